@@ -1,0 +1,70 @@
+#include "AboutBox.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "Colors.h"
+#include "Widgets.h"
+
+namespace shell {
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, TColor colour, int x,
+                 int y) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    SetTextColour(label, colour);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+}  // namespace
+
+QString TAboutBox::CreditsText() {
+    return QStringLiteral(
+        "Corvale: interactive demonstrations of\n"
+        "negative-feedback control, written to\n"
+        "accompany the textbook.");
+}
+
+TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(400, 211);
+    SetBackground(this, clBtnFace);
+    setFont(PixelFont("MS Sans Serif", 11));
+
+    TitleLabel = new QLabel(info.Title, this);
+    TitleLabel->setFont(PixelFont("MS Serif", 19));
+    SetTextColour(TitleLabel, clRed);
+    TitleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitleLabel->setGeometry(0, 16, 400, 26);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    frame->setGeometry(48, 48, 297, 145);
+
+    const QFont caption = PixelFont("MS Serif", 16);
+    const QFont value = PixelFont("MS Serif", 13);
+    AddLabel(this, "Program:", caption, clRed, 56, 56);
+    AddLabel(this, "Version:", caption, clRed, 56, 80);
+    AddLabel(this, "Date:", caption, clRed, 56, 104);
+    ProgramValue = AddLabel(this, info.Program, value, clBlack, 136, 58);
+    VersionValue = AddLabel(this, info.Version, value, clBlack, 136, 82);
+    DateValue = AddLabel(this, info.Date, value, clBlack, 136, 106);
+    AddLabel(this, CreditsText(), value, clBlack, 56, 130);
+}
+
+void TAboutBox::ShowCentred() {
+    if (QWidget* main = parentWidget()) {
+        const QRect frame = main->frameGeometry();
+        move(frame.center() - QPoint(width() / 2, height() / 2));
+    }
+    exec();
+}
+
+}  // namespace shell

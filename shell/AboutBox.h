@@ -1,0 +1,36 @@
+#pragma once
+// The About window of a demonstration: a fixed 400 x 211 dialog with the
+// program's title, file name, version, date and credits. Closed by its frame.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+
+namespace shell {
+
+struct AboutInfo {
+    QString Title;    // e.g. "Morrowfen Demonstration"
+    QString Program;  // the program's file name
+    QString Version;
+    QString Date;
+};
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    TAboutBox(const AboutInfo& info, QWidget* parent);
+
+    // Shows the window modally, centred on its main window. The simulation
+    // keeps stepping meanwhile (the idle handler runs inside its loop).
+    void ShowCentred();
+
+    QLabel* TitleLabel = nullptr;
+    QLabel* ProgramValue = nullptr;
+    QLabel* VersionValue = nullptr;
+    QLabel* DateValue = nullptr;
+
+    static QString CreditsText();
+};
+
+}  // namespace shell

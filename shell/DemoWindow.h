@@ -1,0 +1,54 @@
+#pragma once
+// Base of every demonstration's main window: owns the paced loop and drives
+// it from the application's idle notification once the window is shown.
+
+#include <QWidget>
+#include <memory>
+
+#include "PacedLoop.h"
+
+namespace shell {
+
+class IdleDriver;
+class QtEventPump;
+class SteadyClock;
+
+// What a test puts in place of the real counter and event processing. While
+// set, windows created afterwards use these and install no idle handler
+// unless `InstallIdle` is true.
+struct LoopServices {
+    Clock* clock = nullptr;
+    EventPump* pump = nullptr;
+    bool InstallIdle = false;
+};
+
+class DemoWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DemoWindow(QWidget* parent = nullptr);
+    ~DemoWindow() override;
+
+    PacedLoop& Loop() { return *loop_; }
+    // Installs services for windows created from now on (tests); nullptr restores the real ones.
+    static void UseServices(const LoopServices* services);
+
+protected:
+    // Ends window creation: reads the counter and arms the idle handler, which
+    // starts calling once the window has been shown.
+    void StartLoop(LoopConfig config);
+
+    virtual void FirstCallSetup() = 0;
+    virtual void SimulationTick() = 0;
+    virtual bool IsPaused() const { return false; }
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<SteadyClock> realClock_;
+    std::unique_ptr<QtEventPump> realPump_;
+    std::unique_ptr<PacedLoop> loop_;
+    std::unique_ptr<IdleDriver> idle_;
+    bool installIdle_ = true;
+};
+
+}  // namespace shell

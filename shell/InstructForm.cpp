@@ -1,0 +1,57 @@
+#include "InstructForm.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace shell {
+
+TInstructForm::TInstructForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Instructions");
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    InstructMemo = new QTextBrowser(this);
+    InstructMemo->setReadOnly(true);
+    InstructMemo->setOpenLinks(false);
+    InstructMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(InstructMemo);
+
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = Placement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+    setGeometry(place);
+    setFixedSize(place.size());
+    LoadInstructions();
+}
+
+QRect TInstructForm::Placement(const QRect& workArea) {
+    const int width = workArea.width() * 2 / 3;
+    const int height = workArea.height() / 3;
+    const int left = workArea.width() / 2 - width / 2;
+    const int top = workArea.height() / 2;
+    return QRect(workArea.left() + left, workArea.top() + top, width, height);
+}
+
+bool TInstructForm::LoadInstructions() {
+    QFile file(":/INSTRUCT");
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (text.trimmed().startsWith('<'))
+        InstructMemo->setHtml(text);
+    else
+        InstructMemo->setMarkdown(text);
+    return true;
+}
+
+void TInstructForm::ShowInstructions() {
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#include "QtLoopServices.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+#include <ctime>
+
+namespace shell {
+
+Ticks SteadyClock::Now() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SteadyClock::Sleep(Ticks counts) {
+    if (counts <= 0) return;
+    timespec ts{static_cast<time_t>(counts / 1'000'000'000), static_cast<long>(counts % 1'000'000'000)};
+    clock_nanosleep(CLOCK_MONOTONIC, 0, &ts, nullptr);
+}
+
+QtEventPump::QtEventPump(Clock& clock) : clock_(clock) {
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+}
+
+void QtEventPump::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void QtEventPump::WaitForEvents(Ticks counts) {
+    const qint64 ms = counts * 1000 / clock_.Frequency();
+    if (ms <= 0) return;
+    wakeTimer_.start(static_cast<int>(ms));
+    ownBlockPending_ = true;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ownBlockPending_ = false;
+    wakeTimer_.stop();
+}
+
+bool QtEventPump::TakeOwnBlockingNotice() {
+    const bool own = ownBlockPending_;
+    ownBlockPending_ = false;
+    return own;
+}
+
+IdleDriver::IdleDriver(PacedLoop& loop, QtEventPump* pump, QObject* parent)
+    : QObject(parent), loop_(loop), pump_(pump) {}
+
+IdleDriver::~IdleDriver() { Uninstall(); }
+
+void IdleDriver::Install() {
+    if (installed_) return;
+    dispatcher_ = QAbstractEventDispatcher::instance(QThread::currentThread());
+    if (!dispatcher_) return;
+    connection_ = connect(dispatcher_, &QAbstractEventDispatcher::aboutToBlock, this,
+                          &IdleDriver::OnAboutToBlock, Qt::DirectConnection);
+    installed_ = true;
+    dispatcher_->wakeUp();
+}
+
+void IdleDriver::Uninstall() {
+    if (!installed_) return;
+    disconnect(connection_);
+    installed_ = false;
+}
+
+void IdleDriver::OnAboutToBlock() {
+    // The blocking call inside our own wait announces itself once; ignore just
+    // that notice. Any other (a modal window's loop) is a genuine idle call.
+    if (pump_ && pump_->TakeOwnBlockingNotice()) return;
+    bool done = true;
+    loop_.IdleHandler(done);
+    if (!done && installed_ && dispatcher_) dispatcher_->wakeUp();
+}
+
+}  // namespace shell

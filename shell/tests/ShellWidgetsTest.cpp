@@ -1,0 +1,147 @@
+// Number formats, rounding, angled text, screen scaling and the About and
+// Instructions windows.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "AboutBox.h"
+#include "Canvas.h"
+#include "Colors.h"
+#include "InstructForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using namespace shell;
+
+TEST(NumberFormat, RoundsHalvesToEvenAndFormatsLikePrintf) {
+    const std::pair<double, double> rounding[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-7.63, -8}, {7.63, 8}, {1e15 + 0.5, 1e15}};
+    for (auto [v, r] : rounding) EXPECT_EQ(RoundHalfEven(v), r) << v;
+    EXPECT_EQ(Format("%7.2f", 0.0), "   0.00");
+    EXPECT_EQ(Format("%7.2f", -15.0), " -15.00");
+    EXPECT_EQ(Format("%6.2f", 0.25), "  0.25");
+    EXPECT_EQ(Format("%8d", 42), "      42");
+}
+
+TEST(NumberFormat, ToPixelClampsHugeAndNonFiniteValues) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ToPixel(2.5), 2);
+    EXPECT_EQ(ToPixel(-3.5), -4);
+    EXPECT_EQ(ToPixel(1e300), static_cast<int>(kPixelLimit));
+    EXPECT_EQ(ToPixel(-inf), -static_cast<int>(kPixelLimit));
+    EXPECT_EQ(ToPixel(nan), 0);
+}
+
+TEST(Colours, StoreRedInTheLowByte) {
+    EXPECT_EQ(clRed, 0x0000FFu);
+    EXPECT_EQ(clBlue, 0xFF0000u);
+    EXPECT_EQ(ToQColor(clMoneyGreen), QColor(192, 220, 192));
+    EXPECT_EQ(ToQColor(clOlive), QColor(128, 128, 0));
+    EXPECT_EQ(FromQColor(QColor(166, 202, 240)), clSkyBlue);
+}
+
+namespace {
+QImage Blank() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+}  // namespace
+
+TEST(AngleText, ZeroIsHorizontalAndNineHundredRunsUpwards) {
+    const QFont font = PixelFont("Arial", 16);
+    QImage plain = Blank(), angled0 = Blank(), angled90 = Blank();
+    {
+        QPainter p(&plain);
+        p.setFont(font);
+        TextOut(p, 40, 100, "Decibels");
+    }
+    {
+        QPainter p(&angled0);
+        p.setFont(font);
+        AngleTextOut(p, 40, 100, 0, "Decibels");
+    }
+    EXPECT_EQ(plain, angled0);
+    {
+        QPainter p(&angled90);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        AngleTextOut(p, 40, 150, 900, "Decibels");
+        // After the angled write the painter writes horizontally again.
+        EXPECT_EQ(p.font(), font);
+        EXPECT_TRUE(p.transform().isIdentity());
+    }
+    const QRect flat = InkBounds(plain);
+    const QRect turned = InkBounds(angled90);
+    EXPECT_GT(flat.width(), flat.height());
+    EXPECT_GT(turned.height(), turned.width());
+    // The text runs upwards from (40, 150) and lies to the right of x = 40.
+    EXPECT_LE(turned.bottom(), 150);
+    EXPECT_GE(turned.left(), 40);
+    EXPECT_NEAR(turned.height(), flat.width(), 2);
+}
+
+TEST(ScaleToScreen, ScalesGeometryAndFontsOnce) {
+    QWidget form;
+    form.setGeometry(0, 0, 800, 400);
+    form.setFont(PixelFont("Arial", 10));
+    auto* child = new QPushButton("x", &form);
+    child->setGeometry(10, 20, 30, 41);
+    auto* inherits = new QLabel("y", child);
+    inherits->setGeometry(1, 1, 5, 5);
+    ScaleToScreen(&form, 3, 2);
+    EXPECT_EQ(child->geometry(), QRect(15, 30, 45, 62));
+    EXPECT_EQ(form.font().pixelSize(), 15);
+    EXPECT_EQ(child->font().pixelSize(), 15);
+    EXPECT_EQ(inherits->font().pixelSize(), 15);
+}
+
+TEST(InstructForm, PlacementCoversTheLowerMiddleOfTheWorkArea) {
+    EXPECT_EQ(TInstructForm::Placement(QRect(0, 0, 1280, 770)), QRect(214, 385, 853, 256));
+    EXPECT_EQ(TInstructForm::Placement(QRect(0, 0, 1001, 301)), QRect(167, 150, 667, 100));
+}
+
+TEST(InstructForm, IsReadOnlyWithAnAlwaysVisibleScrollBar) {
+    QWidget main;
+    TInstructForm form(&main);
+    EXPECT_TRUE(form.InstructMemo->isReadOnly());
+    EXPECT_EQ(form.InstructMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form.windowTitle(), "Instructions");
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(AboutBox, ShowsItsValuesAndOpensCentredOnTheMainWindow) {
+    QWidget main;
+    main.setGeometry(100, 50, 900, 700);
+    main.show();
+    TAboutBox about({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, &main);
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.size(), QSize(400, 211));
+    EXPECT_EQ(about.TitleLabel->text(), "Morrowfen Demonstration");
+    EXPECT_EQ(about.ProgramValue->text(), "Morrowfen");
+    EXPECT_EQ(about.VersionValue->text(), "1.10");
+    EXPECT_EQ(about.DateValue->text(), "10/11/2009");
+    QPoint centre;
+    QTimer::singleShot(0, &about, [&] {
+        centre = about.frameGeometry().center();
+        about.close();
+    });
+    about.ShowCentred();
+    EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 3);
+}

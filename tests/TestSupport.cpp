@@ -1,0 +1,46 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <cmath>
+
+namespace testsupport {
+
+FakeLoopScope::FakeLoopScope(bool installIdle) {
+    services_.clock = &clock;
+    services_.pump = &pump;
+    services_.InstallIdle = installIdle;
+    shell::DemoWindow::UseServices(&services_);
+}
+
+FakeLoopScope::~FakeLoopScope() { shell::DemoWindow::UseServices(nullptr); }
+
+void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count) {
+    const auto period = static_cast<shell::Ticks>(
+        std::ceil(double(loop.CounterFrequency) / loop.StepsPerSecond())) + 1;
+    for (int i = 0; i < count; ++i) {
+        clock.now += period;
+        bool done = true;
+        loop.IdleHandler(done);
+    }
+}
+
+QString SaveScreenshot(QWidget& window, const QString& name) {
+    QString dir = qEnvironmentVariable("CORVALE_SHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name + ".png";
+    window.grab().save(path);
+    return path;
+}
+
+int CountPixels(const QImage& image, const QRect& rect, QRgb rgb) {
+    int count = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++count;
+    return count;
+}
+
+}  // namespace testsupport

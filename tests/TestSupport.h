@@ -1,0 +1,76 @@
+#pragma once
+// Test doubles for the paced loop and helpers for window tests.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "DemoWindow.h"
+#include "PacedLoop.h"
+
+namespace testsupport {
+
+// A counter that only moves when told to (or by `AutoAdvance` on every read).
+class FakeClock final : public shell::Clock {
+public:
+    shell::Ticks Frequency() const override { return 1'000'000; }
+    shell::Ticks Now() override {
+        ++reads;
+        const shell::Ticks value = now;
+        now += AutoAdvance;
+        return value;
+    }
+    void Sleep(shell::Ticks counts) override {
+        ++sleeps;
+        if (counts > 0) now += counts;
+    }
+    shell::Ticks now = 0;
+    shell::Ticks AutoAdvance = 0;
+    int reads = 0;
+    int sleeps = 0;
+};
+
+// Records event processing and lets a test run code "while events are processed".
+class FakePump final : public shell::EventPump {
+public:
+    explicit FakePump(FakeClock& clock) : clock_(clock) {}
+    void ProcessPendingEvents() override {
+        ++processed;
+        if (OnProcess) OnProcess();
+    }
+    void WaitForEvents(shell::Ticks counts) override {
+        ++waits;
+        if (counts > 0) clock_.now += counts;
+    }
+    int processed = 0;
+    int waits = 0;
+    std::function<void()> OnProcess;
+
+private:
+    FakeClock& clock_;
+};
+
+// Installs a fake clock and pump for every demo window created in its scope.
+class FakeLoopScope {
+public:
+    explicit FakeLoopScope(bool installIdle = false);
+    ~FakeLoopScope();
+    FakeClock clock;
+    FakePump pump{clock};
+
+private:
+    shell::LoopServices services_;
+};
+
+// Runs `count` idle calls, advancing the fake clock one period before each.
+void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count);
+
+// Saves a window's image as <build>/screenshots/<name>.png; returns the path.
+QString SaveScreenshot(QWidget& window, const QString& name);
+
+// Counts pixels of `image` inside `rect` that have exactly `rgb`.
+int CountPixels(const QImage& image, const QRect& rect, QRgb rgb);
+
+}  // namespace testsupport
