@@ -2,7 +2,7 @@
 
 # corvale_add_tests(<target> SOURCES <files...> LIBS <libs...>)
 # Builds one GoogleTest binary that runs with a QApplication on the offscreen
-# platform and registers each of its tests with CTest.
+# platform (one 1280 x 800 screen) and registers each of its tests with CTest.
 function(corvale_add_tests target)
   if(NOT CORVALE_TESTS)
     return()
@@ -14,7 +14,7 @@ function(corvale_add_tests target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVALE_SHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CORVALE_SOURCE_DIR}/tests/offscreen.json;CORVALE_SHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
     TIMEOUT 300)
 endfunction()
 

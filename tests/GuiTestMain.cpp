@@ -7,7 +7,8 @@
 #include "Widgets.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CORVALE_OFFSCREEN_CONFIG);
     QApplication app(argc, argv);
     shell::InitApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

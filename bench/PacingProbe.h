@@ -1,0 +1,28 @@
+#pragma once
+// Runs a real demo window under the real idle loop for a while and measures
+// how well it holds its rate.
+
+#include <QString>
+
+#include "DemoWindow.h"
+
+namespace benchsupport {
+
+struct PacingReport {
+    double seconds = 0;           // wall time measured
+    long steps = 0;               // simulation ticks taken
+    double stepsPerSecond = 0;    // achieved rate
+    double targetRate = 0;        // the loop's StepsPerSecond
+    double jitterP50Us = 0;       // |gap between tick starts - period|, median, microseconds
+    double jitterP99Us = 0;       // the same, 99th percentile
+    double cpuPerWall = 0;        // process CPU seconds per wall second
+};
+
+// Shows `window` (already constructed by the caller), lets the event loop run
+// for `seconds`, and reports on the ticks it took.
+PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds);
+
+// Prints the report as one readable block.
+void PrintPacingReport(const QString& name, const PacingReport& report);
+
+}  // namespace benchsupport
