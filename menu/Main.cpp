@@ -1,0 +1,141 @@
+#include "Main.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "AppStyle.h"
+#include "DemoTable.h"
+
+namespace menu {
+
+namespace {
+
+constexpr QSize DesignedClient{870, 616};
+constexpr QSize SelectSize{377, 473};
+constexpr QSize ExecuteSize{193, 41};
+constexpr QSize ExitSize{169, 41};
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth) {
+    ControlPlaces places;
+    places.Select = {client.width() / 2 - select.width() / 2,
+                     client.height() / 2 - select.height() / 2};
+    places.Execute = {places.Select.x(), places.Select.y() + select.height() + 20};
+    places.Exit = {places.Select.x() + select.width() - exitWidth, places.Execute.y()};
+    return places;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    // System menu and minimize button, but no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle("Corvale Demonstrations");
+    setFont(PixelFont("Arial", 13));
+    SetColour(this, QPalette::Window, Qt::black);
+    setAutoFillBackground(true);
+    resize(DesignedClient);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    SetColour(Panel1, QPalette::Window, Qt::black);
+    Panel1->setAutoFillBackground(true);
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->addWidget(Panel1);
+
+    DemoSelect = new QGroupBox("Selection", Panel1);
+    DemoSelect->setObjectName("DemoSelect");
+    DemoSelect->setFont(PixelFont("Arial", 21));
+    SetColour(DemoSelect, QPalette::WindowText, Qt::red);
+    DemoSelect->resize(SelectSize);
+    items_ = new QButtonGroup(DemoSelect);
+    auto* itemLayout = new QVBoxLayout(DemoSelect);
+    for (int i = 0; i < int(Demos.size()); ++i) {
+        auto* item = new QRadioButton(ItemText(Demos[i]), DemoSelect);
+        // Items share the group's height evenly, as in a radio group.
+        item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        items_->addButton(item, i);
+        itemLayout->addWidget(item);
+    }
+    items_->button(0)->setChecked(true);
+    connect(items_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) DemoSelectClick();
+    });
+
+    ExecuteBtn = new QPushButton("Run Selected Demo", Panel1);
+    ExecuteBtn->setObjectName("ExecuteBtn");
+    ExecuteBtn->setFont(PixelFont("Arial", 16, true));
+    SetColour(ExecuteBtn, QPalette::ButtonText, Qt::red);
+    ExecuteBtn->resize(ExecuteSize);
+    connect(ExecuteBtn, &QPushButton::clicked, this, &TMainForm::ExecuteBtnClick);
+
+    ExitBtn = new QPushButton("Exit", Panel1);
+    ExitBtn->setObjectName("ExitBtn");
+    ExitBtn->setFont(PixelFont("Arial", 16, true));
+    ExitBtn->resize(ExitSize);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+
+    Report = [this](const QString& text) { ShowMessage(text); };
+    FormCreate();
+}
+
+void TMainForm::FormCreate() {
+    demoFolder_ = FolderOf(Demos[0]);
+    demoFile_ = FileOf(Demos[0]);
+    // Laid out once, from the client size the window has now (the designed
+    // one); the controls keep their places when the window is maximized.
+    const ControlPlaces places = PlaceControls(size(), DemoSelect->size(), ExitBtn->width());
+    DemoSelect->move(places.Select);
+    ExecuteBtn->move(places.Execute);
+    ExitBtn->move(places.Exit);
+}
+
+int TMainForm::ItemIndex() const {
+    return items_->checkedId();
+}
+
+QRadioButton* TMainForm::Item(int index) const {
+    return qobject_cast<QRadioButton*>(items_->button(index));
+}
+
+void TMainForm::DemoSelectClick() {
+    const int index = ItemIndex();
+    if (index < 0 || index >= int(Demos.size())) return;
+    demoFile_ = FileOf(Demos[index]);
+    demoFolder_ = FolderOf(Demos[index]);
+}
+
+void TMainForm::ExecuteBtnClick() {
+    const QString path = demoFolder_ + demoFile_;
+    if (!ProgramFileExists(path)) {
+        Report("Cannot find " + demoFile_);
+        return;
+    }
+    // A file that is there but will not run (no execute permission, not a
+    // program) is reported too, rather than letting the click do nothing.
+    const StartResult result = Starter(path, demoFolder_);
+    if (!result.Started) Report("Cannot start " + demoFile_ + " (" + result.Reason + ")");
+}
+
+void TMainForm::ExitBtnClick() {
+    close();
+}
+
+void TMainForm::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace menu

@@ -1,0 +1,25 @@
+#include "ProgramStarter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace menu {
+
+bool ProgramFileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+StartResult StartDetached(const QString& program, const QString& workingDirectory) {
+    // The child changes to its working directory before it runs the program,
+    // so a relative program path would be looked up from there: hand over
+    // absolute paths, worked out from the launcher's current directory.
+    QProcess process;
+    process.setProgram(QFileInfo(program).absoluteFilePath());
+    process.setArguments({});
+    process.setWorkingDirectory(QDir(workingDirectory).absolutePath());
+    if (process.startDetached()) return {true, {}};
+    return {false, process.errorString()};
+}
+
+}  // namespace menu

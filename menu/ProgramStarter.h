@@ -1,0 +1,23 @@
+#pragma once
+// Starting a demonstration's program as an independent process.
+
+#include <QString>
+
+namespace menu {
+
+// What became of an attempt to start a program; `Reason` says why it failed.
+struct StartResult {
+    bool Started = false;
+    QString Reason;
+};
+
+// True when `path` names an existing file (a folder of that name does not count).
+bool ProgramFileExists(const QString& path);
+
+// Starts the program file at `program` with `workingDirectory` as its current
+// directory, with no arguments and no shell in between, and lets it run on
+// its own: nothing of the process is kept. Both paths may be relative to the
+// current directory.
+StartResult StartDetached(const QString& program, const QString& workingDirectory);
+
+}  // namespace menu

@@ -1,0 +1,287 @@
+// The launcher: its list, its layout, and what pressing "Run Selected Demo"
+// does with the program files present, missing or unusable.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+
+#include "Main.h"
+#include "TestSupport.h"
+
+namespace {
+
+using menu::TMainForm;
+
+// Every entry as the user sees it, and where the launcher must look for it.
+struct Row {
+    const char* Item;
+    const char* Folder;
+    const char* File;
+};
+const Row Rows[] = {
+    {"Demo 2-1  Ardenwick", "./Demo2-1-Ardenwick/", "Ardenwick"},
+    {"Demo 3-1  Morrowfen", "./Demo3-1-Morrowfen/", "Morrowfen"},
+    {"Demo 4-1  Quellmar", "./Demo4-1-Quellmar/", "Quellmar"},
+    {"Demo 5-1  Fenwold", "./Demo5-1-Fenwold/", "Fenwold"},
+    {"Demo 6-1  Galdony", "./Demo6-1-Galdony/", "Galdony"},
+    {"Demo 7-1  Virmond", "./Demo7-1-Virmond/", "Virmond"},
+    {"Demo 7-2  Kelvane", "./Demo7-2-Kelvane/", "Kelvane"},
+    {"Demo 8-1  Pashtori", "./Demo8-1-Pashtori/", "Pashtori"},
+    {"Demo 8-2  Wendrel", "./Demo8-2-Wendrel/", "Wendrel"},
+    {"Demo 8-3  Zolkin", "./Demo8-3-Zolkin/", "Zolkin"},
+    {"Demo 9-1  Haverlo", "./Demo9-1-Haverlo/", "Haverlo"},
+    {"Demo 9-2  Nyssen", "./Demo9-2-Nyssen/", "Nyssen"},
+    {"Demo 9-3  Dravik", "./Demo9-3-Dravik/", "Dravik"},
+};
+constexpr int RowCount = int(std::size(Rows));
+
+// Runs each test from its own empty folder, as if the launcher had been
+// started there, and records what the window reports and starts.
+class MenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(suite_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(suite_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    // Writes `contents` to <suite>/<relativePath> with the given permissions.
+    void PlaceFile(const QString& relativePath, const QByteArray& contents,
+                   QFile::Permissions permissions) {
+        const QString path = suite_.filePath(relativePath);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(permissions));
+    }
+    // Copies the probe program to <suite>/<relativePath>.
+    void PlaceProbe(const QString& relativePath) {
+        const QString path = suite_.filePath(relativePath);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(QFile::copy(MENU_START_PROBE, path));
+    }
+    // Sends the window's messages and start requests into `messages` and `starts`.
+    void Record(TMainForm& w) {
+        w.Report = [this](const QString& text) { messages.push_back(text); };
+    }
+    void RecordStarts(TMainForm& w) {
+        w.Starter = [this](const QString& program, const QString& directory) {
+            starts.push_back(program + " in " + directory);
+            return menu::StartResult{true, {}};
+        };
+    }
+    // Chooses list item `index` as a click would and presses "Run Selected Demo".
+    static void Run(TMainForm& w, int index) {
+        w.Item(index)->click();
+        w.ExecuteBtn->click();
+    }
+
+    QTemporaryDir suite_;
+    QString previous_;
+    QStringList messages;
+    QStringList starts;
+};
+
+TEST_F(MenuTest, SelectingEachEntrySetsItsFolderAndFile) {
+    TMainForm w;
+    ASSERT_EQ(w.ItemIndex(), 0);
+    EXPECT_EQ(w.DemoFolder(), Rows[0].Folder);
+    EXPECT_EQ(w.DemoFile(), Rows[0].File);
+    // From the last entry up, so that every click changes the selection.
+    for (int i = RowCount - 1; i >= 0; --i) {
+        SCOPED_TRACE(Rows[i].Item);
+        ASSERT_NE(w.Item(i), nullptr);
+        EXPECT_EQ(w.Item(i)->text(), Rows[i].Item);
+        w.Item(i)->click();
+        EXPECT_EQ(w.ItemIndex(), i);
+        EXPECT_EQ(w.DemoFolder(), Rows[i].Folder);
+        EXPECT_EQ(w.DemoFile(), Rows[i].File);
+    }
+    EXPECT_EQ(w.Item(RowCount), nullptr);
+}
+
+TEST_F(MenuTest, WindowHasItsDesignedLookAndLayout) {
+    TMainForm w;
+    EXPECT_EQ(w.windowTitle(), "Corvale Demonstrations");
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.font().family(), "Arial");
+    EXPECT_EQ(w.font().pixelSize(), 13);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), QColor(Qt::black));
+
+    EXPECT_EQ(w.DemoSelect->title(), "Selection");
+    EXPECT_EQ(w.DemoSelect->font().pixelSize(), 21);
+    EXPECT_EQ(w.DemoSelect->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.ExecuteBtn->text(), "Run Selected Demo");
+    EXPECT_TRUE(w.ExecuteBtn->font().bold());
+    EXPECT_EQ(w.ExecuteBtn->font().pixelSize(), 16);
+    EXPECT_EQ(w.ExecuteBtn->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_EQ(w.ExitBtn->text(), "Exit");
+    EXPECT_TRUE(w.ExitBtn->font().bold());
+    EXPECT_EQ(w.ExitBtn->font().pixelSize(), 16);
+
+    // Laid out at creation in the designed client area of 870 x 616.
+    EXPECT_EQ(w.size(), QSize(870, 616));
+    EXPECT_EQ(w.DemoSelect->geometry(), QRect(247, 72, 377, 473));
+    EXPECT_EQ(w.ExecuteBtn->geometry(), QRect(247, 565, 193, 41));
+    EXPECT_EQ(w.ExitBtn->geometry(), QRect(455, 565, 169, 41));
+}
+
+TEST(MenuLayout, PlacesControlsFromTheClientSize) {
+    struct Case {
+        QSize Client, Select;
+        int ExitWidth;
+        QPoint Select0, Execute0, Exit0;
+    };
+    const Case cases[] = {
+        {{870, 616}, {377, 473}, 169, {247, 72}, {247, 565}, {455, 565}},
+        {{871, 617}, {377, 473}, 169, {247, 72}, {247, 565}, {455, 565}},  // odd: truncated
+        {{1280, 800}, {377, 473}, 169, {452, 164}, {452, 657}, {660, 657}},
+        {{870, 616}, {378, 474}, 169, {246, 71}, {246, 565}, {455, 565}},
+        {{300, 200}, {377, 473}, 169, {-38, -136}, {-38, 357}, {170, 357}},  // smaller than the
+                                                                             // list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Client.width() << "x" << c.Client.height());
+        const menu::ControlPlaces p = menu::PlaceControls(c.Client, c.Select, c.ExitWidth);
+        EXPECT_EQ(p.Select, c.Select0);
+        EXPECT_EQ(p.Execute, c.Execute0);
+        EXPECT_EQ(p.Exit, c.Exit0);
+    }
+}
+
+TEST_F(MenuTest, MissingProgramShowsCannotFindWithItsFileName) {
+    TMainForm w;
+    w.Item(2)->click();  // Quellmar, which is not in this folder
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->text();
+        buttons = box->standardButtons();
+        closer.stop();
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start();
+    w.ExecuteBtn->click();
+    closer.stop();
+    EXPECT_EQ(text, "Cannot find Quellmar");
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(w.DemoFile(), "Quellmar");
+}
+
+TEST_F(MenuTest, WithoutProgramFilesEveryEntryReportsItsFileMissing) {
+    // Some folders exist without their file, one with a folder in its place.
+    ASSERT_TRUE(QDir().mkpath("Demo5-1-Fenwold"));
+    ASSERT_TRUE(QDir().mkpath("Demo3-1-Morrowfen/Morrowfen"));
+    TMainForm w;
+    Record(w);
+    RecordStarts(w);
+    for (int i = RowCount - 1; i >= 0; --i) Run(w, i);
+    ASSERT_EQ(messages.size(), RowCount);
+    for (int i = 0; i < RowCount; ++i)
+        EXPECT_EQ(messages[RowCount - 1 - i], QString("Cannot find ") + Rows[i].File);
+    EXPECT_TRUE(starts.isEmpty()) << starts.join("; ").toStdString();
+}
+
+TEST_F(MenuTest, PresentProgramStartsInItsFolderEachTimeItIsRun) {
+    PlaceProbe("Demo2-1-Ardenwick/Ardenwick");
+    PlaceProbe("Demo9-3-Dravik/Dravik");
+    const QString log = suite_.filePath("probe.log");
+    qputenv("MENU_PROBE_LOG", log.toLocal8Bit());
+    TMainForm w;
+    Record(w);
+    w.ExecuteBtn->click();  // the first entry, selected at start
+    Run(w, 12);
+    w.ExecuteBtn->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+
+    // The started programs run on their own; wait for all three lines.
+    QStringList lines;
+    const QDeadlineTimer deadline(30000);
+    while (lines.size() < 3 && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    lines.sort();
+    const QString top = QFileInfo(suite_.path()).canonicalFilePath();
+    EXPECT_EQ(lines, QStringList({top + "/Demo2-1-Ardenwick\t0", top + "/Demo9-3-Dravik\t0",
+                                  top + "/Demo9-3-Dravik\t0"}));
+}
+
+TEST_F(MenuTest, FileThatCannotBeStartedIsReportedWithTheReason) {
+    struct Case {
+        const char* Name;
+        QByteArray Contents;
+        QFile::Permissions Permissions;
+        int Error;
+    };
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    const Case cases[] = {
+        {"not executable", "#!/bin/sh\nexit 0\n", readable, EACCES},
+        {"not a program", "plain text, no program", readable | QFile::ExeOwner | QFile::ExeOther,
+         ENOEXEC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlaceFile("Demo2-1-Ardenwick/Ardenwick", c.Contents, c.Permissions);
+        TMainForm w;
+        Record(w);
+        messages.clear();
+        w.ExecuteBtn->click();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("Cannot start Ardenwick ("))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(c.Error))))
+            << messages[0].toStdString();
+        ASSERT_TRUE(QFile::remove(suite_.filePath("Demo2-1-Ardenwick/Ardenwick")));
+    }
+}
+
+TEST(MenuWindow, ExitClosesTheWindow) {
+    TMainForm w;
+    w.show();
+    ASSERT_TRUE(w.isVisible());
+    w.ExitBtn->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(MenuWindow, ScreenshotMaximized) {
+    TMainForm w;
+    w.showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_GT(w.width(), 1200);
+    // The controls stay where they were put at creation.
+    EXPECT_EQ(w.DemoSelect->pos(), QPoint(247, 72));
+    testsupport::SaveScreenshot(w, "menu");
+    const QImage shot = w.grab().toImage();
+    const QRect leftStrip(0, 0, 200, shot.height());
+    EXPECT_EQ(testsupport::CountPixels(shot, leftStrip, qRgb(0, 0, 0)), 200 * shot.height());
+    EXPECT_GT(testsupport::CountPixels(shot, w.DemoSelect->geometry(), qRgb(255, 0, 0)), 100);
+    EXPECT_GT(testsupport::CountPixels(shot, w.ExecuteBtn->geometry(), qRgb(255, 0, 0)), 20);
+}
+
+}  // namespace
