@@ -24,8 +24,8 @@ struct ControlPlaces {
 };
 
 // Centres the list in a client area of `client` pixels, puts the Run button
-// 20 pixels below it at its left edge and the Exit button at its right edge
-// (integer division truncating towards zero, as the window is laid out once).
+// 20 pixels below it at its left edge and the Exit button at its right edge,
+// with integer division truncating towards zero.
 ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth);
 
 // The launcher's main window, 870 x 616 as designed, opened maximized.
@@ -44,7 +44,7 @@ class TMainForm : public QWidget {
     // The list item at `index` (0 to 12).
     QRadioButton* Item(int index) const;
 
-    // Copies the selected row's folder and file; any other index changes nothing.
+    // Copies the selected row's folder and file; with no row selected, changes nothing.
     void DemoSelectClick();
     // Starts the selected program, or says why it cannot.
     void ExecuteBtnClick();
