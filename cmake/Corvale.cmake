@@ -14,8 +14,9 @@ function(corvale_add_tests target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CORVALE_SOURCE_DIR}/tests/offscreen.json;CORVALE_SHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-    TIMEOUT 300)
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CORVALE_SOURCE_DIR}/tests/offscreen.json"
+      TIMEOUT 300)
 endfunction()
 
 # corvale_install_demo(<executable target> <suite sub-folder>)

@@ -26,8 +26,7 @@ void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count) {
 }
 
 QString SaveScreenshot(QWidget& window, const QString& name) {
-    QString dir = qEnvironmentVariable("CORVALE_SHOT_DIR");
-    if (dir.isEmpty()) dir = QDir::currentPath() + "/screenshots";
+    const QString dir = QStringLiteral(CORVALE_SHOT_DIR);
     QDir().mkpath(dir);
     const QString path = dir + "/" + name + ".png";
     window.grab().save(path);
