@@ -1,0 +1,79 @@
+#pragma once
+// Three negative-feedback control systems acting on the same three
+// environmental variables. Each perceives its own weighted sum of the
+// variables, integrates its error into one output and spreads that output back
+// over the variables through output weights equal to its input weights.
+// Plain state; the window writes the values on screen.
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <functional>
+
+namespace galdony {
+
+// A fixed array of three indexed 1 to 3, the way systems and variables are
+// numbered on screen.
+template <typename T>
+struct Array1to3 {
+    std::array<T, 3> items{};
+    T& operator[](int i) {
+        assert(i >= 1 && i <= 3);
+        return items[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator[](int i) const {
+        assert(i >= 1 && i <= 3);
+        return items[static_cast<std::size_t>(i - 1)];
+    }
+};
+
+// One control system. P is both its input quantity and its perception (the
+// input function has a gain of 1); D is the disturbance added to its input.
+struct SystemType {
+    double P = 0;   // input quantity and perceptual signal
+    double R = 0;   // reference
+    double E = 0;   // error, R - P
+    double Qo = 0;  // output quantity, held within +-OutputLimit
+    double D = 0;   // disturbance of this system's input
+    Array1to3<double> InWeights;   // applied to EV 1..3 to form P
+    Array1to3<double> OutWeights;  // with which Qo acts on EV 1..3
+};
+
+// Uniform numbers in [0, 1), seeded from the clock.
+class UniformSource {
+public:
+    UniformSource();
+    // Reseeds from the high-resolution clock.
+    void SeedFromClock();
+    double Next();
+
+private:
+    std::uint64_t state_ = 0;
+    std::uint64_t NextBits();
+};
+
+// The three systems and the three environmental variables they share.
+struct ThreeSystems {
+    Array1to3<SystemType> Systems;
+    Array1to3<double> EV;  // environmental variables; they never include the disturbances
+    double Dt = 1.0 / 60;  // seconds per step
+
+    static constexpr double OutputGain = 40;     // per second, of the integrating output
+    static constexpr double OutputLimit = 2000;  // bound on |Qo|
+
+    // Draws new random input weights of unit length for every system, from
+    // `uniform` (values in [0, 1)), and makes the output weights equal to them.
+    // Changes nothing but the weights.
+    void NewWeights(const std::function<double()>& uniform);
+
+    // Advances by one step of Dt: every system perceives the variables of the
+    // previous step, then the variables are formed from the three new outputs.
+    void StepSystems();
+
+    // Sets R (reference) or D (disturbance) of system k from a slider position
+    // (-999..999): Position / 100.
+    void SetReference(int k, int position) { Systems[k].R = position / 100.0; }
+    void SetDisturbance(int k, int position) { Systems[k].D = position / 100.0; }
+};
+
+}  // namespace galdony
