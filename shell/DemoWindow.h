@@ -29,6 +29,8 @@ public:
     ~DemoWindow() override;
 
     PacedLoop& Loop() { return *loop_; }
+    // 0 until the first idle call has done its setup (also before the loop exists).
+    int LoopState() const { return loop_ ? loop_->LoopState : 0; }
     // Installs services for windows created from now on (tests); nullptr restores the real ones.
     static void UseServices(const LoopServices* services);
 

@@ -1,0 +1,98 @@
+#include "LoopGraph.h"
+
+#include <QPainter>
+#include <cstring>
+
+#include "NumberFormat.h"
+#include "SingleLoop.h"
+
+namespace morrowfen {
+
+using namespace shell;
+
+const std::array<SignalStyle, kSignals> kSignalStyles = {{
+    {"Reference Signal", clGreen, clLime, true},
+    {"Perceptual Signal", clBlue, clBlue, true},
+    {"Error Signal", clBlack, clBlack, true},
+    {"Input", clPurple, clPurple, false},
+    {"Output", clOlive, clOlive, true},
+    {"Feedback", clAqua, clAqua, false},
+    {"Disturbance", clRed, clRed, true},
+}};
+
+std::array<double, kSignals> SignalValues(const SingleLoop& loop) {
+    return {loop.Reference,      loop.Perception,       loop.Error,      loop.InputQuantity,
+            loop.OutputQuantity, loop.FeedbackQuantity, loop.Disturbance};
+}
+
+void LoopGraph::Reset(int amplitudePosition, const QSize& pictureSize) {
+    PreviousPoint.fill(0);
+    TickCount = 0;
+    SetAmplitude(amplitudePosition);
+    SetPictureSize(pictureSize);
+}
+
+void LoopGraph::SetAmplitude(int amplitudePosition) {
+    GraphScale = ScaleForPosition(amplitudePosition);
+}
+
+void LoopGraph::SetPictureSize(const QSize& size) {
+    const int w = size.width(), h = size.height();
+    // Stored as QRect(left, top, width, height) of the exclusive rectangles.
+    ScrollSource = QRect(1, 0, w - 1, h - 1);
+    ScrollDestination = QRect(0, 0, w - 1, h - 1);
+}
+
+namespace {
+
+// Moves the source rectangle onto the destination (one pixel left).
+void Scroll(QImage& picture, const QRect& source, const QRect& destination) {
+    const QRect src = source.intersected(picture.rect());
+    const QRect dst = destination.intersected(picture.rect());
+    const int rows = std::min(src.height(), dst.height());
+    const int columns = std::min(src.width(), dst.width());
+    if (rows <= 0 || columns <= 0) return;
+    const int bytesPerPixel = picture.depth() / 8;
+    for (int r = 0; r < rows; ++r) {
+        uchar* to = picture.scanLine(dst.top() + r) + dst.left() * bytesPerPixel;
+        const uchar* from = picture.constScanLine(src.top() + r) + src.left() * bytesPerPixel;
+        std::memmove(to, from, size_t(columns) * bytesPerPixel);
+    }
+}
+
+QPen Pen(TColor colour) {
+    return QPen(ToQColor(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+}  // namespace
+
+bool LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
+                           const std::array<bool, kSignals>& plotted) {
+    const int w = picture.width(), h = picture.height();
+    const int mid = h / 2;
+    Scroll(picture, ScrollSource, ScrollDestination);
+    QPainter painter(&picture);
+    painter.setPen(Pen(clWhite));
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    for (int s = 0; s < kSignals; ++s) {
+        // Clamped far beyond the picture: values off the picture are clipped.
+        const int y = ToPixel(values[s] * GraphScale);
+        if (plotted[s]) {
+            painter.setPen(Pen(kSignalStyles[s].Trace));
+            painter.drawLine(w - 2, mid - PreviousPoint[s], w - 1, mid - y);
+        }
+        PreviousPoint[s] = y;
+    }
+    bool tick = false;
+    if (++TickCount >= kTickEvery) {
+        painter.setPen(Pen(clBlack));
+        painter.drawLine(w - 1, mid + 5, w - 1, mid - 5);
+        TickCount = 0;
+        tick = true;
+    }
+    painter.setPen(Pen(clBlack));
+    painter.drawLine(w - 2, mid, w - 1, mid);
+    return tick;
+}
+
+}  // namespace morrowfen

@@ -1,0 +1,216 @@
+// Construction of Morrowfen's window: the designed layout of every control.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "MainForm.h"
+#include "Widgets.h"
+
+namespace morrowfen {
+
+using namespace shell;
+
+namespace {
+
+QLabel* Label(QWidget* parent, const QString& text, const QRect& r, int px,
+              Qt::Alignment align = Qt::AlignHCenter | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(PixelFont("Arial", px));
+    label->setAlignment(align);
+    label->setGeometry(r);
+    return label;
+}
+
+QSlider* Slider(QWidget* parent, const QRect& r, int min, int max, int position,
+                Qt::Orientation orientation = Qt::Horizontal) {
+    auto* slider = new QSlider(orientation, parent);
+    slider->setRange(min, max);
+    slider->setValue(position);
+    slider->setPageStep(std::max(1, (max - min) / 10));
+    slider->setGeometry(r);
+    return slider;
+}
+
+QWidget* Panel(QWidget* parent, const QRect& r) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(r);
+    SetBackground(panel, clBtnFace);
+    return panel;
+}
+
+QLineEdit* Counter(QWidget* parent, int x, int y, const char* text) {
+    return MakeCounter(parent, QRect(x, y, 45, 23), text, PixelFont("Arial", 12));
+}
+
+QFrame* Block(QWidget* parent, const QRect& r, const QString& caption) {
+    auto* block = new QFrame(parent);
+    block->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    block->setLineWidth(2);
+    block->setGeometry(r);
+    SetBackground(block, clMoneyGreen);
+    Label(block, caption, QRect(0, 0, r.width(), r.height()), 13);
+    return block;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, const QRect& r) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(r);
+    return button;
+}
+
+RadioGroup Radio(QWidget* parent, const QString& caption, const QRect& r, const char* first,
+                 const char* second) {
+    RadioGroup group;
+    group.Box = new QGroupBox(caption, parent);
+    group.Box->setGeometry(r);
+    group.Items[0] = new QRadioButton(first, group.Box);
+    group.Items[0]->setGeometry(8, 18, r.width() - 12, 17);
+    group.Items[1] = new QRadioButton(second, group.Box);
+    group.Items[1]->setGeometry(8, 36, r.width() - 12, 17);
+    group.Items[0]->setChecked(true);
+    return group;
+}
+
+}  // namespace
+
+int RadioGroup::ItemIndex() const { return Items[1]->isChecked() ? 1 : 0; }
+void RadioGroup::SetItemIndex(int index) { Items[index == 1 ? 1 : 0]->setChecked(true); }
+
+void TMainForm::BuildControlPanel() {
+    ControlPanel = new QGroupBox("Controls", this);
+    SetSpeed = Radio(ControlPanel, "Speed", QRect(8, 20, 137, 60), "Normal", "Slow (1/10)");
+    ShowSliders = Radio(ControlPanel, "Parameter Slides", QRect(8, 88, 137, 60), "Show", "Hide");
+    ShowSliders.SetItemIndex(1);
+    ActionsBox = new QGroupBox("Actions", ControlPanel);
+    ActionsBox->setGeometry(8, 156, 137, 89);
+    ResetButton = Button(ActionsBox, "Reset", QRect(8, 20, 57, 25));
+    PauseButton = Button(ActionsBox, "Pause", QRect(72, 20, 57, 25));
+    SetGraphs = Button(ActionsBox, "Graphs On", QRect(8, 54, 121, 25));
+    ProgramBox = new QGroupBox("Program", ControlPanel);
+    ProgramBox->setGeometry(8, 253, 137, 57);
+    AboutButton = Button(ProgramBox, "About ...", QRect(8, 20, 57, 25));
+    ExitButton = Button(ProgramBox, "Exit", QRect(72, 20, 57, 25));
+}
+
+void TMainForm::BuildDiagram() {
+    DiagramPanel = new QGroupBox("Block Diagram", this);
+    SetBackground(DiagramPanel, clMedGray);
+    Panel2 = new QWidget(DiagramPanel);
+    Panel2->setGeometry(0, 0, 847, 496);
+    Diagram = new PaintBox(Panel2);
+    Diagram->setGeometry(0, 0, 847, 496);
+    Diagram->OnPaint = [this] { DrawBlockDiagram(); };
+
+    ComparatorBox = Block(Panel2, QRect(376, 160, 89, 49), "Comparator");
+    InputBox = Block(Panel2, QRect(180, 200, 113, 49), "Input Function");
+    OutputBox = Block(Panel2, QRect(540, 200, 113, 49), "Output Function");
+    FeedbackBox = Block(Panel2, QRect(436, 320, 129, 49), "Feedback Function");
+
+    ReferenceAdjustPanel = Panel(Panel2, QRect(352, 24, 137, 81));
+    SetReference = Slider(ReferenceAdjustPanel, QRect(0, 0, 137, 32), -150, 150, 0);
+    SetReference->setTickPosition(QSlider::TicksBelow);
+    SetReference->setTickInterval(10);
+    Label(ReferenceAdjustPanel, "Reference Signal", QRect(0, 34, 137, 16), 13);
+    ReferenceCounter = Counter(ReferenceAdjustPanel, 46, 54, "   0.00");
+
+    PerceptualPanel = Panel(Panel2, QRect(232, 120, 137, 57));
+    Label(PerceptualPanel, "Perceptual Signal", QRect(0, 4, 137, 16), 13);
+    PerceptualCounter = Counter(PerceptualPanel, 46, 26, "   0.00");
+
+    ErrorPanel = Panel(Panel2, QRect(496, 120, 89, 57));
+    Label(ErrorPanel, "Error Signal", QRect(0, 4, 89, 16), 13);
+    ErrorCounter = Counter(ErrorPanel, 22, 26, "   0.00");
+
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    InputAdjustPanel = Panel(Panel2, QRect(16, 168, 153, 117));
+    SetInputGain = Slider(InputAdjustPanel, QRect(0, 0, 153, 24), 1, 200, 100);
+    Label(InputAdjustPanel, "Input Gain Factor", QRect(2, 26, 102, 16), 12, left);
+    InputGainCounter = Counter(InputAdjustPanel, 106, 23, "   1.00");
+    Label(InputAdjustPanel, "Input Delay, Sec", QRect(2, 72, 102, 16), 12, left);
+    InOutDelayCounter = Counter(InputAdjustPanel, 106, 69, "      4");
+    SetInOutDelay = Slider(InputAdjustPanel, QRect(0, 93, 153, 24), 0, 60, 8);
+
+    OutputAdjustPanel = Panel(Panel2, QRect(664, 168, 169, 117));
+    SetOutputGain = Slider(OutputAdjustPanel, QRect(0, 0, 169, 24), 0, 100, 100);
+    Label(OutputAdjustPanel, "Output Gain Factor", QRect(2, 26, 116, 16), 12, left);
+    OutputGainCounter = Counter(OutputAdjustPanel, 120, 23, "   19.0");
+    Label(OutputAdjustPanel, "Time Constant, Sec", QRect(2, 72, 116, 16), 12, left);
+    OutputTCCounter = Counter(OutputAdjustPanel, 120, 69, "    1.0");
+    SetOutputTC = Slider(OutputAdjustPanel, QRect(0, 93, 169, 24), 10, 330, 330);
+
+    FeedbackAdjustPanel = Panel(Panel2, QRect(440, 368, 117, 81));
+    Label(FeedbackAdjustPanel, "Feedback Gain", QRect(0, 2, 117, 16), 13);
+    FeedbackGainCounter = Counter(FeedbackAdjustPanel, 36, 22, "  1.00");
+    SetFeedbackGain = Slider(FeedbackAdjustPanel, QRect(0, 50, 117, 26), -1, 10, 4);
+
+    InputPanel = Panel(Panel2, QRect(72, 300, 149, 33));
+    Label(InputPanel, "Input Quantity", QRect(0, 8, 100, 16), 13);
+    InputCounter = Counter(InputPanel, 102, 5, "   0.00");
+
+    OutputPanel = Panel(Panel2, QRect(600, 300, 169, 33));
+    OutputCounter = Counter(OutputPanel, 2, 5, "   0.00");
+    Label(OutputPanel, "Output Quantity", QRect(50, 8, 117, 16), 13);
+
+    FeedbackPanel = Panel(Panel2, QRect(272, 353, 137, 49));
+    FeedbackCounter = Counter(FeedbackPanel, 46, 2, "   1.00");
+    Label(FeedbackPanel, "Feedback Quantity", QRect(0, 28, 137, 16), 13);
+
+    DisturbanceAdjustPanel = Panel(Panel2, QRect(32, 400, 233, 81));
+    AutoDisturb = Radio(DisturbanceAdjustPanel, "Auto Disturbance", QRect(0, 0, 104, 57), "Off", "On");
+    DisturbanceCounter = Counter(DisturbanceAdjustPanel, 150, 4, "   0.00");
+    Label(DisturbanceAdjustPanel, "Disturbance", QRect(108, 30, 125, 16), 13);
+    SetDisturbance = Slider(DisturbanceAdjustPanel, QRect(0, 57, 233, 24), -150, 150, 0);
+
+    // Invisible anchors that only place parts of the drawing.
+    CVCircle = new QWidget(Panel2);
+    CVCircle->setGeometry(216, 336, 17, 17);
+    CVCircle->hide();
+    BoundaryLabel = new QWidget(Panel2);
+    BoundaryLabel->setGeometry(328, 284, 179, 16);
+    BoundaryLabel->hide();
+}
+
+void TMainForm::BuildGraphPanel() {
+    Panel1 = new QWidget(this);
+    GraphPanel = new QGroupBox("Graph Display", Panel1);
+    SetBackground(GraphPanel, clCream);
+    GraphSpace = new PaintBox(GraphPanel);
+    GraphControlsPanel = new QGroupBox("Graph Controls", Panel1);
+
+    GraphSelectPanel = new QWidget(GraphControlsPanel);
+    GraphSelectPanel->setGeometry(2, 16, 175, 183);
+    Label(GraphSelectPanel, "Variables to Plot", QRect(30, 2, 140, 16), 12);
+    ColorKeyPanel = new QWidget(GraphSelectPanel);
+    ColorKeyPanel->setGeometry(2, 22, 25, 111);
+    SetVariablesToGraph = new QListWidget(GraphSelectPanel);
+    SetVariablesToGraph->setGeometry(29, 22, 142, 111);
+    SetVariablesToGraph->setFont(PixelFont("Arial", 12));
+    SetVariablesToGraph->setFrameShape(QFrame::Box);
+    SetVariablesToGraph->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetBackground(SetVariablesToGraph, clBtnFace);
+    for (int s = 0; s < kSignals; ++s) {
+        auto* item = new QListWidgetItem(kSignalStyles[s].Item, SetVariablesToGraph);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setSizeHint(QSize(130, 15));
+        item->setCheckState(kSignalStyles[s].PlottedAtStart ? Qt::Checked : Qt::Unchecked);
+        auto* swatch = new QWidget(ColorKeyPanel);
+        swatch->setGeometry(4, 1 + s * 15 + 3, 17, 9);
+        SetBackground(swatch, kSignalStyles[s].Swatch);
+    }
+    SetScalePanel = new QWidget(GraphControlsPanel);
+    SetScalePanel->setGeometry(179, 16, 77, 183);
+    Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
+    SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, 5, Qt::Vertical);
+    SetScale->setInvertedAppearance(true);  // position 1 at the top
+    SetScale->setInvertedControls(true);
+    SetScale->setTickPosition(QSlider::TicksBothSides);
+    SetScale->setTickInterval(1);
+    SetScale->setPageStep(1);
+}
+
+}  // namespace morrowfen

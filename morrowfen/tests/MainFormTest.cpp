@@ -1,0 +1,273 @@
+// Morrowfen's window driven by a fake counter: counters, sliders, graph
+// pixels, pause, reset, the About window and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include "AboutBox.h"
+#include "Colors.h"
+#include "MainForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using morrowfen::TMainForm;
+using testsupport::FakeLoopScope;
+using testsupport::RunIdleCalls;
+
+namespace {
+
+struct MorrowfenFixture : ::testing::Test {
+    FakeLoopScope scope;
+    TMainForm form;
+    void SetUp() override {
+        form.showMaximized();
+        QApplication::processEvents();  // the window takes its maximized size
+        RunIdleCalls(form.Loop(), scope.clock, 1);  // first-call setup, no step
+    }
+    void Steps(int n) { RunIdleCalls(form.Loop(), scope.clock, n); }
+    QRgb GraphPixel(int x, int y) { return form.GraphSpace->Picture.pixel(x, y) & 0xFFFFFF; }
+};
+
+QRgb Rgb(shell::TColor c) { return shell::ToQColor(c).rgb() & 0xFFFFFF; }
+
+}  // namespace
+
+TEST_F(MorrowfenFixture, FirstCallSetsUpWithoutStepThenCountersFollowTheModel) {
+    EXPECT_EQ(form.windowTitle(), "Morrowfen Diagram");
+    EXPECT_EQ(form.ErrorCounter->text(), "   0.00");
+    EXPECT_EQ(form.OutputGainCounter->text(), "100.00");
+    EXPECT_EQ(form.OutputTCCounter->text(), "   33.0");
+    EXPECT_EQ(form.InOutDelayCounter->text(), "  0.133");
+    EXPECT_EQ(form.InputGainCounter->text(), "   1.00");
+    EXPECT_EQ(form.FeedbackGainCounter->text(), "  1.00");
+    EXPECT_EQ(form.Loop1.OutputQuantity, 0.0);
+
+    form.SetReference->setValue(100);
+    EXPECT_EQ(form.ReferenceCounter->text(), "  10.00");
+    Steps(2);
+    // Delay of 8 steps: the perception is still 0, the output integrates 10 twice.
+    EXPECT_EQ(form.PerceptualCounter->text(), "   0.00");
+    EXPECT_EQ(form.ErrorCounter->text(), "  10.00");
+    EXPECT_EQ(form.OutputCounter->text(), "   1.01");
+    EXPECT_EQ(form.FeedbackCounter->text(), "   0.51");
+    EXPECT_EQ(form.InputCounter->text(), "   0.51");
+    EXPECT_EQ(form.DisturbanceCounter->text(), "   0.00");
+}
+
+TEST_F(MorrowfenFixture, SliderHandlersWriteTheirFormats) {
+    struct Case {
+        QSlider* slider;
+        int position;
+        QLineEdit* counter;
+        const char* text;
+    };
+    const Case cases[] = {
+        {form.SetReference, -150, form.ReferenceCounter, " -15.00"},
+        {form.SetDisturbance, 150, form.DisturbanceCounter, "  15.00"},
+        {form.SetInputGain, 1, form.InputGainCounter, "   0.01"},
+        {form.SetInOutDelay, 60, form.InOutDelayCounter, "  1.000"},
+        {form.SetOutputGain, 0, form.OutputGainCounter, "    0.0"},
+        {form.SetOutputTC, 10, form.OutputTCCounter, "    1.0"},
+        {form.SetFeedbackGain, -1, form.FeedbackGainCounter, " -0.25"},
+        {form.SetFeedbackGain, 10, form.FeedbackGainCounter, "  2.50"},
+    };
+    for (const Case& c : cases) {
+        c.slider->setValue(c.position);
+        EXPECT_EQ(c.counter->text(), c.text);
+    }
+    EXPECT_EQ(form.Loop1.FeedbackGain, 2.5);
+    EXPECT_EQ(form.Loop1.DelaySteps, 60);
+    EXPECT_EQ(form.Loop1.TimeConstant, 1.0);
+}
+
+TEST_F(MorrowfenFixture, HideAndShowOnlyTheParameterSliders) {
+    QSlider* parameters[] = {form.SetInputGain, form.SetInOutDelay, form.SetOutputGain,
+                             form.SetOutputTC, form.SetFeedbackGain};
+    for (QSlider* s : parameters) EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(form.InputGainCounter->isVisible());
+    EXPECT_TRUE(form.SetReference->isVisible());
+    form.SetOutputGain->setValue(40);
+    form.ShowSliders.Items[0]->click();
+    for (QSlider* s : parameters) EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(form.SetOutputGain->value(), 40);
+    form.ShowSliders.Items[1]->click();
+    for (QSlider* s : parameters) EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(form.SetDisturbance->isVisible());
+    EXPECT_EQ(form.OutputGainCounter->text(), "   40.0");
+}
+
+TEST_F(MorrowfenFixture, GraphColumnAndTickMark) {
+    for (int s = 0; s < morrowfen::kSignals; ++s)
+        form.SetVariablesToGraph->item(s)->setCheckState(s == morrowfen::kReference ? Qt::Checked
+                                                                                     : Qt::Unchecked);
+    form.SetReference->setValue(100);  // 10 units at 2 pixels per unit
+    const int w = form.GraphSpace->Picture.width();
+    const int mid = form.GraphSpace->Picture.height() / 2;
+    Steps(59);
+    EXPECT_EQ(GraphPixel(w - 1, mid - 20), Rgb(shell::clGreen));
+    EXPECT_EQ(GraphPixel(w - 1, mid + 4), Rgb(shell::clWhite));
+    EXPECT_EQ(GraphPixel(w - 1, mid), Rgb(shell::clBlack));  // the zero line
+    EXPECT_EQ(GraphPixel(w - 1, mid - 40), Rgb(shell::clWhite));
+    Steps(1);  // the 60th column carries the tick mark
+    EXPECT_EQ(form.Graph.TickCount, 0);
+    EXPECT_EQ(GraphPixel(w - 1, mid + 4), Rgb(shell::clBlack));
+    EXPECT_EQ(GraphPixel(w - 1, mid - 4), Rgb(shell::clBlack));
+    EXPECT_EQ(GraphPixel(w - 1, mid + 9), Rgb(shell::clWhite));
+    Steps(10);  // it scrolls left one pixel a step
+    // The white pen that clears the right edge is as wide as the traces, so
+    // the mark's leftmost column is what scrolls on: ten steps later at w - 13.
+    EXPECT_EQ(GraphPixel(w - 13, mid + 4), Rgb(shell::clBlack));
+    EXPECT_EQ(GraphPixel(w - 12, mid + 4), Rgb(shell::clWhite));
+    EXPECT_EQ(GraphPixel(w - 1, mid + 4), Rgb(shell::clWhite));
+    // A larger amplitude applies to new columns only.
+    form.SetScale->setValue(1);
+    Steps(5);
+    EXPECT_EQ(GraphPixel(w - 1, mid - 33), Rgb(shell::clGreen));
+    EXPECT_EQ(GraphPixel(w - 20, mid - 20), Rgb(shell::clGreen));
+    EXPECT_EQ(GraphPixel(w - 20, mid - 33), Rgb(shell::clWhite));
+}
+
+TEST_F(MorrowfenFixture, PauseLandsOnATickMarkAndResumes) {
+    form.SetReference->setValue(50);
+    Steps(10);
+    form.PauseButton->click();
+    EXPECT_EQ(form.PauseButton->text(), "Resume");
+    Steps(49);
+    EXPECT_FALSE(form.Loop1.Paused);
+    Steps(1);  // step 60 draws the tick mark and pauses
+    EXPECT_TRUE(form.Loop1.Paused);
+    EXPECT_FALSE(form.Loop1.PauseRequested);
+    EXPECT_EQ(form.Graph.TickCount, 0);
+    const double output = form.Loop1.OutputQuantity;
+    Steps(30);
+    EXPECT_EQ(form.Loop1.OutputQuantity, output);
+    form.SetReference->setValue(-50);  // sliders still work while paused
+    EXPECT_EQ(form.ReferenceCounter->text(), "  -5.00");
+    form.PauseButton->click();
+    EXPECT_EQ(form.PauseButton->text(), "Pause");
+    Steps(1);
+    EXPECT_NE(form.Loop1.OutputQuantity, output);
+}
+
+TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
+    form.AutoDisturb.Items[1]->click();
+    EXPECT_FALSE(form.SetDisturbance->isVisible());
+    Steps(3);
+    EXPECT_EQ(form.DisturbanceCounter->text(), shell::Format("%7.2f", form.Loop1.Disturbance));
+    struct Case {
+        double automatic;
+        int position;
+        const char* counter;
+    };
+    for (const Case c : {Case{7.63, 80, "   8.00"}, Case{-2.5, -20, "  -2.00"},
+                         Case{412.0, 150, "  15.00"}, Case{8.2, 80, "   8.00"}}) {
+        form.AutoDisturb.Items[1]->click();
+        form.Loop1.Disturbance = c.automatic;
+        form.DisturbanceCounter->setText(shell::Format("%7.2f", c.automatic));
+        form.AutoDisturb.Items[0]->click();
+        EXPECT_TRUE(form.SetDisturbance->isVisible());
+        EXPECT_EQ(form.SetDisturbance->value(), c.position) << c.automatic;
+        EXPECT_EQ(form.DisturbanceCounter->text(), c.counter) << c.automatic;
+    }
+    Steps(1);
+    EXPECT_EQ(form.Loop1.Disturbance, 8.0);
+}
+
+TEST_F(MorrowfenFixture, ResetRestoresDefaultsAndTheControls) {
+    form.SetReference->setValue(70);
+    form.SetFeedbackGain->setValue(8);
+    form.SetOutputTC->setValue(100);
+    form.SetSpeed.Items[1]->click();
+    EXPECT_EQ(form.Loop1.StepLength, 1.0 / 600);
+    Steps(20);
+    form.PauseButton->click();
+    for (int i = 0; i < 2; ++i) {
+        form.ResetButton->click();
+        EXPECT_EQ(form.Loop1.DelaySteps, 4);
+        EXPECT_EQ(form.InOutDelayCounter->text(), "  0.067");
+    }
+    EXPECT_EQ(form.Loop1.Reference, 0.0);
+    EXPECT_EQ(form.ReferenceCounter->text(), "   0.00");
+    EXPECT_EQ(form.SetReference->value(), 0);
+    EXPECT_EQ(form.Loop1.FeedbackGain, 1.0);
+    EXPECT_EQ(form.FeedbackGainCounter->text(), "  1.00");
+    EXPECT_EQ(form.Loop1.TimeConstant, 33.0);
+    EXPECT_EQ(form.SetSpeed.ItemIndex(), 0);
+    EXPECT_EQ(form.Loop1.StepLength, 1.0 / 60);
+    EXPECT_EQ(form.PauseButton->text(), "Pause");
+    EXPECT_FALSE(form.Loop1.PauseRequested);
+    EXPECT_EQ(form.Loop1.OutputQuantity, 0.0);
+    EXPECT_EQ(form.Graph.TickCount, 0);
+}
+
+TEST_F(MorrowfenFixture, ResizeKeepsPanel2CentredHorizontallyAndScrollsTheWholeWidth) {
+    const int top = form.Panel2->y();
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1100, 700);
+    EXPECT_EQ(form.Panel2->x(), form.DiagramPanel->width() / 2 - form.Panel2->width() / 2);
+    EXPECT_EQ(form.Panel2->y(), top);
+    EXPECT_EQ(form.GraphSpace->Picture.size(), form.GraphSpace->size());
+    EXPECT_EQ(form.Graph.ScrollSource.width(), form.GraphSpace->Picture.width() - 1);
+}
+
+TEST_F(MorrowfenFixture, DiagramHasItsLinesArrowheadsAndBoundary) {
+    const QImage& d = form.Diagram->Picture;
+    // The reference line comes down into the top of the comparator (x = 376 + 44).
+    EXPECT_EQ(d.pixel(420, 140) & 0xFFFFFF, 0u);
+    EXPECT_EQ(d.pixel(420, 157) & 0xFFFFFF, 0u);  // inside the downward arrowhead
+    // The dashed red boundary at y = 284 + 8, left of its label.
+    int red = testsupport::CountPixels(d, QRect(0, 292, 320, 1), Rgb(shell::clRed));
+    EXPECT_GT(red, 100);
+    EXPECT_LT(red, 320);  // dashed, not solid
+    // The controlled quantity's circle outline at the anchor's left edge.
+    EXPECT_EQ(d.pixel(216, 344) & 0xFFFFFF, 0u);
+}
+
+TEST(MorrowfenAbout, SimulationKeepsSteppingWhileAboutIsOpen) {
+    FakeLoopScope scope(/*installIdle=*/true);
+    scope.clock.AutoAdvance = 20000;  // every read is past the 1/60 s period
+    TMainForm form;
+    form.show();
+    double atOpen = 0, whileOpen = 0;
+    bool wasOpen = false;
+    QTimer::singleShot(20, &form, [&] {
+        form.SetReference->setValue(100);
+        QTimer::singleShot(100, form.AboutBox, [&] {
+            wasOpen = form.AboutBox->isVisible();
+            whileOpen = form.Loop1.OutputQuantity;
+            form.AboutBox->close();
+        });
+        atOpen = form.Loop1.OutputQuantity;
+        form.AboutButtonClick();  // modal: returns when closed
+        QApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_TRUE(wasOpen);
+    EXPECT_GT(whileOpen, atOpen);
+    EXPECT_EQ(form.ReferenceCounter->text(), "  10.00");
+}
+
+TEST(MorrowfenScreenshot, WindowAt1280x800) {
+    FakeLoopScope scope;
+    TMainForm form;
+    form.showMaximized();
+    QApplication::processEvents();
+    RunIdleCalls(form.Loop(), scope.clock, 1);
+    form.SetGraphsClick();
+    form.ShowSliders.Items[0]->click();
+    form.SetReference->setValue(80);
+    form.AutoDisturb.Items[1]->click();
+    RunIdleCalls(form.Loop(), scope.clock, 400);
+    const QString path = testsupport::SaveScreenshot(form, "morrowfen");
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_EQ(form.SetGraphs->text(), "Graphs Off");
+    EXPECT_TRUE(form.Panel1->isVisible());
+}
