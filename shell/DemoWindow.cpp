@@ -1,5 +1,7 @@
 #include "DemoWindow.h"
 
+#include <QScreen>
+
 #include "QtLoopServices.h"
 
 namespace shell {
@@ -43,6 +45,12 @@ void DemoWindow::StartLoop(LoopConfig config) {
 
 void DemoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Without a window manager a maximize request is ignored; the window then
+    // takes the work area itself, so its first call still sees its final size.
+    if (isWindow() && (windowState() & Qt::WindowMaximized) && screen()) {
+        const QRect area = screen()->availableGeometry();
+        if (frameGeometry().size() != area.size()) setGeometry(area);
+    }
     // The first idle call relies on the window having its final size, so the
     // handler is armed only once the window is on screen.
     if (idle_ && installIdle_) idle_->Install();
