@@ -1,0 +1,120 @@
+#include "Pendulum.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace dravik {
+
+void InitPendulum(PendulumModel& m) {
+    const double theta0 = 0;  // start angle from upright
+    m.StepCount = 0;
+    m.ControlOn = true;
+    m.Bob.X = RodLength * std::sin(theta0);
+    m.Bob.Y = RodLength * std::cos(theta0);
+    m.Bob.VX = 0;
+    m.Bob.VY = 0;
+    m.Bob.Mass = 1.0;
+    m.Cart.X = 0;
+    m.Cart.Y = 0;
+    m.Cart.VX = 0;
+    m.Cart.VY = 0;
+    m.Cart.Mass = 0.5;
+}
+
+void InitControllers(PendulumModel& m) {
+    for (ControlRec* c : {&m.BobPosSys, &m.BobVelSys, &m.BobOffsetSys, &m.CartPosSys,
+                          &m.CartVelSys}) {
+        c->Reference = 0;
+        c->Error = 0;
+        c->Output = 0;
+    }
+}
+
+void StepPhysics(PendulumModel& m) {
+    BodyRec& bob = m.Bob;
+    BodyRec& cart = m.Cart;
+    m.Dx = bob.X - cart.X;
+    m.Dy = bob.Y - cart.Y;
+    m.Dist = std::sqrt(m.Dx * m.Dx + m.Dy * m.Dy);
+    m.Tension = (RodLength - m.Dist) * RodStiffness;
+    bob.FX = m.Tension * m.Dx / m.Dist + m.ExtForce;
+    bob.FY = m.Tension * m.Dy / m.Dist - bob.Mass * Gravity;
+    bob.VX = bob.VX + bob.FX / bob.Mass * PhysicsDt;
+    bob.X = bob.X + (0.5 * bob.FX * PhysicsDt / bob.Mass + bob.VX) * PhysicsDt;
+    bob.VY = bob.VY + bob.FY / bob.Mass * PhysicsDt;
+    bob.Y = bob.Y + (0.5 * bob.FY * PhysicsDt / bob.Mass + bob.VY) * PhysicsDt;
+    // The cart takes the bob's whole horizontal force back; the track carries
+    // the vertical one. The controller's force is the previous step's output.
+    cart.FX = -bob.FX;
+    if (m.ControlOn) cart.FX += m.CartVelSys.Output;
+    cart.VX = cart.VX + cart.FX / cart.Mass * PhysicsDt;
+    cart.X = cart.X + (0.5 * cart.FX / cart.Mass * PhysicsDt + cart.VX) * PhysicsDt;
+}
+
+void StepControllers(PendulumModel& m) {
+    ControlRec& bobPos = m.BobPosSys;
+    bobPos.Perception = m.Bob.X;
+    bobPos.Reference = m.MouseRefX / PixelsPerMetre;
+    bobPos.Error = bobPos.Reference - bobPos.Perception;
+    bobPos.Output = 2 * bobPos.Error;
+
+    // Leaky integrator, time constant 0.1 s, gain 0.5; its output is the lean.
+    ControlRec& bobVel = m.BobVelSys;
+    bobVel.Perception = m.Bob.VX;
+    bobVel.Reference = bobPos.Output;
+    bobVel.Error = bobVel.Reference - bobVel.Perception;
+    bobVel.Output = bobVel.Output + (0.5 * bobVel.Error - bobVel.Output) * 10 * PhysicsDt;
+    if (bobVel.Output > BobVelLimit) bobVel.Output = BobVelLimit;
+    if (bobVel.Output < -BobVelLimit) bobVel.Output = -BobVelLimit;
+
+    // Negative gain: a lean too small sends the cart back under the bob.
+    ControlRec& offset = m.BobOffsetSys;
+    offset.Perception = m.Bob.X - m.Cart.X;
+    offset.Reference = bobVel.Output;
+    offset.Error = offset.Reference - offset.Perception;
+    offset.Output = -50 * offset.Error;
+
+    ControlRec& cartPos = m.CartPosSys;
+    cartPos.Perception = m.Cart.X;
+    cartPos.Reference = offset.Output;
+    cartPos.Error = cartPos.Reference - cartPos.Perception;
+    cartPos.Output = 50 * cartPos.Error;
+
+    // Moves halfway to 100 x its error each step: the force on the cart.
+    ControlRec& cartVel = m.CartVelSys;
+    cartVel.Perception = m.Cart.VX;
+    cartVel.Reference = cartPos.Output;
+    cartVel.Error = cartVel.Reference - cartVel.Perception;
+    cartVel.Output = cartVel.Output + (100 * cartVel.Error - cartVel.Output) / 2;
+}
+
+void StepModel(PendulumModel& m) {
+    StepPhysics(m);
+    if (m.ControlOn) StepControllers(m);
+}
+
+void ToggleControl(PendulumModel& m) { m.ControlOn = !m.ControlOn; }
+
+void ToggleForce(PendulumModel& m) { m.ExtForce = m.ExtForce == 0 ? 1.0 : 0.0; }
+
+void StartImpulse(PendulumModel& m) {
+    if (m.ExtForce != 0) return;
+    m.ExtForce = 2.0;
+    m.ImpulseTimer = m.ImpulseLength;
+}
+
+void ImpulseCountdown(PendulumModel& m) {
+    if (m.ImpulseTimer == 1) m.ExtForce = 0;
+    if (m.ImpulseTimer > 0) --m.ImpulseTimer;
+}
+
+void ResetModel(PendulumModel& m) {
+    InitPendulum(m);
+    m.ImpulseLength = DefaultImpulseLength;
+    m.MouseRefX = 0;
+    m.ControlOn = true;
+    m.ExtForce = 0;
+    InitControllers(m);
+}
+
+}  // namespace dravik

@@ -1,0 +1,74 @@
+#pragma once
+// The cart and inverted pendulum: a point-mass bob on a massless stiff-spring
+// rod above a cart on a horizontal track, balanced by a hierarchy of five
+// control systems. Units: metres, seconds, kilograms, newtons; x to the
+// right, y up, the track at y = 0. Plain state, stepped by forward Euler.
+
+namespace dravik {
+
+// One moving body: position, net force, velocity and mass.
+struct BodyRec {
+    double X = 0, Y = 0;
+    double FX = 0, FY = 0;
+    double VX = 0, VY = 0;
+    double Mass = 0;
+};
+
+// One control system of the hierarchy.
+struct ControlRec {
+    double Perception = 0;
+    double Reference = 0;
+    double Error = 0;
+    double Output = 0;
+};
+
+// Fixed constants of the physics.
+inline constexpr double PhysicsDt = 0.0001;        // s per step
+inline constexpr double RodLength = 1.0;           // m, rest length
+inline constexpr double RodStiffness = 10'000'000;  // N/m
+inline constexpr double Gravity = 9.8;             // m/s^2, on the bob only
+inline constexpr double PixelsPerMetre = 200;      // MouseRefX scale
+inline constexpr double BobVelLimit = 0.4;         // m, largest lean asked for
+inline constexpr int DefaultImpulseLength = 500;   // steps
+
+// The whole model: bodies, rod, user inputs and the five control systems
+// from the top of the hierarchy down.
+struct PendulumModel {
+    BodyRec Bob;
+    BodyRec Cart;
+    double Dx = 0, Dy = 0, Dist = 0, Tension = 0;  // rod from cart to bob
+    double ExtForce = 0;  // N on the bob: 0, 1 (steady force) or 2 (impulse)
+    bool ControlOn = true;
+    int MouseRefX = 0;  // pixels from the display centre, 200 per metre
+    int ImpulseLength = DefaultImpulseLength;  // steps
+    int ImpulseTimer = 0;  // steps of the running impulse still to go
+    int StepCount = 0;  // steps since start, Reset or the last graph wrap
+
+    ControlRec BobPosSys;
+    ControlRec BobVelSys;
+    ControlRec BobOffsetSys;
+    ControlRec CartPosSys;
+    ControlRec CartVelSys;
+};
+
+// Upright start: bob at (0, 1) at rest, cart at 0, control on, StepCount 0.
+void InitPendulum(PendulumModel& m);
+// Reference, error and output of all five systems to 0.
+void InitControllers(PendulumModel& m);
+// Rod spring force, gravity and the push on the bob, then the cart's motion.
+void StepPhysics(PendulumModel& m);
+// The five systems top-down, each using the output just computed above it.
+void StepControllers(PendulumModel& m);
+// One step: physics, then the controllers when control is on.
+void StepModel(PendulumModel& m);
+void ToggleControl(PendulumModel& m);
+// Steady 1 N push on the bob on or off (off also ends a running impulse).
+void ToggleForce(PendulumModel& m);
+// A 2 N push for ImpulseLength steps, only while no force acts.
+void StartImpulse(PendulumModel& m);
+// Once per step after StepModel: ends the push on the impulse's last step.
+void ImpulseCountdown(PendulumModel& m);
+// The Reset button: upright start, default impulse length, reference 0, no force.
+void ResetModel(PendulumModel& m);
+
+}  // namespace dravik

@@ -1,0 +1,236 @@
+// The cart-and-pendulum model run headless: exact balance, settling values,
+// the controller limits and the force and impulse operations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Pendulum.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kStepsPerSecond = 10000;  // simulated seconds to steps
+
+PendulumModel Fresh() {
+    PendulumModel m;
+    InitPendulum(m);
+    InitControllers(m);
+    return m;
+}
+
+// Steps the model as the window does: StepModel then ImpulseCountdown.
+void RunSteps(PendulumModel& m, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        StepModel(m);
+        ImpulseCountdown(m);
+    }
+}
+
+TEST(PendulumModel, UprightStartWithReferenceZeroIsAnExactBalance) {
+    PendulumModel m = Fresh();
+    RunSteps(m, 4 * kStepsPerSecond);
+    for (double v : {m.Bob.X, m.Bob.VX, m.Cart.X, m.Cart.VX, m.BobPosSys.Output,
+                     m.BobVelSys.Output, m.BobOffsetSys.Output, m.CartPosSys.Output,
+                     m.CartVelSys.Output})
+        EXPECT_EQ(v, 0.0);
+    // Only the rod's spring motion under gravity remains: micrometres.
+    EXPECT_NEAR(m.Bob.Y, 1.0, 1e-5);
+    EXPECT_NE(m.Bob.Y, 1.0);
+}
+
+TEST(PendulumModel, FirstStepTowardsReferenceSendsTheCartLeft) {
+    PendulumModel m = Fresh();
+    m.MouseRefX = 200;
+    StepModel(m);
+    EXPECT_DOUBLE_EQ(m.BobPosSys.Reference, 1.0);
+    EXPECT_DOUBLE_EQ(m.BobVelSys.Output, 0.001);
+    EXPECT_DOUBLE_EQ(m.CartVelSys.Output, -125.0);
+    // That force acts from the next physics step on.
+    EXPECT_EQ(m.Cart.X, 0.0);
+    StepModel(m);
+    EXPECT_LT(m.Cart.X, 0.0);
+}
+
+TEST(PendulumModel, SettlesUprightAtTheLeakyIntegratorOffset) {
+    PendulumModel m = Fresh();
+    m.MouseRefX = 200;
+    RunSteps(m, 4 * kStepsPerSecond);
+    const double target = 50.0 / 49.0;
+    EXPECT_NEAR(m.Bob.X, target, 1e-4);
+    EXPECT_NEAR(m.Cart.X, target, 1e-4);
+    // Equilibrium: the lean asked for equals the position error, and the cart
+    // sits at -50 times it.
+    EXPECT_NEAR(m.BobVelSys.Output, m.BobPosSys.Error, 1e-5);
+    EXPECT_NEAR(m.Cart.X, -50 * m.BobPosSys.Error, 1e-4);
+}
+
+TEST(PendulumModel, SteadyForceSettlesWithTheBobLeaningBack) {
+    PendulumModel m = Fresh();
+    ToggleForce(m);
+    EXPECT_EQ(m.ExtForce, 1.0);
+    RunSteps(m, 6 * kStepsPerSecond);
+    EXPECT_NEAR(m.Bob.X, 0.106, 0.001);
+    EXPECT_NEAR(m.Cart.X, 0.207, 0.001);
+    EXPECT_NEAR(m.Bob.VX, 0.0, 1e-6);
+    ToggleForce(m);
+    EXPECT_EQ(m.ExtForce, 0.0);
+}
+
+TEST(PendulumModel, LeanAskedForStaysWithinLimit) {
+    // Far references on both sides drive the lean into its limit (a jump
+    // this large also knocks the pendulum over: the limit must hold then too).
+    for (int ref : {2000, -2000, 1000000}) {
+        SCOPED_TRACE(ref);
+        PendulumModel m = Fresh();
+        m.MouseRefX = ref;
+        double largest = 0;
+        for (int i = 0; i < 5 * kStepsPerSecond; ++i) {
+            StepModel(m);
+            largest = std::max(largest, std::fabs(m.BobVelSys.Output));
+            ASSERT_LE(std::fabs(m.BobVelSys.Output), BobVelLimit);
+        }
+        EXPECT_EQ(largest, BobVelLimit);
+        EXPECT_TRUE(std::isfinite(m.Bob.X) && std::isfinite(m.CartVelSys.Output));
+    }
+}
+
+TEST(PendulumModel, ControlOffKeepsTheUprightBalanceUntilPushed) {
+    PendulumModel m = Fresh();
+    ToggleControl(m);
+    EXPECT_FALSE(m.ControlOn);
+    RunSteps(m, kStepsPerSecond);
+    EXPECT_EQ(m.Bob.X, 0.0);
+    EXPECT_EQ(m.Cart.X, 0.0);
+    StartImpulse(m);
+    RunSteps(m, 5 * kStepsPerSecond);
+    EXPECT_LT(m.Bob.Y, 0.0);  // fallen below the track
+    // The controllers stayed frozen meanwhile.
+    EXPECT_EQ(m.CartVelSys.Output, 0.0);
+    EXPECT_EQ(m.BobPosSys.Perception, 0.0);
+}
+
+TEST(PendulumModel, ImpulsePushesForExactlyItsLength) {
+    for (int length : {1, 100, 500, 3000}) {
+        SCOPED_TRACE(length);
+        PendulumModel m = Fresh();
+        m.ImpulseLength = length;
+        StartImpulse(m);
+        EXPECT_EQ(m.ImpulseTimer, length);
+        int pushed = 0;
+        for (int i = 0; i < length + 10; ++i) {
+            if (m.ExtForce == 2.0) ++pushed;
+            StepModel(m);
+            ImpulseCountdown(m);
+        }
+        EXPECT_EQ(pushed, length);
+        EXPECT_EQ(m.ExtForce, 0.0);
+        EXPECT_EQ(m.ImpulseTimer, 0);
+        EXPECT_NE(m.Bob.X, 0.0);
+    }
+}
+
+TEST(PendulumModel, ImpulseAndSteadyForceInterplay) {
+    struct Case {
+        const char* name;
+        void (*act)(PendulumModel&);  // after an impulse of 500 has run 100 steps
+        double forceAfterAct;
+        double forceAtImpulseEnd;
+    };
+    const Case cases[] = {
+        {"second impulse is refused", [](PendulumModel& m) { StartImpulse(m); }, 2.0, 0.0},
+        {"force toggle ends the push at once", [](PendulumModel& m) { ToggleForce(m); }, 0.0,
+         0.0},
+        {"force switched on is ended with the impulse",
+         [](PendulumModel& m) {
+             ToggleForce(m);
+             ToggleForce(m);
+         },
+         1.0, 0.0},
+        {"reset lets the countdown run on",
+         [](PendulumModel& m) {
+             ResetModel(m);
+             ToggleForce(m);
+         },
+         1.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PendulumModel m = Fresh();
+        StartImpulse(m);
+        RunSteps(m, 100);
+        c.act(m);
+        EXPECT_EQ(m.ExtForce, c.forceAfterAct);
+        EXPECT_EQ(m.ImpulseTimer, 400);
+        RunSteps(m, 399);
+        EXPECT_EQ(m.ExtForce, c.forceAfterAct);
+        RunSteps(m, 1);
+        EXPECT_EQ(m.ExtForce, c.forceAtImpulseEnd);
+        EXPECT_EQ(m.ImpulseTimer, 0);
+    }
+}
+
+TEST(PendulumModel, NoImpulseWhileSteadyForceIsOn) {
+    PendulumModel m = Fresh();
+    ToggleForce(m);
+    StartImpulse(m);
+    EXPECT_EQ(m.ExtForce, 1.0);
+    EXPECT_EQ(m.ImpulseTimer, 0);
+}
+
+TEST(PendulumModel, ResetRestoresTheStartState) {
+    PendulumModel m = Fresh();
+    m.MouseRefX = -300;
+    m.ImpulseLength = 2000;
+    ToggleForce(m);
+    RunSteps(m, 3000);
+    ToggleControl(m);
+    m.StepCount = 77;
+    ResetModel(m);
+    const PendulumModel start = Fresh();
+    EXPECT_EQ(m.MouseRefX, 0);
+    EXPECT_EQ(m.ImpulseLength, DefaultImpulseLength);
+    EXPECT_EQ(m.ExtForce, 0.0);
+    EXPECT_TRUE(m.ControlOn);
+    EXPECT_EQ(m.StepCount, 0);
+    for (auto [a, b] : {std::pair{m.Bob.X, start.Bob.X}, {m.Bob.Y, start.Bob.Y},
+                        {m.Bob.VX, 0.0}, {m.Bob.VY, 0.0}, {m.Cart.X, 0.0}, {m.Cart.VX, 0.0},
+                        {m.Bob.Mass, 1.0}, {m.Cart.Mass, 0.5}})
+        EXPECT_EQ(a, b);
+    for (const ControlRec* c :
+         {&m.BobPosSys, &m.BobVelSys, &m.BobOffsetSys, &m.CartPosSys, &m.CartVelSys}) {
+        EXPECT_EQ(c->Reference, 0.0);
+        EXPECT_EQ(c->Error, 0.0);
+        EXPECT_EQ(c->Output, 0.0);
+    }
+    // And it balances again exactly.
+    RunSteps(m, 1000);
+    EXPECT_EQ(m.Bob.X, 0.0);
+}
+
+TEST(PendulumModel, TenMinutesFallenAndSwingingStayFinite) {
+    PendulumModel m = Fresh();
+    ToggleControl(m);
+    StartImpulse(m);
+    double lowest = 1;
+    for (int i = 0; i < 600 * kStepsPerSecond; ++i) {
+        StepModel(m);
+        ImpulseCountdown(m);
+        lowest = std::min(lowest, m.Bob.Y);
+        if (i % 1000 == 0) {
+            ASSERT_TRUE(std::isfinite(m.Bob.X) && std::isfinite(m.Bob.Y) &&
+                        std::isfinite(m.Cart.X) && std::isfinite(m.Cart.VX))
+                << "step " << i;
+            ASSERT_NEAR(m.Dist, RodLength, 1e-4) << "step " << i;
+        }
+    }
+    EXPECT_LT(lowest, -0.99);  // swung round below the track
+    // No outside horizontal force: the pair's momentum stays zero, so the cart
+    // stays near where it started.
+    EXPECT_NEAR(m.Bob.Mass * m.Bob.VX + m.Cart.Mass * m.Cart.VX, 0.0, 1e-6);
+    EXPECT_LT(std::fabs(m.Cart.X), 1.0);
+}
+
+}  // namespace
+}  // namespace dravik
