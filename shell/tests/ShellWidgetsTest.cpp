@@ -140,6 +140,7 @@ TEST(AboutBox, ShowsItsValuesAndOpensCentredOnTheMainWindow) {
     QPoint centre;
     QTimer::singleShot(0, &about, [&] {
         centre = about.frameGeometry().center();
+        testsupport::SaveScreenshot(about, "about");
         about.close();
     });
     about.ShowCentred();
