@@ -1,0 +1,89 @@
+#pragma once
+// Galdony's main window: a live block diagram of three control systems that
+// share three environmental variables, with sliders for their references and
+// disturbances and boxes for every signal and weight.
+
+#include <QPoint>
+
+#include "Colors.h"
+#include "DemoWindow.h"
+#include "ThreeSystems.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace shell {
+class PaintBox;
+class TAboutBox;
+class TInstructForm;
+}  // namespace shell
+
+namespace galdony {
+
+class BlockPanel;
+
+// Colours of the three systems' lines (system 3's lines are darker than its panels).
+extern const Array1to3<shell::TColor> kLineColours;
+
+class TMainForm : public shell::DemoWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    ThreeSystems Model;
+    UniformSource Random;
+
+    // Control panel.
+    QGroupBox *ControlBox, *ProgramBox, *WeightsBox;
+    QPushButton *InstructionBtn, *AboutBtn, *ExitBtn, *NewWeightsBtn;
+    shell::TAboutBox* AboutBox;
+    shell::TInstructForm* InstructForm;
+
+    // The diagram: its box, the paint box under the controls, and the controls
+    // by system k (or variable j), 1 to 3.
+    QGroupBox* DiagramBox;
+    shell::PaintBox* DiagramPaint;
+    Array1to3<QSlider*> RefTrackBars, DTrackBars;
+    Array1to3<QLineEdit*> REdits, PEdits, EEdits, QiEdits, QoEdits, EVEdits, DEdits;
+    Array1to3<Array1to3<QLineEdit*>> InWeightEdits, OutWeightEdits;  // [system][variable]
+    Array1to3<BlockPanel*> CompPanels, InPanels, OutPanels, EVPanels;
+    Array1to3<QLabel*> RefLabels, RLabels, PLabels, ELabels, QiLabels, QoLabels, DLabels,
+        DistLabels;
+
+    // Slider handlers: R or D of system k := Position / 100, shown in its box.
+    void RefTrackBarChange(int k);
+    void DTrackBarChange(int k);
+    // "Change": new weights, shown in the weight boxes; the lines stay.
+    void NewWeightsBtnClick();
+    void InstructionBtnClick();
+    void AboutBtnClick();
+    void ExitBtnClick();
+
+    // Weight boxes from the model, "%5.3f".
+    void ShowWeights();
+    // Signal boxes from the model, "%5.1f".
+    void ShowValues();
+    // Places every diagram control from the diagram box's client size.
+    void ArrangeDiagram(int clientWidth, int clientHeight);
+    // Draws the connecting lines and arrowheads into the paint box's picture.
+    void DrawDiagram();
+    // Where the picture's origin lies in diagram-box coordinates.
+    QPoint PictureOrigin() const;
+
+protected:
+    void FirstCallSetup() override;
+    void SimulationTick() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControlPanel();
+    void BuildDiagramControls();
+    void ConnectHandlers();
+    void AlignPanels();
+};
+
+}  // namespace galdony

@@ -1,0 +1,223 @@
+// Galdony's window: the boxes before and after the first step, the sliders,
+// "Change", the arrangement of the diagram and the pixels of its lines.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
+
+#include "BlockPanel.h"
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using galdony::TMainForm;
+using shell::Format;
+
+namespace {
+
+// A maximized window on the 1280 x 800 test screen, driven by a fake clock.
+class GaldonyWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<TMainForm>();
+        w->showMaximized();
+        QApplication::processEvents();
+    }
+    void Idle(int calls) { testsupport::RunIdleCalls(w->Loop(), scope.clock, calls); }
+
+    // The value boxes of every system and variable.
+    std::vector<QLineEdit*> ValueBoxes() const {
+        std::vector<QLineEdit*> boxes;
+        for (int k = 1; k <= 3; ++k)
+            for (QLineEdit* box : {w->REdits[k], w->PEdits[k], w->EEdits[k], w->QiEdits[k],
+                                   w->QoEdits[k], w->EVEdits[k], w->DEdits[k]})
+                boxes.push_back(box);
+        return boxes;
+    }
+
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> w;
+};
+
+}  // namespace
+
+TEST_F(GaldonyWindow, ValueBoxesAreEmptyUntilTheFirstStepAndThenShowZero) {
+    Idle(1);
+    for (QLineEdit* box : ValueBoxes()) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= 3; ++j) {
+            const double in = w->Model.Systems[k].InWeights[j];
+            EXPECT_EQ(w->InWeightEdits[k][j]->text(), Format("%5.3f", in));
+            EXPECT_EQ(w->OutWeightEdits[k][j]->text(), Format("%5.3f", in));
+        }
+    Idle(1);
+    for (QLineEdit* box : ValueBoxes())
+        EXPECT_EQ(box->text(), "  0.0") << box->objectName().toStdString();
+}
+
+TEST_F(GaldonyWindow, SlidersShowTheirValuesAtOnceAndAfterTheNextStep) {
+    Idle(2);
+    const struct {
+        QSlider* bar;
+        QLineEdit* box;
+        int position;
+        const char* shown;
+    } cases[] = {
+        {w->RefTrackBars[1], w->REdits[1], 999, " 10.0"},
+        {w->RefTrackBars[3], w->REdits[3], -999, "-10.0"},
+        {w->RefTrackBars[2], w->REdits[2], 250, "  2.5"},
+        {w->DTrackBars[2], w->DEdits[2], 999, " 10.0"},
+        {w->DTrackBars[1], w->DEdits[1], -999, "-10.0"},
+        {w->DTrackBars[3], w->DEdits[3], 2000, " 10.0"},  // clamped to the bar's end
+    };
+    for (const auto& c : cases) {
+        c.bar->setValue(c.position);
+        EXPECT_EQ(c.box->text(), c.shown) << c.position;
+        Idle(1);
+        EXPECT_EQ(c.box->text(), c.shown) << c.position;
+    }
+    EXPECT_EQ(w->Model.Systems[3].R, -9.99);
+    EXPECT_EQ(w->Model.Systems[3].D, 9.99);
+}
+
+TEST_F(GaldonyWindow, ChangeRedrawsOnlyTheWeightBoxes) {
+    Idle(1);
+    w->RefTrackBars[1]->setValue(500);
+    w->RefTrackBars[2]->setValue(-500);
+    Idle(60);
+    std::vector<QString> values, weights;
+    for (QLineEdit* box : ValueBoxes()) values.push_back(box->text());
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= 3; ++j) weights.push_back(w->InWeightEdits[k][j]->text());
+    const QImage lines = w->DiagramPaint->Picture.copy();
+    const double qo1 = w->Model.Systems[1].Qo;
+
+    w->NewWeightsBtn->click();
+    std::size_t i = 0, changed = 0;
+    for (QLineEdit* box : ValueBoxes()) EXPECT_EQ(box->text(), values[i++]);
+    i = 0;
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= 3; ++j) {
+            const QString shown = w->InWeightEdits[k][j]->text();
+            EXPECT_EQ(shown, Format("%5.3f", w->Model.Systems[k].InWeights[j]));
+            EXPECT_EQ(w->OutWeightEdits[k][j]->text(), shown);
+            changed += shown != weights[i++];
+        }
+    EXPECT_GT(changed, 0u);
+    EXPECT_EQ(w->Model.Systems[1].Qo, qo1);
+    EXPECT_TRUE(w->DiagramPaint->Picture == lines);
+}
+
+TEST_F(GaldonyWindow, ScalesByScreenWidthAndArrangesFromTheClientSize) {
+    EXPECT_EQ(w->windowTitle(), "Galdony Demonstration");
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->ControlBox->width(), 183);  // 146 x 1280 / 1024
+    EXPECT_EQ(w->RefTrackBars[1]->minimum(), -999);
+    EXPECT_EQ(w->DTrackBars[3]->maximum(), 999);
+    // Client 1000 x 640: u = 20, w = 333, column centres 166, 499, 832.
+    w->ArrangeDiagram(1000, 640);
+    const struct {
+        QWidget* control;
+        QRect place;
+    } cases[] = {
+        {w->RefTrackBars[1], {72, 40, 188, 33}},
+        {w->RefLabels[1], {121, 15, 91, 25}},
+        {w->REdits[1], {141, 73, 51, 30}},
+        {w->RLabels[1], {197, 78, 25, 25}},
+        {w->CompPanels[1], {131, 140, 70, 51}},
+        {w->InPanels[1], {42, 180, 89, 51}},
+        {w->OutPanels[3], {867, 180, 89, 51}},
+        {w->QiEdits[1], {61, 231, 51, 30}},
+        {w->QoEdits[1], {220, 231, 51, 30}},
+        {w->PEdits[1], {61, 110, 51, 30}},
+        {w->PLabels[1], {36, 115, 25, 25}},
+        {w->ELabels[1], {276, 115, 25, 25}},
+        {w->QoLabels[1], {276, 236, 26, 25}},
+        {w->InWeightEdits[1][1], {10, 280, 51, 30}},
+        {w->OutWeightEdits[1][3], {271, 280, 51, 30}},
+        {w->EVPanels[3], {112, 420, 51, 45}},
+        {w->EVEdits[2], {61, 425, 51, 30}},
+        {w->DTrackBars[1], {43, 600, 189, 33}},
+        {w->DTrackBars[2], {202, 560, 189, 33}},
+        {w->DTrackBars[3], {376, 520, 189, 33}},
+        {w->DEdits[1], {112, 570, 51, 30}},
+        {w->DLabels[1], {168, 575, 25, 25}},
+        {w->DistLabels[1], {85, 633, 105, 25}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+}
+
+namespace {
+
+// Picture pixels at control-coordinate points.
+struct PictureProbe {
+    const QImage& picture;
+    QPoint origin;
+    QRgb At(int x, int y) const { return picture.pixel(QPoint(x, y) - origin) & 0xFFFFFF; }
+};
+
+QRgb Rgb(shell::TColor c) { return shell::Q(c).rgb() & 0xFFFFFF; }
+int X(const QWidget* c) { return c->x() + c->width() / 2; }
+int Y(const QWidget* c) { return c->y() + c->height() / 2; }
+int Bottom(const QWidget* c) { return c->y() + c->height(); }
+
+}  // namespace
+
+TEST_F(GaldonyWindow, DrawsLinesAndArrowheadsInTheSystemsColours) {
+    Idle(1);
+    const PictureProbe p{w->DiagramPaint->Picture, w->PictureOrigin()};
+    const QRgb yellow = Rgb(shell::clYellow), red = Rgb(shell::clRed),
+               green = Rgb(shell::clGreen), black = Rgb(shell::clBlack);
+    const QWidget *comp1 = w->CompPanels[1], *comp2 = w->CompPanels[2];
+    const int hw = w->REdits[1]->width() / 2;
+    const struct {
+        const char* what;
+        int x, y;
+        QRgb colour;
+    } cases[] = {
+        {"background", p.origin.x() + 1, p.origin.y() + 1, Rgb(shell::clMoneyGreen)},
+        {"reference 1", X(comp1), (Bottom(w->REdits[1]) + comp1->y()) / 2 + 8, yellow},
+        {"reference 1 head, left", X(comp1) - 3, Bottom(w->REdits[1]) + 12, yellow},
+        {"reference 1 head, right", X(comp1) + 3, Bottom(w->REdits[1]) + 12, yellow},
+        {"beside the head", X(comp1) - 8, Bottom(w->REdits[1]) + 12, Rgb(shell::clMoneyGreen)},
+        {"perception 2 head", comp2->x() - 12, Y(comp2) - 3, red},
+        {"error 3", X(w->OutPanels[3]), w->OutPanels[3]->y() - 20, green},
+        {"output fan 2 head", w->QoEdits[2]->x() + hw - 3, Bottom(w->QoEdits[2]) + 8, red},
+        {"input 1 meets EV 2", w->InWeightEdits[1][2]->x() + hw, w->EVPanels[2]->y() - 1, yellow},
+        {"input 3 meets EV 1", w->EVPanels[1]->x() + w->EVPanels[1]->width(),
+         w->EVPanels[1]->y() + 29, green},
+        {"disturbance 2", (w->DEdits[2]->x() + X(w->EVEdits[2])) / 2,
+         w->DEdits[2]->y() + w->REdits[1]->height() / 2, black},
+        {"disturbance 1 head", w->EVEdits[1]->x() + hw + 3, Bottom(w->EVEdits[1]) + 12, black},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(p.At(c.x, c.y), c.colour) << c.what << " at " << c.x << "," << c.y;
+}
+
+TEST_F(GaldonyWindow, InstructionsOpenWithoutBlockingTheWindow) {
+    Idle(1);
+    w->InstructionBtn->click();
+    EXPECT_TRUE(w->InstructForm->isVisible());
+    EXPECT_FALSE(w->InstructForm->isModal());
+    EXPECT_TRUE(w->InstructForm->InstructMemo->toPlainText().contains("weighted sum"));
+    Idle(1);
+    EXPECT_EQ(w->PEdits[1]->text(), "  0.0");
+}
+
+TEST_F(GaldonyWindow, Screenshot) {
+    Idle(1);
+    w->RefTrackBars[1]->setValue(300);
+    w->RefTrackBars[2]->setValue(-450);
+    w->DTrackBars[3]->setValue(600);
+    Idle(120);
+    const QString path = testsupport::SaveScreenshot(*w, "galdony");
+    EXPECT_FALSE(QImage(path).isNull());
+}
