@@ -1,0 +1,68 @@
+#pragma once
+// Dravik's main window: paces the cart-and-pendulum model at 6000 steps a
+// second, draws the pendulum and the time graph every 300th step, and turns
+// mouse drags and button presses into model operations.
+
+#include "DemoWindow.h"
+#include "Pendulum.h"
+#include "PendulumDisplay.h"
+
+class QGroupBox;
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+class QSpinBox;
+
+namespace shell {
+class TAboutBox;
+}
+
+namespace dravik {
+
+class ImageBox;
+
+class TMainForm : public shell::DemoWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    static constexpr double kStepsPerSecond = 6000;
+    static constexpr int kStepsPerFrame = 300;
+
+    // Model and pictures (read by tests and benchmarks).
+    PendulumModel Model;
+    PendulumDisplay Pictures;
+
+    // Controls, named by their role.
+    QGroupBox *DisplayPanel, *ControlPanel, *ProgramBox, *OptionsBox;
+    QLabel *BannerLabel, *TimeLabel, *ImpulseLabel, *LegendLabel;
+    QLabel *LegendRefLabel, *LegendBobLabel, *LegendCartLabel;
+    ImageBox *Display, *GraphDisplay;
+    QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
+    QSpinBox* SpinEditImpL;
+    shell::TAboutBox* AboutBox;
+
+    // Handlers.
+    void DisplayMouseMove(QMouseEvent* event);
+    void ControlTogBtnClick();
+    void ForceTogBtnClick();
+    void ImpulseBtnClick();
+    void SpinEditImpLChange(int value);
+    void ResetBtnClick();
+    void AboutBtnClick();
+    void ExitBtnClick();
+
+protected:
+    void FirstCallSetup() override;
+    void SimulationTick() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    // Pendulum, reference tick and graph column, then copy both pictures.
+    void DrawFrame();
+    // Relays out and clears both pictures after the window changed size.
+    void FormResize();
+};
+
+}  // namespace dravik

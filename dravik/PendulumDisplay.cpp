@@ -1,0 +1,138 @@
+#include "PendulumDisplay.h"
+
+#include <QPainter>
+
+#include "Colors.h"
+#include "NumberFormat.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr int kPenWidth = 3;
+constexpr double kGraphPixelsPerMetre = 25;
+
+// A painter on a picture with the pen the pictures use and a white brush.
+// Returns false for a picture with no size yet (before the first layout).
+bool Begin(QPainter& p, QImage& image, const QColor& colour) {
+    if (image.isNull()) return false;
+    p.begin(&image);
+    p.setPen(QPen(colour, kPenWidth));
+    p.setBrush(Qt::white);
+    return true;
+}
+
+void Line(QPainter& p, int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+
+QImage WhiteImage(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+
+}  // namespace
+
+int PendulumDisplay::ScreenX(double x) const {
+    return shell::ToPixel(PixelsPerMetre * x) + MidX;
+}
+
+int PendulumDisplay::ScreenY(double y) const {
+    return TrackY - shell::ToPixel(PixelsPerMetre * y);
+}
+
+int PendulumDisplay::GraphY(double p) const {
+    return GraphMidY - shell::ToPixel(kGraphPixelsPerMetre * p);
+}
+
+void PendulumDisplay::LayoutDisplay(QSize size, int trackOffset) {
+    DisplayBitmap = WhiteImage(size);
+    MidX = DisplayBitmap.width() / 2;
+    TrackY = DisplayBitmap.height() / 2 + trackOffset;
+}
+
+void PendulumDisplay::LayoutGraph(QSize size) {
+    GraphBitmap = WhiteImage(size);
+    GraphMidY = GraphBitmap.height() / 2;
+}
+
+void PendulumDisplay::ClearDisplay() {
+    if (!DisplayBitmap.isNull()) DisplayBitmap.fill(Qt::white);
+}
+
+void PendulumDisplay::DrawPendulum(const QColor& colour) {
+    QPainter p;
+    if (!Begin(p, DisplayBitmap, colour)) return;
+    Line(p, CartX, CartY, BobX, BobY);
+    p.drawEllipse(QRect(QPoint(BobX - 7, BobY - 7), QPoint(BobX + 7, BobY + 7)));
+    p.drawRect(QRect(QPoint(CartX - 30, TrackY - 15), QPoint(CartX + 30, TrackY)));
+    p.drawEllipse(QRect(QPoint(CartX - 30, CartY - 7), QPoint(CartX - 16, CartY + 7)));
+    p.drawEllipse(QRect(QPoint(CartX + 16, CartY - 7), QPoint(CartX + 30, CartY + 7)));
+}
+
+void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
+    DrawPendulum(Qt::white);
+    BobX = ScreenX(m.Bob.X);
+    BobY = ScreenY(m.Bob.Y);
+    CartX = ScreenX(m.Cart.X);
+    CartY = ScreenY(m.Cart.Y);
+    DrawPendulum(Qt::black);
+    QPainter p;
+    if (!Begin(p, DisplayBitmap, Qt::black)) return;
+    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);
+}
+
+void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
+    const int newRefX = ScreenX(m.BobPosSys.Reference);
+    QPainter p;
+    if (Begin(p, DisplayBitmap, Qt::white)) {
+        Line(p, RefX, 25, RefX, 35);
+        Line(p, RefX - 1, 25, RefX - 1, 35);
+        p.setPen(QPen(kRed, kPenWidth));
+        Line(p, newRefX, 25, newRefX, 35);
+        Line(p, newRefX - 1, 25, newRefX - 1, 35);
+    }
+    RefX = newRefX;
+}
+
+bool PendulumDisplay::DrawGraphColumn(const PendulumModel& m) {
+    const int refY = GraphY(m.BobPosSys.Reference);
+    const int cartY = GraphY(m.Cart.X);
+    const int bobY = GraphY(m.Bob.X);
+    QPainter p;
+    if (Begin(p, GraphBitmap, kRed)) {
+        Line(p, GraphX, PrevRefY, GraphX + 2, refY);
+        p.setPen(QPen(kBlue, kPenWidth));
+        Line(p, GraphX, PrevCartY, GraphX + 2, cartY);
+        p.setPen(QPen(kGreen, kPenWidth));
+        Line(p, GraphX, PrevBobY, GraphX + 2, bobY);
+        p.end();
+    }
+    PrevRefY = refY;
+    PrevCartY = cartY;
+    PrevBobY = bobY;
+    ++GraphX;
+    // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
+    if (GraphX < GraphBitmap.width()) return false;
+    GraphBitmap.fill(Qt::white);
+    GraphX = 0;
+    return true;
+}
+
+void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m) {
+    if (m.ImpulseTimer == m.ImpulseLength) {
+        MarkX = ScreenX(m.Bob.X);
+        MarkY = ScreenY(m.Bob.Y);
+        QPainter p;
+        if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
+    }
+    if (m.ImpulseTimer == 1) {  // also on the same step when an impulse lasts one step
+        QPainter p;
+        if (Begin(p, DisplayBitmap, Qt::white)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
+    }
+}
+
+}  // namespace dravik

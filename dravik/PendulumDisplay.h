@@ -1,0 +1,58 @@
+#pragma once
+// The pictures of the Dravik window: the cart and pendulum (erased by being
+// redrawn in white), the red reference tick, the impulse marker, and the time
+// graph of bob reference, bob position and cart position. Draws into QImages
+// only, so it runs without a window.
+
+#include <QColor>
+#include <QImage>
+
+#include "Pendulum.h"
+
+namespace dravik {
+
+// Screen positions remembered between frames and the layout of both pictures.
+class PendulumDisplay {
+public:
+    QImage DisplayBitmap;  // the cart and pendulum
+    QImage GraphBitmap;    // the time graph
+
+    int MidX = 0;       // screen x of x = 0 m
+    int TrackY = 0;     // screen y of the track level y = 0 m
+    int GraphMidY = 0;  // graph y of 0 m
+    int BobX = 0, BobY = 0, CartX = 0, CartY = 0;  // as last drawn
+    int RefX = 0;       // reference tick as last drawn
+    int GraphX = 0;     // current x of the time graph
+    int PrevRefY = 60, PrevCartY = 60, PrevBobY = 60;  // where each trace last ended
+    int MarkX = 0, MarkY = 0;  // where the impulse marker was drawn
+
+    static constexpr int kFirstTrackOffset = 30;   // below the middle at the first layout
+    static constexpr int kResizeTrackOffset = 100;  // below the middle after a resize
+
+    // Screen x and y of a model position, 200 pixels per metre; clamped and
+    // NaN-safe, so no model value can overflow a pixel coordinate.
+    int ScreenX(double x) const;
+    int ScreenY(double y) const;
+    // Graph y of a position, 25 pixels per metre.
+    int GraphY(double p) const;
+
+    // Sizes the pendulum picture, centres x = 0, puts the track `trackOffset`
+    // below the middle and clears it white.
+    void LayoutDisplay(QSize size, int trackOffset);
+    // Sizes the graph picture, puts 0 m at its middle and clears it white.
+    void LayoutGraph(QSize size);
+    void ClearDisplay();
+
+    // Rod, bob, cart body and wheels at the remembered positions.
+    void DrawPendulum(const QColor& colour);
+    // Erases the last pendulum, draws it at the model's positions, then the track.
+    void DrawPendulumFrame(const PendulumModel& m);
+    // Moves the red tick near the top edge to the bob reference.
+    void DrawReferenceTick(const PendulumModel& m);
+    // One column of the three traces; returns true when the graph wrapped.
+    bool DrawGraphColumn(const PendulumModel& m);
+    // Impulse marker: red arrow shaft at an impulse's first step, white at its last.
+    void DrawImpulseMarker(const PendulumModel& m);
+};
+
+}  // namespace dravik

@@ -1,0 +1,15 @@
+// Dravik: an inverted pendulum on a cart balanced by five control levels.
+#include <QApplication>
+
+#include "MainForm.h"
+#include "Widgets.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    shell::InitApplication(app);
+    // The application's own title (task bar and window class), set before any window.
+    QApplication::setApplicationName("Dravik");
+    dravik::TMainForm form;
+    form.showMaximized();
+    return app.exec();
+}

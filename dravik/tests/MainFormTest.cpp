@@ -1,0 +1,313 @@
+// Dravik's window driven by a fake counter: the first pass, frames every
+// 300th step, the mouse drag, the buttons and their accelerators, the graph
+// wrap, Reset, resizing, a long unattended run and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <cmath>
+
+#include "ImageBox.h"
+#include "MainForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+
+using dravik::PendulumDisplay;
+using dravik::TMainForm;
+using testsupport::FakeLoopScope;
+using testsupport::RunIdleCalls;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x008000;
+
+struct DravikFixture : ::testing::Test {
+    FakeLoopScope scope;
+    TMainForm form;
+    void SetUp() override {
+        form.showMaximized();
+        QApplication::processEvents();
+    }
+    void Passes(int n) { RunIdleCalls(form.Loop(), scope.clock, n); }
+    QRgb DisplayPixel(int x, int y) const {
+        return form.Pictures.DisplayBitmap.pixel(x, y) & 0xFFFFFF;
+    }
+    QRgb GraphPixel(int x, int y) const { return form.Pictures.GraphBitmap.pixel(x, y) & 0xFFFFFF; }
+    int DisplayPixels(QRgb rgb) const {
+        const QImage& image = form.Pictures.DisplayBitmap;
+        return testsupport::CountPixels(image, image.rect(), rgb);
+    }
+    void Drag(Qt::MouseButtons buttons, int x) {
+        const QPointF local(x, 100);
+        QMouseEvent move(QEvent::MouseMove, local, form.Display->mapToGlobal(local), Qt::NoButton,
+                         buttons, Qt::NoModifier);
+        QApplication::sendEvent(form.Display, &move);
+    }
+    // The red tick is drawn at RefX and RefX - 1, from y = 25 to 35.
+    bool TickAt(int x) const { return DisplayPixel(x, 30) == kRed && DisplayPixel(x - 1, 30) == kRed; }
+};
+
+TEST_F(DravikFixture, FirstPassLaysOutWithoutStepThenFirstStepDrawsAFrame) {
+    EXPECT_EQ(form.windowTitle(), "Dravik Demonstration");
+    Passes(1);
+    const PendulumDisplay& pic = form.Pictures;
+    EXPECT_EQ(form.Model.Bob.Y, 1.0);  // untouched: no step yet
+    EXPECT_EQ(form.Model.StepCount, 0);
+    EXPECT_EQ(pic.DisplayBitmap.size(), form.Display->size());
+    EXPECT_EQ(pic.GraphBitmap.size(), form.GraphDisplay->size());
+    EXPECT_EQ(pic.MidX, form.Display->width() / 2);
+    EXPECT_EQ(pic.TrackY, form.Display->height() / 2 + 30);
+    EXPECT_EQ(pic.GraphMidY, form.GraphDisplay->height() / 2);
+    EXPECT_EQ(DisplayPixels(kWhite), pic.DisplayBitmap.width() * pic.DisplayBitmap.height());
+
+    Passes(1);
+    EXPECT_NE(form.Model.Bob.Y, 1.0);
+    EXPECT_EQ(form.Model.StepCount, 1);
+    EXPECT_EQ(pic.GraphX, 1);
+    EXPECT_EQ(pic.BobX, pic.MidX);
+    EXPECT_EQ(pic.BobY, pic.TrackY - 200);
+    EXPECT_EQ(pic.CartY, pic.TrackY);
+    EXPECT_EQ(DisplayPixel(pic.MidX, pic.TrackY - 100), kBlack);  // rod
+    EXPECT_EQ(DisplayPixel(pic.BobX + 7, pic.BobY), kBlack);      // bob outline
+    EXPECT_EQ(DisplayPixel(pic.BobX, pic.BobY), kWhite);          // filled white
+    EXPECT_EQ(DisplayPixel(5, pic.TrackY + 7), kBlack);           // track
+    EXPECT_TRUE(TickAt(pic.MidX));
+    // The traces start from y = 60; green is drawn last.
+    EXPECT_EQ(GraphPixel(0, 60), kGreen);
+    EXPECT_EQ(pic.PrevBobY, pic.GraphMidY);
+
+    // The next frame comes with StepCount 300.
+    Passes(299);
+    EXPECT_EQ(pic.GraphX, 1);
+    Passes(1);
+    EXPECT_EQ(pic.GraphX, 2);
+}
+
+TEST_F(DravikFixture, DragSetsTheReferenceOnlyWithTheLeftButtonHeld) {
+    Passes(1);
+    const int mid = form.Pictures.MidX;
+    struct Case {
+        Qt::MouseButtons buttons;
+        int x;
+        int expected;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, mid + 120, 120},
+        {Qt::NoButton, mid - 300, 120},
+        {Qt::RightButton, mid - 300, 120},
+        {Qt::LeftButton | Qt::RightButton, mid - 40, -40},
+        {Qt::LeftButton, mid, 0},
+        {Qt::LeftButton, -5000, -5000 - mid},  // dragged far outside the box
+    };
+    for (const Case& c : cases) {
+        Drag(c.buttons, c.x);
+        EXPECT_EQ(form.Model.MouseRefX, c.expected) << c.x;
+    }
+}
+
+TEST_F(DravikFixture, ControlOffFreezesTheTickUntilSwitchedOn) {
+    Passes(1);
+    const int mid = form.Pictures.MidX;
+    Drag(Qt::LeftButton, mid + 100);
+    Passes(300);
+    EXPECT_EQ(form.Pictures.RefX, mid + 100);
+    EXPECT_TRUE(TickAt(mid + 100));
+
+    form.ControlTogBtn->click();
+    EXPECT_EQ(form.ControlTogBtn->text(), "Turn &Control ON");
+    Drag(Qt::LeftButton, mid - 150);
+    Passes(600);
+    EXPECT_EQ(form.Model.MouseRefX, -150);
+    EXPECT_EQ(form.Pictures.RefX, mid + 100);
+    EXPECT_TRUE(TickAt(mid + 100));
+
+    form.ControlTogBtn->click();
+    EXPECT_EQ(form.ControlTogBtn->text(), "Turn &Control OFF");
+    Passes(300);
+    EXPECT_EQ(form.Pictures.RefX, mid - 150);
+    EXPECT_TRUE(TickAt(mid - 150));
+    EXPECT_EQ(DisplayPixel(mid + 100, 30), kWhite);  // the old tick erased
+}
+
+TEST_F(DravikFixture, GraphWrapsToTheLeftEdgeFromTheLastTraceEnds) {
+    Passes(2);
+    PendulumDisplay& pic = form.Pictures;
+    const int width = pic.GraphBitmap.width();
+    pic.GraphX = width - 2;
+    Passes(300);  // a frame at width - 2
+    EXPECT_EQ(pic.GraphX, width - 1);
+    EXPECT_NE(GraphPixel(width - 2, pic.PrevBobY), kWhite);
+    Passes(300);  // the frame at width - 1 wraps
+    EXPECT_EQ(pic.GraphX, 0);
+    EXPECT_EQ(form.Model.StepCount, 1);
+    EXPECT_EQ(testsupport::CountPixels(pic.GraphBitmap, pic.GraphBitmap.rect(), kWhite),
+              width * pic.GraphBitmap.height());
+    const int lastBobY = pic.PrevBobY;
+    Passes(299);
+    EXPECT_EQ(pic.GraphX, 0);
+    Passes(1);  // StepCount 300 again: the first column after the wrap
+    EXPECT_EQ(pic.GraphX, 1);
+    EXPECT_EQ(GraphPixel(0, lastBobY), kGreen);
+}
+
+TEST_F(DravikFixture, ForceImpulseAndTheirCaptions) {
+    Passes(1);
+    form.SpinEditImpL->setValue(1000);
+    EXPECT_EQ(form.Model.ImpulseLength, 1000);
+    form.ImpulseBtn->click();
+    EXPECT_EQ(form.Model.ExtForce, 2.0);
+    Passes(1);  // the impulse's first step draws the red marker
+    const PendulumDisplay& pic = form.Pictures;
+    EXPECT_EQ(DisplayPixel(pic.MarkX - 30, pic.MarkY), kRed);
+    form.ImpulseBtn->click();  // refused while one runs
+    EXPECT_EQ(form.Model.ImpulseTimer, 999);
+    Passes(998);
+    EXPECT_EQ(DisplayPixel(pic.MarkX - 30, pic.MarkY), kRed);
+    Passes(1);  // the last step erases it and ends the push
+    EXPECT_EQ(DisplayPixel(pic.MarkX - 30, pic.MarkY), kWhite);
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+
+    form.ForceTogBtn->click();
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force OFF");
+    EXPECT_EQ(form.Model.ExtForce, 1.0);
+    form.ImpulseBtn->click();
+    EXPECT_EQ(form.Model.ExtForce, 1.0);
+    EXPECT_EQ(form.Model.ImpulseTimer, 0);
+    form.ForceTogBtn->click();
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+}
+
+TEST_F(DravikFixture, ResetRestartsModelAndPictureButKeepsTheGraph) {
+    Passes(1);
+    Drag(Qt::LeftButton, form.Pictures.MidX + 80);
+    form.SpinEditImpL->setValue(2000);
+    form.ForceTogBtn->click();
+    form.ControlTogBtn->click();
+    Passes(3000);
+    const int graphX = form.Pictures.GraphX;
+    const QImage graphBefore = form.Pictures.GraphBitmap.copy();
+
+    form.ResetBtn->click();
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
+    EXPECT_EQ(form.ControlTogBtn->text(), "Turn &Control OFF");
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    EXPECT_TRUE(form.Model.ControlOn);
+    EXPECT_EQ(form.Model.MouseRefX, 0);
+    EXPECT_EQ(form.SpinEditImpL->value(), 500);
+    EXPECT_EQ(form.Model.ImpulseLength, 500);
+    EXPECT_EQ(form.Model.Bob.X, 0.0);
+    EXPECT_EQ(form.Model.StepCount, 0);
+    EXPECT_EQ(DisplayPixels(kWhite),
+              form.Pictures.DisplayBitmap.width() * form.Pictures.DisplayBitmap.height());
+    EXPECT_EQ(form.Pictures.GraphX, graphX);
+    EXPECT_EQ(form.Pictures.GraphBitmap, graphBefore);
+    Passes(1);  // StepCount 0: a frame at once
+    EXPECT_EQ(form.Pictures.GraphX, graphX + 1);
+    EXPECT_EQ(form.Pictures.BobX, form.Pictures.MidX);
+}
+
+TEST_F(DravikFixture, AcceleratorsWorkFromTheKeyboard) {
+    Passes(1);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // A mnemonic animates the press and clicks when the button is released.
+    auto alt = [this](Qt::Key key) {
+        QTest::keyClick(&form, key, Qt::AltModifier);
+        QTest::qWait(200);
+    };
+    alt(Qt::Key_C);
+    EXPECT_FALSE(form.Model.ControlOn);
+    alt(Qt::Key_F);
+    EXPECT_EQ(form.Model.ExtForce, 1.0);
+    alt(Qt::Key_R);
+    EXPECT_TRUE(form.Model.ControlOn);
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    alt(Qt::Key_I);
+    EXPECT_EQ(form.Model.ExtForce, 2.0);
+}
+
+TEST_F(DravikFixture, ResizeRelaysOutAndClearsBothPictures) {
+    Passes(600);
+    const int graphX = form.Pictures.GraphX;
+    form.showNormal();
+    form.resize(900, 600);
+    QApplication::processEvents();
+    const PendulumDisplay& pic = form.Pictures;
+    ASSERT_EQ(form.Display->height(), pic.DisplayBitmap.height());
+    EXPECT_EQ(pic.DisplayBitmap.size(), form.Display->size());
+    EXPECT_EQ(pic.GraphBitmap.size(), form.GraphDisplay->size());
+    EXPECT_EQ(pic.MidX, form.Display->width() / 2);
+    EXPECT_EQ(pic.TrackY, form.Display->height() / 2 + 100);
+    EXPECT_EQ(pic.GraphX, graphX);
+    EXPECT_EQ(DisplayPixels(kWhite), pic.DisplayBitmap.width() * pic.DisplayBitmap.height());
+    Passes(300);
+    EXPECT_EQ(pic.CartY, pic.TrackY);
+    EXPECT_EQ(DisplayPixel(3, pic.TrackY + 7), kBlack);
+}
+
+TEST_F(DravikFixture, TenMinutesWithoutControlStayOnScreenAndFinite) {
+    Passes(1);
+    form.ControlTogBtn->click();
+    form.ImpulseBtn->click();
+    const PendulumDisplay& pic = form.Pictures;
+    const int w = pic.DisplayBitmap.width(), h = pic.DisplayBitmap.height();
+    double lowest = 1;
+    const int frames = 600 * 10000 / TMainForm::kStepsPerFrame;
+    for (int f = 0; f < frames; ++f) {
+        Passes(TMainForm::kStepsPerFrame);
+        lowest = std::min(lowest, form.Model.Bob.Y);
+        ASSERT_TRUE(std::isfinite(form.Model.Bob.X) && std::isfinite(form.Model.Bob.Y) &&
+                    std::isfinite(form.Model.Cart.X))
+            << "frame " << f;
+        // A 1 m rod around a cart that cannot run away: everything stays in view.
+        ASSERT_TRUE(pic.BobX > 0 && pic.BobX < w && pic.BobY > 0 && pic.BobY < h) << f;
+        ASSERT_TRUE(pic.CartX > 0 && pic.CartX < w) << f;
+    }
+    EXPECT_LT(lowest, -0.99);
+}
+
+TEST(DravikMapping, NonFiniteAndHugePositionsClampToSafePixels) {
+    PendulumDisplay pic;
+    pic.MidX = 500;
+    pic.TrackY = 330;
+    pic.GraphMidY = 78;
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double v;
+        int x, y, g;
+    };
+    const Case cases[] = {
+        {0.0, 500, 330, 78},
+        {1.0, 700, 130, 53},
+        {-0.0125, 498, 332, 78},  // -2.5 px rounds half to even
+        {std::nan(""), 500, 330, 78},
+        {inf, 500 + 1000000, 330 - 1000000, 78 - 1000000},
+        {-1e300, 500 - 1000000, 330 + 1000000, 78 + 1000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pic.ScreenX(c.v), c.x) << c.v;
+        EXPECT_EQ(pic.ScreenY(c.v), c.y) << c.v;
+        EXPECT_EQ(pic.GraphY(c.v), c.g) << c.v;
+    }
+}
+
+TEST_F(DravikFixture, Screenshot) {
+    Passes(1);
+    Drag(Qt::LeftButton, form.Pictures.MidX + 150);
+    Passes(3000);
+    form.ImpulseBtn->click();
+    Passes(20 * 300);
+    QApplication::processEvents();
+    ASSERT_EQ(form.frameGeometry().size(), QSize(1280, 800));
+    const QString path = testsupport::SaveScreenshot(form, "dravik");
+    const QImage shot(path);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(testsupport::CountPixels(shot, shot.rect(), kRed), 100);
+    EXPECT_GT(testsupport::CountPixels(shot, shot.rect(), kGreen), 20);
+}
+
+}  // namespace
