@@ -1,0 +1,123 @@
+#pragma once
+// Fenwold's main window: the control panel with gains, load parameters and the
+// picture of the load; the time plot redrawn four times a second; the Bode plots.
+
+#include <QImage>
+#include <QWidget>
+
+#include "DemoWindow.h"
+#include "TwoLevelLoad.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace shell {
+class PaintBox;
+class TAboutBox;
+class TInstructForm;
+}  // namespace shell
+
+namespace fenwold {
+
+// Shows an image scaled down proportionally and centred in the widget.
+class ProportionalImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProportionalImage(QWidget* parent) : QWidget(parent) {}
+    QImage Picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The Fenwold window (designed at 790 x 536, scaled by screen height / 768).
+class TMainForm : public shell::DemoWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Slider change handlers: scale the position into the model and write the box.
+    void PosGainTrackChange();
+    void VelGainTrackChange();
+    void MassTrackChange();
+    void SpringTrackChange();
+    void DampingTrackChange();
+    void TargetTrackChange();
+
+    // Measures the three loads and shows their Bode plots (freezes the window meanwhile).
+    void BodeUpDateBtnClick();
+    void InstructionBtnClick();
+    void AboutBtnClick();
+    void ExitBtnClick();
+
+    // Start positions of every slider and the fixed model values.
+    void SetDefaults();
+    // Squares the picture panel, spaces the Bode panels evenly, widens the
+    // time plot to match, and sizes the pictures to their paint boxes.
+    void ArrangePanels();
+
+    const TwoLevelLoad& Load() const { return load_; }
+    bool BodeComputing() const { return bodeComputing_; }
+    int BodeFontSize() const { return bodeFontSize_; }
+
+    QGroupBox* ControlBox = nullptr;
+    QGroupBox* ProgramBox = nullptr;
+    QPushButton* InstructionBtn = nullptr;
+    QPushButton* AboutBtn = nullptr;
+    QPushButton* ExitBtn = nullptr;
+    QGroupBox* GainBox = nullptr;
+    QSlider* PosGainTrack = nullptr;
+    QLineEdit* PosGainEdit = nullptr;
+    QSlider* VelGainTrack = nullptr;
+    QLineEdit* VelGainEdit = nullptr;
+    QGroupBox* LoadParamsBox = nullptr;
+    QSlider* MassTrack = nullptr;
+    QLineEdit* MassEdit = nullptr;
+    QSlider* SpringTrack = nullptr;
+    QLineEdit* SpringEdit = nullptr;
+    QSlider* DampingTrack = nullptr;
+    QLineEdit* DampingEdit = nullptr;
+    QFrame* DiagramPanel = nullptr;
+    ProportionalImage* DiagramImage = nullptr;
+
+    QWidget* MainPanel = nullptr;
+    QGroupBox* TimePlotBox = nullptr;
+    QWidget* TimePlotCtrlPanel = nullptr;
+    QLineEdit* TargetPosEdit = nullptr;
+    QSlider* TargetTrack = nullptr;
+    QFrame* TimePlotPanel = nullptr;
+    shell::PaintBox* TimePlotPaint = nullptr;
+    QGroupBox* BodePlotsBox = nullptr;
+    QPushButton* BodeUpDateBtn = nullptr;
+    QLabel* BodeLabel[3] = {};
+    QFrame* BodePanel[3] = {};
+    shell::PaintBox* BodePaint[3] = {};
+
+    shell::TAboutBox* AboutBox = nullptr;
+    shell::TInstructForm* InstructForm = nullptr;
+
+protected:
+    void FirstCallSetup() override;
+    void SimulationTick() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControlPanel();
+    void BuildTimePlotBox();
+    void BuildBodePlotsBox();
+    // Keeps the left-aligned control panel, the top time plot box and the
+    // client-filling panels fitted to the window.
+    void AlignPanels();
+
+    TwoLevelLoad load_;
+    bool bodeComputing_ = false;
+    int bodeFontSize_ = 10;  // points
+    int controlWidth_ = 225;
+    int timePlotHeight_ = 308;
+};
+
+}  // namespace fenwold

@@ -1,0 +1,158 @@
+// Bode plots: the measurement over the three loads, the pixel mapping of the
+// points, the labels and the empty axes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "BodePlots.h"
+#include "TestSupport.h"
+
+namespace fenwold {
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF, kGray = 0x808080;
+
+QImage Picture() { return QImage(234, 234, QImage::Format_RGB32); }
+
+TwoLevelLoad Gains(double positionGain, double velocityGain) {
+    TwoLevelLoad s;
+    s.PositionGain = positionGain;
+    s.VelocityGain = velocityGain;
+    return s;
+}
+
+TEST(DrawBodeAxes, ShowsGridScalesAndTurnedTitlesOnly) {
+    QImage image = Picture();
+    DrawBodeAxes(image, 13);
+    const BodeGeometry g(image.width(), image.height());
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(image.pixel(g.XRight - 1, g.YBottom - i * g.RowStep) & 0xFFFFFF, kGray) << i;
+    // Decade lines at 0.1, 1, 10 and 100 rad/s.
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(image.pixel(40 + i * g.DecadeW, g.YBottom - 3) & 0xFFFFFF, kGray) << i;
+    // No curve yet: no red or blue inside the plot.
+    const QRect plot(41, 20, g.PlotW - 1, g.PlotH);
+    EXPECT_EQ(testsupport::CountPixels(image, plot, kRed), 0);
+    EXPECT_EQ(testsupport::CountPixels(image, plot, kBlue), 0);
+    // "Decibels" (red) left of the scale and "Degrees" (blue) right of it both read upwards:
+    // each is much taller than wide and centred on the plot's height.
+    // Lettering is smoothed, so its pixels are judged by their dominant channel.
+    auto bounds = [&](auto dominant, QRect area) {
+        QRect r;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (dominant(QColor(image.pixel(x, y)))) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    auto reddish = [](QColor c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; };
+    auto bluish = [](QColor c) { return c.blue() > 180 && c.green() < 120 && c.red() < 120; };
+    const QRect decibels = bounds(reddish, QRect(0, 0, 30, image.height()));
+    const QRect degrees = bounds(bluish, QRect(g.XRight + 15, 0, 25, image.height()));
+    for (const QRect& title : {decibels, degrees}) {
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_GT(title.height(), 3 * title.width());
+        EXPECT_NEAR(title.center().y(), g.YBottom - g.PlotH / 2, 4);
+    }
+}
+
+TEST(BodeMarks, MapFrequencyDecibelsAndDegreesToPixels) {
+    const BodeGeometry g(234, 234);
+    const double f1 = kLowestAngularFrequency / (2 * std::numbers::pi);
+    // 234 x 234: plot from x 40 to 193, y 20 to 193, middle line at 107; plotH 173.
+    ASSERT_EQ(g.PlotW, 153);
+    ASSERT_EQ(g.PlotH, 173);
+    struct Case {
+        double frequency, ratio;
+        int phase, x, amplitudeY, phaseY;
+    } cases[] = {
+        {f1, 1, 0, 40, 195, 109},           // 0.1 rad/s, 0 dB, 0 degrees
+        {f1 * 10, 1e4, 180, 91, 22, 195},   // 1 rad/s, 80 dB; 86.5 rounds to 86
+        {f1 * 1000, 10, -180, 193, 152, 23},  // 100 rad/s, 20 dB (43.25 px)
+    };
+    for (const Case& c : cases) {
+        const BodeMarks m = MarksOf(g, {c.frequency, c.ratio, c.phase});
+        EXPECT_EQ(m.X, c.x) << c.frequency;
+        EXPECT_EQ(m.AmplitudeY, c.amplitudeY) << c.ratio;
+        EXPECT_EQ(m.PhaseY, c.phaseY) << c.phase;
+    }
+    // Ratios with no logarithm still give bounded pixels.
+    for (double ratio : {0.0, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        const BodeMarks m = MarksOf(g, {f1, ratio, 0});
+        EXPECT_LE(std::abs(m.AmplitudeY), 2'000'000) << ratio;
+    }
+}
+
+TEST(RatioLabel, RoundsToFourSignificantDigitsWithOneDecimal) {
+    const struct {
+        double ratio;
+        const char* text;
+    } cases[] = {
+        {90.0123, "90.0"},     {12345.6, "12350.0"}, {9999.6, "10000.0"}, {1234.5, "1234.0"},
+        {1235.5, "1236.0"},    {2.71828, "2.7"},     {0.012345, "0.0"},   {0, "0.0"},
+        {std::nan(""), "-"},   {INFINITY, "-"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RatioLabel(c.ratio).toStdString(), c.text) << c.ratio;
+}
+
+TEST(MeasureBodeCase, SpringLoadAtStartGainsHasLowFrequencyRatioNearTheGainProduct) {
+    TwoLevelLoad s = Gains(1.5, 60);
+    const BodeCurve curve = MeasureBodeCase(s, kBodeCases[0]);
+    EXPECT_NEAR(curve[0].Ratio, 90, 2);
+    EXPECT_NEAR(20 * std::log10(curve[0].Ratio), 39, 0.5);
+    EXPECT_NEAR(curve[0].Frequency * 2 * std::numbers::pi, 0.1, 1e-12);
+    EXPECT_NEAR(curve[12].Frequency * 2 * std::numbers::pi, 13, 1e-9);
+    // The case's load stays in place: spring only, base mass only.
+    EXPECT_EQ(s.Spring, 250);
+    EXPECT_EQ(s.Damping, 0);
+    EXPECT_DOUBLE_EQ(s.TotalMass, 0.2);
+}
+
+// Every corner of the two gains (the Bode plots depend on nothing else): finite,
+// positive ratios and phases from -360 to 180 for every load and frequency.
+TEST(MeasureBodeCase, EveryGainCornerGivesFiniteRatiosAndPhasesInRange) {
+    for (double positionGain : {1.0, 20.0}) {
+        for (double velocityGain : {5.0, 500.0}) {
+            for (const BodeCase& loadCase : kBodeCases) {
+                TwoLevelLoad s = Gains(positionGain, velocityGain);
+                for (const BodePoint& p : MeasureBodeCase(s, loadCase)) {
+                    SCOPED_TRACE(testing::Message() << positionGain << " " << velocityGain << " "
+                                                    << loadCase.Title << " f=" << p.Frequency);
+                    EXPECT_TRUE(std::isfinite(p.Ratio));
+                    EXPECT_GT(p.Ratio, 0);
+                    EXPECT_GT(p.Phase, -360);
+                    EXPECT_LE(p.Phase, 180);
+                }
+            }
+        }
+    }
+}
+
+TEST(ComputeBodePlots, TwoPressesDrawTheSameCurvesAndRestoreTheLoad) {
+    TwoLevelLoad s = Gains(1.5, 60);
+    s.Spring = 17;
+    s.Damping = 3.5;
+    s.LoadMass = 4;
+    s.TotalMass = 4.2;
+    QImage first[3] = {Picture(), Picture(), Picture()};
+    QImage second[3] = {Picture(), Picture(), Picture()};
+    ComputeBodePlots(s, {&first[0], &first[1], &first[2]}, 13);
+    EXPECT_EQ(s.Spring, 17);
+    EXPECT_EQ(s.Damping, 3.5);
+    EXPECT_EQ(s.LoadMass, 4);
+    EXPECT_DOUBLE_EQ(s.TotalMass, 4.2);
+    ComputeBodePlots(s, {&second[0], &second[1], &second[2]}, 13);
+    const BodeGeometry g(234, 234);
+    const QRect plot(41, 20, g.PlotW - 1, g.PlotH);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(first[k], second[k]) << k;
+        EXPECT_GT(testsupport::CountPixels(first[k], plot, kRed), 50) << k;
+        EXPECT_GT(testsupport::CountPixels(first[k], plot, kBlue), 50) << k;
+    }
+}
+
+}  // namespace
+}  // namespace fenwold

@@ -1,0 +1,187 @@
+// The Fenwold window: start values, layout, slider handlers, the Bode button,
+// the Instructions window and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <cmath>
+#include <memory>
+
+#include "AboutBox.h"
+#include "BodePlots.h"
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+namespace fenwold {
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF;
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TMainForm>();
+        form->showMaximized();
+    }
+    void Idle(int calls) { testsupport::RunIdleCalls(form->Loop(), scope.clock, calls); }
+
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainFormTest, FirstCallSetsStartValuesAndDrawsNoRun) {
+    EXPECT_EQ(form->windowTitle(), "Fenwold");
+    EXPECT_EQ(form->Loop().StepsPerSecond(), 4);
+    Idle(1);
+    const struct {
+        QSlider* track;
+        int position;
+        QLineEdit* box;
+        const char* text;
+    } starts[] = {
+        {form->PosGainTrack, 15, form->PosGainEdit, "  1.5"},
+        {form->VelGainTrack, 12, form->VelGainEdit, " 60.0"},
+        {form->MassTrack, 0, form->MassEdit, "  0.0"},
+        {form->SpringTrack, 0, form->SpringEdit, "  0.0"},
+        {form->DampingTrack, 0, form->DampingEdit, "  0.0"},
+        {form->TargetTrack, -20, form->TargetPosEdit, "  100"},
+    };
+    for (const auto& s : starts) {
+        EXPECT_EQ(s.track->value(), s.position);
+        EXPECT_EQ(s.box->text().toStdString(), s.text);
+    }
+    EXPECT_DOUBLE_EQ(form->Load().TotalMass, 0.2);
+    EXPECT_EQ(form->Load().TargetSetting, 100);
+    const QImage& plot = form->TimePlotPaint->Picture;
+    EXPECT_EQ(testsupport::CountPixels(plot, plot.rect(), kRed), 0);
+    Idle(1);
+    EXPECT_GT(testsupport::CountPixels(plot, plot.rect(), kRed), 100);
+}
+
+TEST_F(MainFormTest, ArrangePanelsSpacesTheBodePanelsEvenly) {
+    Idle(1);
+    EXPECT_EQ(form->DiagramPanel->height(), form->DiagramPanel->width());
+    const int gap = (form->BodePlotsBox->width() - 3 * form->BodePaint[0]->width()) / 4;
+    EXPECT_GT(gap, 0);
+    EXPECT_EQ(form->BodePanel[0]->x(), gap);
+    EXPECT_EQ(form->BodePanel[1]->x(), form->BodePanel[0]->width() + 2 * gap);
+    EXPECT_EQ(form->BodePanel[2]->x(), form->BodePanel[1]->geometry().right() + 1 + gap);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(form->BodeLabel[k]->x(), form->BodePanel[k]->x());
+        EXPECT_EQ(form->BodeLabel[k]->text(), kBodeCases[k].Title);
+        EXPECT_EQ(form->BodePaint[k]->Picture.size(), form->BodePaint[k]->size());
+    }
+    EXPECT_EQ(form->TimePlotPanel->geometry().right() + 1 + gap, form->TimePlotBox->width());
+    EXPECT_EQ(form->TimePlotPaint->Picture.size(), form->TimePlotPaint->size());
+    EXPECT_EQ(form->DiagramImage->Picture.size(), QSize(191, 190));
+}
+
+TEST_F(MainFormTest, SlidersScaleIntoTheModelAndTheirBoxes) {
+    Idle(1);
+    const TwoLevelLoad& load = form->Load();
+    const struct {
+        QSlider* track;
+        int position;
+        QLineEdit* box;
+        const char* text;
+        const double* value;
+        double expected;
+    } cases[] = {
+        {form->PosGainTrack, 10, form->PosGainEdit, "  1.0", &load.PositionGain, 1.0},
+        {form->PosGainTrack, 200, form->PosGainEdit, " 20.0", &load.PositionGain, 20.0},
+        {form->VelGainTrack, 1, form->VelGainEdit, "  5.0", &load.VelocityGain, 5},
+        {form->VelGainTrack, 100, form->VelGainEdit, "500.0", &load.VelocityGain, 500},
+        {form->MassTrack, 200, form->MassEdit, " 20.0", &load.TotalMass, 20.2},
+        {form->MassTrack, 37, form->MassEdit, "  3.7", &load.LoadMass, 3.7},
+        {form->SpringTrack, 250, form->SpringEdit, "250.0", &load.Spring, 250},
+        {form->DampingTrack, 1000, form->DampingEdit, "100.0", &load.Damping, 100},
+        {form->DampingTrack, 5, form->DampingEdit, "  0.5", &load.Damping, 0.5},
+        {form->TargetTrack, 20, form->TargetPosEdit, " -100", &load.TargetSetting, -100},
+        {form->TargetTrack, 0, form->TargetPosEdit, "    0", &load.TargetSetting, 0},
+        {form->TargetTrack, -7, form->TargetPosEdit, "   35", &load.TargetSetting, 35},
+    };
+    for (const auto& c : cases) {
+        c.track->setValue(c.position);
+        EXPECT_EQ(c.box->text().toStdString(), c.text);
+        EXPECT_NEAR(*c.value, c.expected, 1e-12) << c.text;
+    }
+}
+
+// Every extreme of every slider: the runs, the Bode plots and the boxes stay finite.
+TEST_F(MainFormTest, SliderExtremesKeepEverythingFinite) {
+    Idle(1);
+    QSlider* tracks[] = {form->PosGainTrack, form->VelGainTrack, form->MassTrack,
+                         form->SpringTrack,  form->DampingTrack, form->TargetTrack};
+    QLineEdit* boxes[] = {form->PosGainEdit, form->VelGainEdit, form->MassEdit,
+                          form->SpringEdit,  form->DampingEdit, form->TargetPosEdit};
+    for (int corner = 0; corner < 64; ++corner) {
+        for (int k = 0; k < 6; ++k)
+            tracks[k]->setValue(corner & (1 << k) ? tracks[k]->maximum() : tracks[k]->minimum());
+        Idle(1);
+        const TwoLevelLoad& s = form->Load();
+        for (double v : {s.Position, s.Velocity, s.Acceleration, s.Force, s.MeasuredVelocity})
+            ASSERT_TRUE(std::isfinite(v)) << "corner " << corner;
+        for (QLineEdit* box : boxes)
+            ASSERT_FALSE(box->text().contains("nan") || box->text().contains("inf")) << corner;
+    }
+    // The Bode plots depend on the gains only; their extremes are measured in full
+    // elsewhere, so one press at the largest gains stands for the window here.
+    form->PosGainTrack->setValue(200);
+    form->VelGainTrack->setValue(100);
+    form->BodeUpDateBtn->click();
+    EXPECT_FALSE(form->BodeComputing());
+    Idle(1);
+    EXPECT_TRUE(std::isfinite(form->Load().Position));
+}
+
+TEST_F(MainFormTest, UpdateBodePlotsDrawsCurvesAndKeepsTheSliderLoad) {
+    Idle(2);
+    form->SpringTrack->setValue(120);
+    const QImage before = form->BodePaint[1]->Picture.copy();
+    const BodeGeometry g(before.width(), before.height());
+    const QRect plot(41, 20, g.PlotW - 1, g.PlotH);
+    EXPECT_EQ(testsupport::CountPixels(before, plot, kRed), 0);
+    form->BodeUpDateBtn->click();
+    for (int k = 0; k < 3; ++k) {
+        const QImage& after = form->BodePaint[k]->Picture;
+        EXPECT_GT(testsupport::CountPixels(after, plot, kRed), 50) << k;
+        EXPECT_GT(testsupport::CountPixels(after, plot, kBlue), 50) << k;
+    }
+    EXPECT_EQ(form->Load().Spring, 120);
+    EXPECT_EQ(form->Load().Damping, 0);
+    EXPECT_DOUBLE_EQ(form->Load().TotalMass, 0.2);
+    // Moving a slider afterwards leaves the curves as measured.
+    const QImage measured = form->BodePaint[0]->Picture.copy();
+    form->PosGainTrack->setValue(100);
+    Idle(1);
+    EXPECT_EQ(form->BodePaint[0]->Picture, measured);
+}
+
+TEST_F(MainFormTest, InstructionsOpenWithoutBlockingAndAboutNamesTheProgram) {
+    Idle(1);
+    form->InstructionBtn->click();
+    EXPECT_TRUE(form->InstructForm->isVisible());
+    EXPECT_FALSE(form->InstructForm->isModal());
+    EXPECT_TRUE(form->InstructForm->InstructMemo->toPlainText().contains("Bode plots"));
+    EXPECT_EQ(form->AboutBox->ProgramValue->text(), "Fenwold");
+    EXPECT_EQ(form->AboutBox->TitleLabel->text(), "Fenwold Demonstration");
+}
+
+TEST_F(MainFormTest, ScreenshotAfterTheBodePlots) {
+    ASSERT_EQ(form->size(), QSize(1280, 800));
+    Idle(2);
+    form->BodeUpDateBtn->click();
+    Idle(1);
+    const QString path = testsupport::SaveScreenshot(*form, "fenwold");
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+}  // namespace
+}  // namespace fenwold
