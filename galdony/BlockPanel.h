@@ -10,15 +10,15 @@ namespace galdony {
 
 class BlockPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     BlockPanel(const QString& caption, shell::TColor colour, QWidget* parent);
     QString Caption() const { return caption_; }
     shell::TColor Colour() const { return colour_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
     shell::TColor colour_;
 };

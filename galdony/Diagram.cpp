@@ -20,16 +20,32 @@ namespace {
 
 // Edges of a control in its parent's coordinates (Right and Bottom are Left +
 // Width and Top + Height, one past the last pixel).
-int Left(const QWidget* w) { return w->x(); }
-int Top(const QWidget* w) { return w->y(); }
-int Right(const QWidget* w) { return w->x() + w->width(); }
-int Bottom(const QWidget* w) { return w->y() + w->height(); }
-int CentreX(const QWidget* w) { return w->x() + w->width() / 2; }
-int MiddleY(const QWidget* w) { return w->y() + w->height() / 2; }
+int Left(const QWidget* w) {
+    return w->x();
+}
+int Top(const QWidget* w) {
+    return w->y();
+}
+int Right(const QWidget* w) {
+    return w->x() + w->width();
+}
+int Bottom(const QWidget* w) {
+    return w->y() + w->height();
+}
+int CentreX(const QWidget* w) {
+    return w->x() + w->width() / 2;
+}
+int MiddleY(const QWidget* w) {
+    return w->y() + w->height() / 2;
+}
 
-void Place(QWidget* w, int left, int top) { w->move(left, top); }
+void Place(QWidget* w, int left, int top) {
+    w->move(left, top);
+}
 // Left = x - Width div 2.
-void CentreOn(QWidget* w, int x, int top) { w->move(x - w->width() / 2, top); }
+void CentreOn(QWidget* w, int x, int top) {
+    w->move(x - w->width() / 2, top);
+}
 
 }  // namespace
 
@@ -89,7 +105,7 @@ namespace {
 // Draws lines and arrowheads in picture coordinates: control coordinates
 // minus the picture's origin in the diagram box.
 class DiagramPen {
-public:
+  public:
     DiagramPen(QImage& picture, QPoint origin) : painter_(&picture), origin_(origin) {}
 
     void Colour(TColor colour) {
@@ -114,7 +130,7 @@ public:
     }
     QPainter& Painter() { return painter_; }
 
-private:
+  private:
     void Triangle(QPoint a, QPoint b, QPoint c) {
         const QPoint points[] = {a - origin_, b - origin_, c - origin_};
         painter_.drawPolygon(points, 3);
@@ -143,7 +159,8 @@ void TMainForm::DrawDiagram() {
         pen.Line({{compX, Bottom(REdits[k])}, {compX, Top(comp)}});
         pen.VerticalArrow(compX, Bottom(REdits[k]), 15);
         // Perception from the input block into the comparator's left side.
-        pen.Line({{CentreX(InPanels[k]), Top(InPanels[k])}, {CentreX(InPanels[k]), compY},
+        pen.Line({{CentreX(InPanels[k]), Top(InPanels[k])},
+                  {CentreX(InPanels[k]), compY},
                   {Left(comp), compY}});
         pen.HorizontalArrow(Left(comp), compY, 15);
         // Error from the comparator's right side down into the output block.
@@ -190,7 +207,8 @@ void TMainForm::DrawDiagram() {
         pen.Colour(clBlack);
         const QWidget* d = DEdits[k];
         const QWidget* evBox = EVEdits[k];
-        pen.Line({{Left(d), Top(d) + hh}, {boxX(evBox), Top(d) + hh}, {boxX(evBox), Bottom(evBox)}});
+        pen.Line(
+            {{Left(d), Top(d) + hh}, {boxX(evBox), Top(d) + hh}, {boxX(evBox), Bottom(evBox)}});
         pen.VerticalArrow(boxX(evBox), Bottom(evBox), 15);
     }
     pen.Painter().setBrush(Q(clMoneyGreen));

@@ -57,11 +57,17 @@ void TMainForm::NewWeightsBtnClick() {
     ShowWeights();
 }
 
-void TMainForm::InstructionBtnClick() { InstructForm->ShowInstructions(); }
+void TMainForm::InstructionBtnClick() {
+    InstructForm->ShowInstructions();
+}
 
-void TMainForm::AboutBtnClick() { AboutBox->ShowCentred(); }
+void TMainForm::AboutBtnClick() {
+    AboutBox->ShowCentred();
+}
 
-void TMainForm::ExitBtnClick() { QApplication::quit(); }
+void TMainForm::ExitBtnClick() {
+    QApplication::quit();
+}
 
 void TMainForm::ShowWeights() {
     for (int k = 1; k <= 3; ++k)
@@ -101,6 +107,8 @@ void TMainForm::AlignPanels() {
     DiagramPaint->setGeometry(DiagramBox->contentsRect());
 }
 
-QPoint TMainForm::PictureOrigin() const { return DiagramPaint->pos(); }
+QPoint TMainForm::PictureOrigin() const {
+    return DiagramPaint->pos();
+}
 
 }  // namespace galdony

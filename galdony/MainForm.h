@@ -30,7 +30,7 @@ extern const Array1to3<shell::TColor> kLineColours;
 
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -74,12 +74,12 @@ public:
     // Where the picture's origin lies in diagram-box coordinates.
     QPoint PictureOrigin() const;
 
-protected:
+  protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildControlPanel();
     void BuildDiagramControls();
     void ConnectHandlers();

@@ -24,7 +24,9 @@ constexpr int kDesignWidth = 784, kDesignHeight = 536, kControlWidth = 146;
 const char* const kPrefix[] = {"", "Y", "R", "G"};  // system 1, 2, 3 in control names
 const TColor kPanelColours[] = {0, clYellow, clRed, clLime};
 
-QString Name(int k, const char* role) { return QString(kPrefix[k]) + role; }
+QString Name(int k, const char* role) {
+    return QString(kPrefix[k]) + role;
+}
 
 QLineEdit* Edit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
@@ -115,6 +117,9 @@ void TMainForm::BuildDiagramControls() {
     // Created first, so every control lies on top of the lines.
     DiagramPaint = new PaintBox(DiagramBox);
     DiagramPaint->setObjectName("DiagramPaint");
+    // The picture keeps its first size; where the window has grown past it,
+    // the box's own green shows through instead of stale pixels.
+    DiagramPaint->setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     QWidget* box = DiagramBox;
     for (int k = 1; k <= 3; ++k) {

@@ -5,7 +5,9 @@
 
 namespace galdony {
 
-UniformSource::UniformSource() { SeedFromClock(); }
+UniformSource::UniformSource() {
+    SeedFromClock();
+}
 
 void UniformSource::SeedFromClock() {
     state_ = static_cast<std::uint64_t>(

@@ -30,24 +30,24 @@ struct Array1to3 {
 // One control system. P is both its input quantity and its perception (the
 // input function has a gain of 1); D is the disturbance added to its input.
 struct SystemType {
-    double P = 0;   // input quantity and perceptual signal
-    double R = 0;   // reference
-    double E = 0;   // error, R - P
-    double Qo = 0;  // output quantity, held within +-OutputLimit
-    double D = 0;   // disturbance of this system's input
+    double P = 0;                  // input quantity and perceptual signal
+    double R = 0;                  // reference
+    double E = 0;                  // error, R - P
+    double Qo = 0;                 // output quantity, held within +-OutputLimit
+    double D = 0;                  // disturbance of this system's input
     Array1to3<double> InWeights;   // applied to EV 1..3 to form P
     Array1to3<double> OutWeights;  // with which Qo acts on EV 1..3
 };
 
 // Uniform numbers in [0, 1), seeded from the clock.
 class UniformSource {
-public:
+  public:
     UniformSource();
     // Reseeds from the high-resolution clock.
     void SeedFromClock();
     double Next();
 
-private:
+  private:
     std::uint64_t state_ = 0;
     std::uint64_t NextBits();
 };

@@ -13,7 +13,7 @@
 namespace {
 
 class FakeClock final : public shell::Clock {
-public:
+  public:
     shell::Ticks Frequency() const override { return 1'000'000'000; }
     shell::Ticks Now() override { return now += 20'000'000; }  // always past the period
     void Sleep(shell::Ticks) override {}
@@ -21,7 +21,7 @@ public:
 };
 
 class NoEvents final : public shell::EventPump {
-public:
+  public:
     void ProcessPendingEvents() override {}
     void WaitForEvents(shell::Ticks) override {}
 };
@@ -60,8 +60,12 @@ void RunTicks(benchmark::State& state, bool repaint) {
     shell::DemoWindow::UseServices(nullptr);
 }
 
-void BM_GaldonyTick(benchmark::State& state) { RunTicks(state, false); }
-void BM_GaldonyTickWithRepaint(benchmark::State& state) { RunTicks(state, true); }
+void BM_GaldonyTick(benchmark::State& state) {
+    RunTicks(state, false);
+}
+void BM_GaldonyTickWithRepaint(benchmark::State& state) {
+    RunTicks(state, true);
+}
 BENCHMARK(BM_GaldonyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GaldonyTickWithRepaint)->Unit(benchmark::kMicrosecond);
 

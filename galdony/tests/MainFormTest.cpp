@@ -24,7 +24,7 @@ namespace {
 
 // A maximized window on the 1280 x 800 test screen, driven by a fake clock.
 class GaldonyWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w = std::make_unique<TMainForm>();
         w->showMaximized();
@@ -50,7 +50,8 @@ protected:
 
 TEST_F(GaldonyWindow, ValueBoxesAreEmptyUntilTheFirstStepAndThenShowZero) {
     Idle(1);
-    for (QLineEdit* box : ValueBoxes()) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    for (QLineEdit* box : ValueBoxes())
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 3; ++j) {
             const double in = w->Model.Systems[k].InWeights[j];
@@ -164,18 +165,26 @@ struct PictureProbe {
     QRgb At(int x, int y) const { return picture.pixel(QPoint(x, y) - origin) & 0xFFFFFF; }
 };
 
-QRgb Rgb(shell::TColor c) { return shell::Q(c).rgb() & 0xFFFFFF; }
-int X(const QWidget* c) { return c->x() + c->width() / 2; }
-int Y(const QWidget* c) { return c->y() + c->height() / 2; }
-int Bottom(const QWidget* c) { return c->y() + c->height(); }
+QRgb Rgb(shell::TColor c) {
+    return shell::Q(c).rgb() & 0xFFFFFF;
+}
+int X(const QWidget* c) {
+    return c->x() + c->width() / 2;
+}
+int Y(const QWidget* c) {
+    return c->y() + c->height() / 2;
+}
+int Bottom(const QWidget* c) {
+    return c->y() + c->height();
+}
 
 }  // namespace
 
 TEST_F(GaldonyWindow, DrawsLinesAndArrowheadsInTheSystemsColours) {
     Idle(1);
     const PictureProbe p{w->DiagramPaint->Picture, w->PictureOrigin()};
-    const QRgb yellow = Rgb(shell::clYellow), red = Rgb(shell::clRed),
-               green = Rgb(shell::clGreen), black = Rgb(shell::clBlack);
+    const QRgb yellow = Rgb(shell::clYellow), red = Rgb(shell::clRed), green = Rgb(shell::clGreen),
+               black = Rgb(shell::clBlack);
     const QWidget *comp1 = w->CompPanels[1], *comp2 = w->CompPanels[2];
     const int hw = w->REdits[1]->width() / 2;
     const struct {
@@ -220,4 +229,20 @@ TEST_F(GaldonyWindow, Screenshot) {
     Idle(120);
     const QString path = testsupport::SaveScreenshot(*w, "galdony");
     EXPECT_FALSE(QImage(path).isNull());
+}
+
+TEST_F(GaldonyWindow, GrowingTheWindowKeepsPictureAndPlacesAndShowsGreenBeyond) {
+    Idle(1);
+    const QSize picture = w->DiagramPaint->Picture.size();
+    const QRect comp = w->CompPanels[2]->geometry();
+    w->showNormal();
+    w->setGeometry(0, 0, 1600, 1000);
+    QApplication::processEvents();
+    Idle(2);
+    EXPECT_EQ(w->DiagramPaint->Picture.size(), picture);
+    EXPECT_EQ(w->CompPanels[2]->geometry(), comp);
+    ASSERT_GT(w->DiagramPaint->width(), picture.width());
+    const QImage shown = w->DiagramPaint->grab().toImage();
+    EXPECT_EQ(shown.pixel(picture.width() + 5, 10) & 0xFFFFFF,
+              shell::Q(shell::clMoneyGreen).rgb() & 0xFFFFFF);
 }
