@@ -15,61 +15,106 @@ namespace {
 
 constexpr int kCyclesPerFrequency = 8;
 
-// Simulates one frequency for 8 full cycles of a sinusoidal target of
-// amplitude 200. The crossing times live across frequencies: a frequency
-// whose last cycle has no crossing keeps the previous frequency's time.
-BodePoint MeasureFrequency(TwoLevelLoad& s, double f, double& errorCrossing,
-                           double& forceCrossing) {
-    double t = 0, sumError2 = 0, sumForce2 = 0;
-    double previousError = 0, previousForce = 0;
-    s.Velocity = 0;
-    s.Target = 0;
-    s.Position = 0;
-    // Every frequency starts from rest with no force left over from the previous one.
-    s.Force = 0;
+// Zero crossings of the last cycle, kept across the frequencies of one load:
+// a frequency whose last cycle has no crossing reuses the previous time.
+struct Crossings {
+    double Error = 0, Force = 0;
+};
+
+// Simulates one frequency for every load in `lanes` side by side, each for 8
+// full cycles of a sinusoidal target of amplitude 200 from rest and zero force.
+// The lanes share the time and the target and never mix otherwise, so each
+// gets exactly the numbers it would get alone; interleaving them lets the
+// processor overlap the otherwise serial chains of the steps.
+template <size_t N>
+void MeasureFrequency(std::array<TwoLevelLoad, N>& lanes, double f,
+                      std::array<Crossings, N>& crossings, std::array<BodePoint, N>& points) {
+    // Local copies whose addresses never escape stay in registers across the
+    // calls to sin, instead of being stored and reloaded around each call.
+    std::array<TwoLevelLoad, N> s = lanes;
+    std::array<Crossings, N> crossing = crossings;
+    std::array<double, N> sumError2{}, sumForce2{}, previousError{}, previousForce{};
+    for (TwoLevelLoad& lane : s) {
+        lane.Velocity = 0;
+        lane.Target = 0;
+        lane.Position = 0;
+        // No force is carried over from the previous frequency.
+        lane.Force = 0;
+    }
     const double omega = 2 * std::numbers::pi * f;
+    const double stepTime = s[0].StepTime;
+    double t = 0;
     int cycles = 0;
     while (cycles < kCyclesPerFrequency) {
-        s.Target = 200 * std::sin(omega * t);
-        StepTwoLevel(s);
-        sumError2 += s.PositionError * s.PositionError;
-        sumForce2 += s.Force * s.Force;
-        if (cycles == kCyclesPerFrequency - 1) {
-            // Downward zero crossings of the last cycle; a later one overwrites an earlier one.
-            if (s.PositionError < 0 && previousError >= 0) errorCrossing = t;
-            previousError = s.PositionError;
-            if (s.Force < 0 && previousForce >= 0) forceCrossing = t;
-            previousForce = s.Force;
+        const double target = 200 * std::sin(omega * t);
+        for (size_t k = 0; k < N; ++k) {
+            TwoLevelLoad& l = s[k];
+            l.Target = target;
+            StepTwoLevel(l);
+            sumError2[k] += l.PositionError * l.PositionError;
+            sumForce2[k] += l.Force * l.Force;
+            if (cycles == kCyclesPerFrequency - 1) {
+                // Downward crossings; a later one in the cycle overwrites an earlier one.
+                if (l.PositionError < 0 && previousError[k] >= 0) crossing[k].Error = t;
+                previousError[k] = l.PositionError;
+                if (l.Force < 0 && previousForce[k] >= 0) crossing[k].Force = t;
+                previousForce[k] = l.Force;
+            }
         }
-        t += s.StepTime;
+        t += stepTime;
         if (f * t >= 1) t = 0;
         if (t == 0) ++cycles;
     }
-    BodePoint p;
-    p.Frequency = f;
-    p.Ratio = std::sqrt(sumForce2 / sumError2);
-    int phase = shell::ToPixel((forceCrossing - errorCrossing) * f * 360);
-    if (phase > 180) phase -= 360;
-    p.Phase = phase;
-    return p;
+    for (size_t k = 0; k < N; ++k) {
+        points[k].Frequency = f;
+        points[k].Ratio = std::sqrt(sumForce2[k] / sumError2[k]);
+        int phase = shell::ToPixel((crossing[k].Force - crossing[k].Error) * f * 360);
+        if (phase > 180) phase -= 360;
+        points[k].Phase = phase;
+    }
+    lanes = s;
+    crossings = crossing;
+}
+
+// Measures the 13 frequencies for each lane, whose load parameters are set.
+template <size_t N>
+std::array<BodeCurve, N> MeasureLanes(std::array<TwoLevelLoad, N>& lanes) {
+    const double ratioStep = std::pow(130.0, 1.0 / 12.0);
+    double f = kLowestAngularFrequency / (2 * std::numbers::pi);
+    std::array<Crossings, N> crossings{};
+    std::array<BodeCurve, N> curves;
+    for (int i = 0; i < kBodeFrequencies; ++i) {
+        std::array<BodePoint, N> points;
+        MeasureFrequency(lanes, f, crossings, points);
+        for (size_t k = 0; k < N; ++k) curves[k][i] = points[k];
+        f *= ratioStep;
+    }
+    return curves;
+}
+
+void SetCase(TwoLevelLoad& load, const BodeCase& loadCase) {
+    load.Damping = loadCase.Damping;
+    load.LoadMass = loadCase.LoadMass;
+    load.Spring = loadCase.Spring;
+    load.TotalMass = load.BaseMass + load.LoadMass;
 }
 
 }  // namespace
 
 BodeCurve MeasureBodeCase(TwoLevelLoad& load, const BodeCase& loadCase) {
-    load.Damping = loadCase.Damping;
-    load.LoadMass = loadCase.LoadMass;
-    load.Spring = loadCase.Spring;
-    load.TotalMass = load.BaseMass + load.LoadMass;
-    const double ratioStep = std::pow(130.0, 1.0 / 12.0);
-    double f = kLowestAngularFrequency / (2 * std::numbers::pi);
-    double errorCrossing = 0, forceCrossing = 0;
-    BodeCurve curve;
-    for (BodePoint& point : curve) {
-        point = MeasureFrequency(load, f, errorCrossing, forceCrossing);
-        f *= ratioStep;
-    }
+    SetCase(load, loadCase);
+    std::array<TwoLevelLoad, 1> lane{load};
+    const BodeCurve curve = MeasureLanes(lane)[0];
+    load = lane[0];
     return curve;
+}
+
+std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load) {
+    std::array<TwoLevelLoad, 3> lanes{load, load, load};
+    for (size_t c = 0; c < lanes.size(); ++c) SetCase(lanes[c], kBodeCases[c]);
+    const std::array<BodeCurve, 3> curves = MeasureLanes(lanes);
+    load = lanes.back();
+    return curves;
 }
 
 void DrawBodeAxes(QImage& picture, int fontPixels) {
@@ -162,11 +207,11 @@ void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures
                       int fontPixels) {
     const double damping = load.Damping, loadMass = load.LoadMass, spring = load.Spring;
     ResetLoadState(load);
+    const std::array<BodeCurve, 3> curves = MeasureBodeCases(load);
     for (size_t c = 0; c < kBodeCases.size(); ++c) {
-        const BodeCurve curve = MeasureBodeCase(load, kBodeCases[c]);
         if (!pictures[c] || pictures[c]->isNull()) continue;
         DrawBodeAxes(*pictures[c], fontPixels);
-        DrawBodeCurves(*pictures[c], curve, fontPixels);
+        DrawBodeCurves(*pictures[c], curves[c], fontPixels);
     }
     load.Damping = damping;
     load.LoadMass = loadMass;

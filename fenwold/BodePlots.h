@@ -41,6 +41,11 @@ using BodeCurve = std::array<BodePoint, kBodeFrequencies>;
 // the case's load parameters in `load`. Each simulation starts with zero force.
 BodeCurve MeasureBodeCase(TwoLevelLoad& load, const BodeCase& loadCase);
 
+// The three cases of kBodeCases with the gains in `load`, simulated side by
+// side; each curve is exactly what MeasureBodeCase gives for its case. Leaves
+// the state of the last case in `load`.
+std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load);
+
 // The plot area of a Bode picture of width w and height h, in pixels.
 struct BodeGeometry {
     int XRight, YBottom, PlotW, PlotH, RowStep, DecadeW;

@@ -31,7 +31,21 @@ struct TwoLevelLoad {
 
 // One Euler step: load acceleration from the previous force, then position,
 // velocity, measured velocity, the two errors and the new force, in that order.
-void StepTwoLevel(TwoLevelLoad& s);
+// Inline because the Bode measurement runs it nine million times.
+inline void StepTwoLevel(TwoLevelLoad& s) {
+    const double dt = s.StepTime;
+    // The force here is the one computed at the end of the previous step.
+    s.Acceleration = (s.Force - s.Damping * s.Velocity - s.Spring * s.Position) / s.TotalMass;
+    s.PreviousPosition = s.Position;
+    s.Position = s.Position + (s.Velocity + 0.5 * s.Acceleration * dt) * dt;
+    s.Velocity = s.Velocity + s.Acceleration * dt;
+    // The controller never sees v itself, only the change of position over one step.
+    s.MeasuredVelocity = (s.Position - s.PreviousPosition) / dt;
+    s.PositionError = s.PositionReference - (s.Position - s.Target);
+    s.VelocityError = s.PositionGain * s.PositionError - s.MeasuredVelocity;
+    s.Force = s.VelocityGain * s.VelocityError;
+}
+
 
 // Puts the load at rest at 0 with target 0 and recomputes the total mass.
 // Force, previous position and measured velocity are left as they are.

@@ -111,16 +111,30 @@ TEST(MeasureBodeCase, SpringLoadAtStartGainsHasLowFrequencyRatioNearTheGainProdu
     EXPECT_DOUBLE_EQ(s.TotalMass, 0.2);
 }
 
+TEST(MeasureBodeCases, SideBySideGivesExactlyWhatEachCaseGivesAlone) {
+    TwoLevelLoad together = Gains(3.7, 85);
+    const std::array<BodeCurve, 3> curves = MeasureBodeCases(together);
+    for (size_t c = 0; c < kBodeCases.size(); ++c) {
+        TwoLevelLoad alone = Gains(3.7, 85);
+        const BodeCurve curve = MeasureBodeCase(alone, kBodeCases[c]);
+        for (int i = 0; i < kBodeFrequencies; ++i) {
+            EXPECT_EQ(curves[c][i].Ratio, curve[i].Ratio) << c << " " << i;
+            EXPECT_EQ(curves[c][i].Phase, curve[i].Phase) << c << " " << i;
+        }
+    }
+}
+
 // Every corner of the two gains (the Bode plots depend on nothing else): finite,
 // positive ratios and phases from -360 to 180 for every load and frequency.
-TEST(MeasureBodeCase, EveryGainCornerGivesFiniteRatiosAndPhasesInRange) {
+TEST(MeasureBodeCases, EveryGainCornerGivesFiniteRatiosAndPhasesInRange) {
     for (double positionGain : {1.0, 20.0}) {
         for (double velocityGain : {5.0, 500.0}) {
-            for (const BodeCase& loadCase : kBodeCases) {
-                TwoLevelLoad s = Gains(positionGain, velocityGain);
-                for (const BodePoint& p : MeasureBodeCase(s, loadCase)) {
+            TwoLevelLoad s = Gains(positionGain, velocityGain);
+            const std::array<BodeCurve, 3> curves = MeasureBodeCases(s);
+            for (size_t c = 0; c < curves.size(); ++c) {
+                for (const BodePoint& p : curves[c]) {
                     SCOPED_TRACE(testing::Message() << positionGain << " " << velocityGain << " "
-                                                    << loadCase.Title << " f=" << p.Frequency);
+                                                    << kBodeCases[c].Title << " f=" << p.Frequency);
                     EXPECT_TRUE(std::isfinite(p.Ratio));
                     EXPECT_GT(p.Ratio, 0);
                     EXPECT_GT(p.Phase, -360);

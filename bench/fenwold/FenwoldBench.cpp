@@ -1,0 +1,80 @@
+// The Bode measurement of all three loads (about nine million steps, drawn
+// into three pictures), and one time-plot run of a 1000-pixel-wide plot
+// reported as a fraction of the quarter second between runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "BodePlots.h"
+#include "TimePlot.h"
+#include "Widgets.h"
+
+namespace {
+
+fenwold::TwoLevelLoad StartSettings() {
+    fenwold::TwoLevelLoad load;
+    load.PositionGain = 1.5;
+    load.VelocityGain = 60;
+    load.TargetSetting = 100;
+    return load;
+}
+
+void BM_ComputeBodePlots(benchmark::State& state) {
+    fenwold::TwoLevelLoad load = StartSettings();
+    QImage pictures[3];
+    for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
+    for (auto _ : state) {
+        fenwold::ComputeBodePlots(load, {&pictures[0], &pictures[1], &pictures[2]}, 13);
+        benchmark::DoNotOptimize(pictures[0].constBits());
+    }
+}
+BENCHMARK(BM_ComputeBodePlots)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The measurement alone, without the drawing: the three cases side by side
+// as the window runs them, and one after another for comparison.
+void BM_MeasureBodeCases(benchmark::State& state) {
+    fenwold::TwoLevelLoad load = StartSettings();
+    for (auto _ : state) {
+        const auto curves = fenwold::MeasureBodeCases(load);
+        benchmark::DoNotOptimize(curves[0][0].Ratio);
+    }
+}
+BENCHMARK(BM_MeasureBodeCases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_MeasureBodeCasesOneByOne(benchmark::State& state) {
+    fenwold::TwoLevelLoad load = StartSettings();
+    for (auto _ : state) {
+        for (const auto& loadCase : fenwold::kBodeCases) {
+            const auto curve = fenwold::MeasureBodeCase(load, loadCase);
+            benchmark::DoNotOptimize(curve[0].Ratio);
+        }
+    }
+}
+BENCHMARK(BM_MeasureBodeCasesOneByOne)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RunTimePlot(benchmark::State& state) {
+    fenwold::TwoLevelLoad load = StartSettings();
+    load.Spring = 100;
+    load.LoadMass = 5;
+    QImage picture(int(state.range(0)), 290, QImage::Format_RGB32);
+    for (auto _ : state) {
+        fenwold::RunTimePlot(load, picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["fraction_of_period"] = benchmark::Counter(
+        double(state.iterations()) / 4.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RunTimePlot)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    shell::InitApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
