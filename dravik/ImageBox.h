@@ -12,17 +12,17 @@ namespace dravik {
 
 class ImageBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     ImageBox(const QImage& source, QWidget* parent = nullptr);
     // Mouse moves over the box (with any buttons; only while one is held
     // unless mouse tracking is on).
     std::function<void(QMouseEvent*)> OnMouseMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     const QImage& source_;
 };
 

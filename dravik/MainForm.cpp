@@ -85,9 +85,13 @@ void TMainForm::ForceTogBtnClick() {
     ToggleForce(Model);
 }
 
-void TMainForm::ImpulseBtnClick() { StartImpulse(Model); }
+void TMainForm::ImpulseBtnClick() {
+    StartImpulse(Model);
+}
 
-void TMainForm::SpinEditImpLChange(int value) { Model.ImpulseLength = value; }
+void TMainForm::SpinEditImpLChange(int value) {
+    Model.ImpulseLength = value;
+}
 
 void TMainForm::ResetBtnClick() {
     Pictures.ClearDisplay();
@@ -97,8 +101,12 @@ void TMainForm::ResetBtnClick() {
     ForceTogBtn->setText("Turn &Force ON");
 }
 
-void TMainForm::AboutBtnClick() { AboutBox->ShowCentred(); }
+void TMainForm::AboutBtnClick() {
+    AboutBox->ShowCentred();
+}
 
-void TMainForm::ExitBtnClick() { QApplication::quit(); }
+void TMainForm::ExitBtnClick() {
+    QApplication::quit();
+}
 
 }  // namespace dravik

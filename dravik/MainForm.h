@@ -23,7 +23,7 @@ class ImageBox;
 
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     static constexpr double kStepsPerSecond = 6000;
@@ -52,12 +52,12 @@ public:
     void AboutBtnClick();
     void ExitBtnClick();
 
-protected:
+  protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildLayout();
     // Pendulum, reference tick and graph column, then copy both pictures.
     void DrawFrame();

@@ -59,8 +59,9 @@ void TMainForm::BuildLayout() {
     DisplayPanel = new QGroupBox("Display Panel", this);
     auto* displayLayout = new QVBoxLayout(DisplayPanel);
     displayLayout->setSpacing(0);
-    BannerLabel = WhiteStrip("To Change Bob Position Reference, Drag Red Reference Line Using Mouse",
-                             shell::clRed, 49, DisplayPanel);
+    BannerLabel =
+        WhiteStrip("To Change Bob Position Reference, Drag Red Reference Line Using Mouse",
+                   shell::clRed, 49, DisplayPanel);
     Display = new ImageBox(Pictures.DisplayBitmap, DisplayPanel);
     Display->setMinimumSize(1, 1);
     auto* graphPanel = SunkenPanel(DisplayPanel);

@@ -22,8 +22,8 @@ void InitPendulum(PendulumModel& m) {
 }
 
 void InitControllers(PendulumModel& m) {
-    for (ControlRec* c : {&m.BobPosSys, &m.BobVelSys, &m.BobOffsetSys, &m.CartPosSys,
-                          &m.CartVelSys}) {
+    for (ControlRec* c :
+         {&m.BobPosSys, &m.BobVelSys, &m.BobOffsetSys, &m.CartPosSys, &m.CartVelSys}) {
         c->Reference = 0;
         c->Error = 0;
         c->Output = 0;
@@ -93,9 +93,13 @@ void StepModel(PendulumModel& m) {
     if (m.ControlOn) StepControllers(m);
 }
 
-void ToggleControl(PendulumModel& m) { m.ControlOn = !m.ControlOn; }
+void ToggleControl(PendulumModel& m) {
+    m.ControlOn = !m.ControlOn;
+}
 
-void ToggleForce(PendulumModel& m) { m.ExtForce = m.ExtForce == 0 ? 1.0 : 0.0; }
+void ToggleForce(PendulumModel& m) {
+    m.ExtForce = m.ExtForce == 0 ? 1.0 : 0.0;
+}
 
 void StartImpulse(PendulumModel& m) {
     if (m.ExtForce != 0) return;

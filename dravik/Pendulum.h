@@ -23,13 +23,13 @@ struct ControlRec {
 };
 
 // Fixed constants of the physics.
-inline constexpr double PhysicsDt = 0.0001;        // s per step
-inline constexpr double RodLength = 1.0;           // m, rest length
+inline constexpr double PhysicsDt = 0.0001;         // s per step
+inline constexpr double RodLength = 1.0;            // m, rest length
 inline constexpr double RodStiffness = 10'000'000;  // N/m
-inline constexpr double Gravity = 9.8;             // m/s^2, on the bob only
-inline constexpr double PixelsPerMetre = 200;      // MouseRefX scale
-inline constexpr double BobVelLimit = 0.4;         // m, largest lean asked for
-inline constexpr int DefaultImpulseLength = 500;   // steps
+inline constexpr double Gravity = 9.8;              // m/s^2, on the bob only
+inline constexpr double PixelsPerMetre = 200;       // MouseRefX scale
+inline constexpr double BobVelLimit = 0.4;          // m, largest lean asked for
+inline constexpr int DefaultImpulseLength = 500;    // steps
 
 // The whole model: bodies, rod, user inputs and the five control systems
 // from the top of the hierarchy down.
@@ -39,10 +39,10 @@ struct PendulumModel {
     double Dx = 0, Dy = 0, Dist = 0, Tension = 0;  // rod from cart to bob
     double ExtForce = 0;  // N on the bob: 0, 1 (steady force) or 2 (impulse)
     bool ControlOn = true;
-    int MouseRefX = 0;  // pixels from the display centre, 200 per metre
+    int MouseRefX = 0;                         // pixels from the display centre, 200 per metre
     int ImpulseLength = DefaultImpulseLength;  // steps
-    int ImpulseTimer = 0;  // steps of the running impulse still to go
-    int StepCount = 0;  // steps since start, Reset or the last graph wrap
+    int ImpulseTimer = 0;                      // steps of the running impulse still to go
+    int StepCount = 0;                         // steps since start, Reset or the last graph wrap
 
     ControlRec BobPosSys;
     ControlRec BobVelSys;

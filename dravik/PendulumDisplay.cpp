@@ -22,7 +22,9 @@ bool Begin(QPainter& p, QImage& image, const QColor& colour) {
     return true;
 }
 
-void Line(QPainter& p, int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+void Line(QPainter& p, int x1, int y1, int x2, int y2) {
+    p.drawLine(x1, y1, x2, y2);
+}
 
 QImage WhiteImage(QSize size) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

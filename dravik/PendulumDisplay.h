@@ -13,20 +13,20 @@ namespace dravik {
 
 // Screen positions remembered between frames and the layout of both pictures.
 class PendulumDisplay {
-public:
+  public:
     QImage DisplayBitmap;  // the cart and pendulum
     QImage GraphBitmap;    // the time graph
 
-    int MidX = 0;       // screen x of x = 0 m
-    int TrackY = 0;     // screen y of the track level y = 0 m
-    int GraphMidY = 0;  // graph y of 0 m
-    int BobX = 0, BobY = 0, CartX = 0, CartY = 0;  // as last drawn
-    int RefX = 0;       // reference tick as last drawn
-    int GraphX = 0;     // current x of the time graph
+    int MidX = 0;                                      // screen x of x = 0 m
+    int TrackY = 0;                                    // screen y of the track level y = 0 m
+    int GraphMidY = 0;                                 // graph y of 0 m
+    int BobX = 0, BobY = 0, CartX = 0, CartY = 0;      // as last drawn
+    int RefX = 0;                                      // reference tick as last drawn
+    int GraphX = 0;                                    // current x of the time graph
     int PrevRefY = 60, PrevCartY = 60, PrevBobY = 60;  // where each trace last ended
-    int MarkX = 0, MarkY = 0;  // where the impulse marker was drawn
+    int MarkX = 0, MarkY = 0;                          // where the impulse marker was drawn
 
-    static constexpr int kFirstTrackOffset = 30;   // below the middle at the first layout
+    static constexpr int kFirstTrackOffset = 30;    // below the middle at the first layout
     static constexpr int kResizeTrackOffset = 100;  // below the middle after a resize
 
     // Screen x and y of a model position, 200 pixels per metre; clamped and

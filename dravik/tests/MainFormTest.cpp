@@ -47,7 +47,9 @@ struct DravikFixture : ::testing::Test {
         QApplication::sendEvent(form.Display, &move);
     }
     // The red tick is drawn at RefX and RefX - 1, from y = 25 to 35.
-    bool TickAt(int x) const { return DisplayPixel(x, 30) == kRed && DisplayPixel(x - 1, 30) == kRed; }
+    bool TickAt(int x) const {
+        return DisplayPixel(x, 30) == kRed && DisplayPixel(x - 1, 30) == kRed;
+    }
 };
 
 TEST_F(DravikFixture, FirstPassLaysOutWithoutStepThenFirstStepDrawsAFrame) {

@@ -31,9 +31,8 @@ void RunSteps(PendulumModel& m, int steps) {
 TEST(PendulumModel, UprightStartWithReferenceZeroIsAnExactBalance) {
     PendulumModel m = Fresh();
     RunSteps(m, 4 * kStepsPerSecond);
-    for (double v : {m.Bob.X, m.Bob.VX, m.Cart.X, m.Cart.VX, m.BobPosSys.Output,
-                     m.BobVelSys.Output, m.BobOffsetSys.Output, m.CartPosSys.Output,
-                     m.CartVelSys.Output})
+    for (double v : {m.Bob.X, m.Bob.VX, m.Cart.X, m.Cart.VX, m.BobPosSys.Output, m.BobVelSys.Output,
+                     m.BobOffsetSys.Output, m.CartPosSys.Output, m.CartVelSys.Output})
         EXPECT_EQ(v, 0.0);
     // Only the rod's spring motion under gravity remains: micrometres.
     EXPECT_NEAR(m.Bob.Y, 1.0, 1e-5);
@@ -140,8 +139,7 @@ TEST(PendulumModel, ImpulseAndSteadyForceInterplay) {
     };
     const Case cases[] = {
         {"second impulse is refused", [](PendulumModel& m) { StartImpulse(m); }, 2.0, 0.0},
-        {"force toggle ends the push at once", [](PendulumModel& m) { ToggleForce(m); }, 0.0,
-         0.0},
+        {"force toggle ends the push at once", [](PendulumModel& m) { ToggleForce(m); }, 0.0, 0.0},
         {"force switched on is ended with the impulse",
          [](PendulumModel& m) {
              ToggleForce(m);
@@ -194,9 +192,14 @@ TEST(PendulumModel, ResetRestoresTheStartState) {
     EXPECT_EQ(m.ExtForce, 0.0);
     EXPECT_TRUE(m.ControlOn);
     EXPECT_EQ(m.StepCount, 0);
-    for (auto [a, b] : {std::pair{m.Bob.X, start.Bob.X}, {m.Bob.Y, start.Bob.Y},
-                        {m.Bob.VX, 0.0}, {m.Bob.VY, 0.0}, {m.Cart.X, 0.0}, {m.Cart.VX, 0.0},
-                        {m.Bob.Mass, 1.0}, {m.Cart.Mass, 0.5}})
+    for (auto [a, b] : {std::pair{m.Bob.X, start.Bob.X},
+                        {m.Bob.Y, start.Bob.Y},
+                        {m.Bob.VX, 0.0},
+                        {m.Bob.VY, 0.0},
+                        {m.Cart.X, 0.0},
+                        {m.Cart.VX, 0.0},
+                        {m.Bob.Mass, 1.0},
+                        {m.Cart.Mass, 0.5}})
         EXPECT_EQ(a, b);
     for (const ControlRec* c :
          {&m.BobPosSys, &m.BobVelSys, &m.BobOffsetSys, &m.CartPosSys, &m.CartVelSys}) {

@@ -1,0 +1,75 @@
+// One Dravik model step, and one tick of the window (model step, impulse
+// bookkeeping, and every 300th tick a frame), the latter reported as a
+// fraction of its 1/6000 s period.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+
+#include "MainForm.h"
+#include "Pendulum.h"
+#include "Widgets.h"
+
+namespace {
+
+void BM_StepModel(benchmark::State& state) {
+    dravik::PendulumModel m;
+    dravik::InitPendulum(m);
+    m.MouseRefX = 200;  // moving towards 1 m, then balancing there
+    for (auto _ : state) {
+        dravik::StepModel(m);
+        dravik::ImpulseCountdown(m);
+        benchmark::DoNotOptimize(m.Cart.X);
+    }
+}
+BENCHMARK(BM_StepModel)->Unit(benchmark::kNanosecond);
+
+class FakeClock final : public shell::Clock {
+  public:
+    shell::Ticks Frequency() const override { return 1'000'000'000; }
+    shell::Ticks Now() override { return now += 1'000'000; }  // always past the period
+    void Sleep(shell::Ticks) override {}
+    shell::Ticks now = 0;
+};
+
+class NoEvents final : public shell::EventPump {
+  public:
+    void ProcessPendingEvents() override {}
+    void WaitForEvents(shell::Ticks) override {}
+};
+
+// Frames draw into pictures of the size the window has maximised on a
+// 1280 x 800 screen.
+void BM_DravikTick(benchmark::State& state) {
+    FakeClock clock;
+    NoEvents pump;
+    shell::LoopServices services{&clock, &pump, false};
+    shell::DemoWindow::UseServices(&services);
+    dravik::TMainForm form;
+    form.setGeometry(0, 0, 1280, 800);
+    form.show();
+    QApplication::processEvents();
+    bool done;
+    form.Loop().IdleHandler(done);  // first-call setup
+    form.Model.MouseRefX = 150;
+    state.counters["display_width"] = form.Pictures.DisplayBitmap.width();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) form.Loop().SimulationTick();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["fraction_of_period"] =
+        elapsed.count() / double(state.iterations()) * dravik::TMainForm::kStepsPerSecond;
+    shell::DemoWindow::UseServices(nullptr);
+}
+BENCHMARK(BM_DravikTick)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    shell::InitApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
