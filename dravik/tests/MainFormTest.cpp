@@ -157,7 +157,10 @@ TEST_F(DravikFixture, GraphWrapsToTheLeftEdgeFromTheLastTraceEnds) {
 
 TEST_F(DravikFixture, ForceImpulseAndTheirCaptions) {
     Passes(1);
-    form.SpinEditImpL->setValue(1000);
+    form.SpinEditImpL->setValue(5000);  // the box keeps to 100..3000
+    EXPECT_EQ(form.Model.ImpulseLength, 3000);
+    form.SpinEditImpL->setValue(900);
+    form.SpinEditImpL->stepBy(1);
     EXPECT_EQ(form.Model.ImpulseLength, 1000);
     form.ImpulseBtn->click();
     EXPECT_EQ(form.Model.ExtForce, 2.0);
