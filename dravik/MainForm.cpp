@@ -39,8 +39,8 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 void TMainForm::FirstCallSetup() {
     Pictures.LayoutDisplay(Display->size(), PendulumDisplay::kFirstTrackOffset);
     Pictures.LayoutGraph(GraphDisplay->size());
-    Display->update();
-    GraphDisplay->update();
+    Display->update(Pictures.TakeDisplayDirty());
+    GraphDisplay->update(Pictures.TakeGraphDirty());
 }
 
 void TMainForm::SimulationTick() {
@@ -55,8 +55,9 @@ void TMainForm::DrawFrame() {
     Pictures.DrawPendulumFrame(Model);
     Pictures.DrawReferenceTick(Model);
     if (Pictures.DrawGraphColumn(Model)) Model.StepCount = 0;
-    Display->update();
-    GraphDisplay->update();
+    // Copy only what changed: a full copy of the display costs more than a period.
+    Display->update(Pictures.TakeDisplayDirty());
+    GraphDisplay->update(Pictures.TakeGraphDirty());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

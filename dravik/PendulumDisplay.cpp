@@ -1,6 +1,9 @@
 #include "PendulumDisplay.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "Colors.h"
 #include "NumberFormat.h"
@@ -24,6 +27,13 @@ bool Begin(QPainter& p, QImage& image, const QColor& colour) {
 
 void Line(QPainter& p, int x1, int y1, int x2, int y2) {
     p.drawLine(x1, y1, x2, y2);
+}
+
+// Adds the box from (x1, y1) to (x2, y2), widened by the pen, to `dirty`.
+void Touch(QRect& dirty, int x1, int y1, int x2, int y2) {
+    dirty |= QRect(QPoint(x1, y1), QPoint(x2, y2))
+                 .normalized()
+                 .adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth);
 }
 
 QImage WhiteImage(QSize size) {
@@ -52,22 +62,27 @@ int PendulumDisplay::GraphY(double p) const {
 
 void PendulumDisplay::LayoutDisplay(QSize size, int trackOffset) {
     DisplayBitmap = WhiteImage(size);
+    displayDirty_ = DisplayBitmap.rect();
     MidX = DisplayBitmap.width() / 2;
     TrackY = DisplayBitmap.height() / 2 + trackOffset;
 }
 
 void PendulumDisplay::LayoutGraph(QSize size) {
     GraphBitmap = WhiteImage(size);
+    graphDirty_ = GraphBitmap.rect();
     GraphMidY = GraphBitmap.height() / 2;
 }
 
 void PendulumDisplay::ClearDisplay() {
     if (!DisplayBitmap.isNull()) DisplayBitmap.fill(Qt::white);
+    displayDirty_ = DisplayBitmap.rect();
 }
 
 void PendulumDisplay::DrawPendulum(const QColor& colour) {
     QPainter p;
     if (!Begin(p, DisplayBitmap, colour)) return;
+    Touch(displayDirty_, std::min(BobX - 7, CartX - 30), std::min(BobY - 7, TrackY - 15),
+          std::max(BobX + 7, CartX + 30), std::max(BobY + 7, CartY + 7));
     Line(p, CartX, CartY, BobX, BobY);
     p.drawEllipse(QRect(QPoint(BobX - 7, BobY - 7), QPoint(BobX + 7, BobY + 7)));
     p.drawRect(QRect(QPoint(CartX - 30, TrackY - 15), QPoint(CartX + 30, TrackY)));
@@ -84,13 +99,15 @@ void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
     DrawPendulum(Qt::black);
     QPainter p;
     if (!Begin(p, DisplayBitmap, Qt::black)) return;
-    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);
+    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);  // only the wheels touched it
 }
 
 void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
     const int newRefX = ScreenX(m.BobPosSys.Reference);
     QPainter p;
     if (Begin(p, DisplayBitmap, Qt::white)) {
+        Touch(displayDirty_, RefX - 1, 25, RefX, 35);
+        Touch(displayDirty_, newRefX - 1, 25, newRefX, 35);
         Line(p, RefX, 25, RefX, 35);
         Line(p, RefX - 1, 25, RefX - 1, 35);
         p.setPen(QPen(kRed, kPenWidth));
@@ -106,6 +123,8 @@ bool PendulumDisplay::DrawGraphColumn(const PendulumModel& m) {
     const int bobY = GraphY(m.Bob.X);
     QPainter p;
     if (Begin(p, GraphBitmap, kRed)) {
+        for (int y : {PrevRefY, refY, PrevCartY, cartY, PrevBobY, bobY})
+            Touch(graphDirty_, GraphX, y, GraphX + 2, y);
         Line(p, GraphX, PrevRefY, GraphX + 2, refY);
         p.setPen(QPen(kBlue, kPenWidth));
         Line(p, GraphX, PrevCartY, GraphX + 2, cartY);
@@ -120,6 +139,7 @@ bool PendulumDisplay::DrawGraphColumn(const PendulumModel& m) {
     // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
     if (GraphX < GraphBitmap.width()) return false;
     GraphBitmap.fill(Qt::white);
+    graphDirty_ = GraphBitmap.rect();
     GraphX = 0;
     return true;
 }
@@ -130,11 +150,21 @@ void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m) {
         MarkY = ScreenY(m.Bob.Y);
         QPainter p;
         if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
+        Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);
     }
     if (m.ImpulseTimer == 1) {  // also on the same step when an impulse lasts one step
         QPainter p;
         if (Begin(p, DisplayBitmap, Qt::white)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
+        Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);
     }
+}
+
+QRect PendulumDisplay::TakeDisplayDirty() {
+    return std::exchange(displayDirty_, QRect()) & DisplayBitmap.rect();
+}
+
+QRect PendulumDisplay::TakeGraphDirty() {
+    return std::exchange(graphDirty_, QRect()) & GraphBitmap.rect();
 }
 
 }  // namespace dravik

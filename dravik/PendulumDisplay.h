@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include "Pendulum.h"
 
@@ -53,6 +54,15 @@ class PendulumDisplay {
     bool DrawGraphColumn(const PendulumModel& m);
     // Impulse marker: red arrow shaft at an impulse's first step, white at its last.
     void DrawImpulseMarker(const PendulumModel& m);
+
+    // The parts of each picture drawn since they were last taken: a frame
+    // copies only these to the screen.
+    QRect TakeDisplayDirty();
+    QRect TakeGraphDirty();
+
+  private:
+    QRect displayDirty_;
+    QRect graphDirty_;
 };
 
 }  // namespace dravik

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <cmath>
@@ -132,6 +133,31 @@ TEST_F(DravikFixture, ControlOffFreezesTheTickUntilSwitchedOn) {
     EXPECT_EQ(form.Pictures.RefX, mid - 150);
     EXPECT_TRUE(TickAt(mid - 150));
     EXPECT_EQ(DisplayPixel(mid + 100, 30), kWhite);  // the old tick erased
+}
+
+TEST_F(DravikFixture, ScreenShowsThePicturesAfterFramesThatCopyOnlyWhatChanged) {
+    Passes(1);
+    Drag(Qt::LeftButton, form.Pictures.MidX + 200);
+    auto onScreen = [this](QWidget* box) {
+        QApplication::processEvents();
+        const QPoint at = box->mapTo(&form, QPoint(0, 0));
+        return form.screen()
+            ->grabWindow(form.winId(), at.x(), at.y(), box->width(), box->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // Checked right after each frame step; the impulse marker and Reset come
+    // between frames and show with the next one.
+    Passes(1);
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_EQ(onScreen(form.Display), form.Pictures.DisplayBitmap) << frame;
+        ASSERT_EQ(onScreen(form.GraphDisplay), form.Pictures.GraphBitmap) << frame;
+        Passes(150);
+        if (frame == 5) Drag(Qt::LeftButton, form.Pictures.MidX - 100);
+        if (frame == 10) form.ImpulseBtn->click();
+        if (frame == 25) form.ResetBtn->click();
+        Passes(150);
+    }
 }
 
 TEST_F(DravikFixture, GraphWrapsToTheLeftEdgeFromTheLastTraceEnds) {
