@@ -42,6 +42,22 @@ QImage WhiteImage(QSize size) {
     return image;
 }
 
+// Room around a circle's bounding box for the pen's overhang.
+constexpr int kSpriteMargin = kPenWidth;
+
+// One 15-pixel circle in `colour` with its white fill, on a transparent picture.
+QImage CircleSprite(const QColor& colour) {
+    constexpr int size = PendulumDisplay::kCircleSize;
+    const int side = size + 2 * kSpriteMargin;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter p(&sprite);
+    p.setPen(QPen(colour, kPenWidth));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, size, size));
+    return sprite;
+}
+
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kBlue(0, 0, 255);
@@ -84,10 +100,22 @@ void PendulumDisplay::DrawPendulum(const QColor& colour) {
     Touch(displayDirty_, std::min(BobX - 7, CartX - 30), std::min(BobY - 7, TrackY - 15),
           std::max(BobX + 7, CartX + 30), std::max(BobY + 7, CartY + 7));
     Line(p, CartX, CartY, BobX, BobY);
-    p.drawEllipse(QRect(QPoint(BobX - 7, BobY - 7), QPoint(BobX + 7, BobY + 7)));
+    DrawCircle(p, colour, QPoint(BobX - 7, BobY - 7));
     p.drawRect(QRect(QPoint(CartX - 30, TrackY - 15), QPoint(CartX + 30, TrackY)));
-    p.drawEllipse(QRect(QPoint(CartX - 30, CartY - 7), QPoint(CartX - 16, CartY + 7)));
-    p.drawEllipse(QRect(QPoint(CartX + 16, CartY - 7), QPoint(CartX + 30, CartY + 7)));
+    DrawCircle(p, colour, QPoint(CartX - 30, CartY - 7));
+    DrawCircle(p, colour, QPoint(CartX + 16, CartY - 7));
+}
+
+void PendulumDisplay::DrawCircle(QPainter& p, const QColor& colour, QPoint topLeft) {
+    // Stroking a wide-pen ellipse costs several microseconds; the three
+    // circles of each pendulum are the same, so they are drawn once per colour
+    // and copied (the same pixels, since an integer shift does not change them).
+    CachedCircle& cached = colour == Qt::black ? blackCircle_ : otherCircle_;
+    if (cached.Sprite.isNull() || cached.Colour != colour) {
+        cached.Colour = colour;
+        cached.Sprite = CircleSprite(colour);
+    }
+    p.drawImage(topLeft - QPoint(kSpriteMargin, kSpriteMargin), cached.Sprite);
 }
 
 void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {

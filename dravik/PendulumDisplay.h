@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+
 #include "Pendulum.h"
 
 namespace dravik {
@@ -60,7 +62,17 @@ class PendulumDisplay {
     QRect TakeDisplayDirty();
     QRect TakeGraphDirty();
 
+    // A circle of kCircleSize pixels across with its bounding box at
+    // `topLeft`, pen width 3, filled white: as QPainter::drawEllipse draws it.
+    void DrawCircle(QPainter& p, const QColor& colour, QPoint topLeft);
+    static constexpr int kCircleSize = 15;
+
   private:
+    struct CachedCircle {
+        QColor Colour;
+        QImage Sprite;
+    };
+    CachedCircle blackCircle_, otherCircle_;
     QRect displayDirty_;
     QRect graphDirty_;
 };

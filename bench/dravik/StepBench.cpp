@@ -62,6 +62,31 @@ void BM_DravikTick(benchmark::State& state) {
 }
 BENCHMARK(BM_DravikTick)->Unit(benchmark::kNanosecond);
 
+// A frame tick alone (every tick made the 300th), against the same period.
+void BM_DravikFrameTick(benchmark::State& state) {
+    FakeClock clock;
+    NoEvents pump;
+    shell::LoopServices services{&clock, &pump, false};
+    shell::DemoWindow::UseServices(&services);
+    dravik::TMainForm form;
+    form.setGeometry(0, 0, 1280, 800);
+    form.show();
+    QApplication::processEvents();
+    bool done;
+    form.Loop().IdleHandler(done);
+    form.Model.MouseRefX = 150;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        form.Model.StepCount = 0;
+        form.Loop().SimulationTick();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["fraction_of_period"] =
+        elapsed.count() / double(state.iterations()) * dravik::TMainForm::kStepsPerSecond;
+    shell::DemoWindow::UseServices(nullptr);
+}
+BENCHMARK(BM_DravikFrameTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

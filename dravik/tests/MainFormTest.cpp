@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -323,6 +324,28 @@ TEST(DravikMapping, NonFiniteAndHugePositionsClampToSafePixels) {
         EXPECT_EQ(pic.ScreenX(c.v), c.x) << c.v;
         EXPECT_EQ(pic.ScreenY(c.v), c.y) << c.v;
         EXPECT_EQ(pic.GraphY(c.v), c.g) << c.v;
+    }
+}
+
+TEST(DravikPictures, CachedCircleMatchesADirectlyDrawnOne) {
+    PendulumDisplay pic;
+    for (QColor colour : {QColor(Qt::black), QColor(Qt::white), QColor(255, 0, 0)}) {
+        for (QPoint at : {QPoint(10, 10), QPoint(23, 17), QPoint(-5, 40), QPoint(52, 55)}) {
+            QImage direct(64, 64, QImage::Format_RGB32), cached(64, 64, QImage::Format_RGB32);
+            direct.fill(QColor(90, 90, 90));
+            cached.fill(QColor(90, 90, 90));
+            QPainter d(&direct);
+            d.setPen(QPen(colour, 3));
+            d.setBrush(Qt::white);
+            d.drawEllipse(
+                QRect(at, QSize(PendulumDisplay::kCircleSize, PendulumDisplay::kCircleSize)));
+            d.end();
+            QPainter c(&cached);
+            pic.DrawCircle(c, colour, at);
+            c.end();
+            EXPECT_EQ(cached, direct)
+                << colour.name().toStdString() << " at " << at.x() << "," << at.y();
+        }
     }
 }
 
