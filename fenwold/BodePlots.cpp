@@ -136,8 +136,8 @@ void DrawBodeAxes(QImage& picture, int fontPixels) {
     }
     // Axis titles turned to read upwards, each centred on the plot's height.
     p.setPen(shell::Q(shell::clRed));
-    shell::AngleTextOut(p, 5, shell::TextWidth(p, "Decibels") / 2 + (g.YBottom - g.PlotH / 2),
-                        900, "Decibels");
+    shell::AngleTextOut(p, 5, shell::TextWidth(p, "Decibels") / 2 + (g.YBottom - g.PlotH / 2), 900,
+                        "Decibels");
     p.setPen(shell::Q(shell::clBlue));
     shell::AngleTextOut(p, g.XRight + 20, shell::TextWidth(p, "Degrees") / 2 + g.PlotH / 2 + 20,
                         900, "Degrees");
@@ -203,8 +203,7 @@ void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels) {
     }
 }
 
-void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures,
-                      int fontPixels) {
+void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures, int fontPixels) {
     const double damping = load.Damping, loadMass = load.LoadMass, spring = load.Spring;
     ResetLoadState(load);
     const std::array<BodeCurve, 3> curves = MeasureBodeCases(load);

@@ -50,8 +50,12 @@ std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load);
 struct BodeGeometry {
     int XRight, YBottom, PlotW, PlotH, RowStep, DecadeW;
     explicit BodeGeometry(int w, int h)
-        : XRight(w - 1 - 40), YBottom(h - 1 - 40), PlotW(XRight - 40), PlotH(YBottom - 20),
-          RowStep(PlotH / 8), DecadeW(PlotW / 3) {}
+        : XRight(w - 1 - 40),
+          YBottom(h - 1 - 40),
+          PlotW(XRight - 40),
+          PlotH(YBottom - 20),
+          RowStep(PlotH / 8),
+          DecadeW(PlotW / 3) {}
 };
 
 // Draws the empty plot: grid, the decibel and degree scales, the three titles.
@@ -74,7 +78,6 @@ QString RatioLabel(double ratio);
 
 // The whole measurement: every case's axes and curves into its picture, then
 // the load parameters put back as they were.
-void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures,
-                      int fontPixels);
+void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures, int fontPixels);
 
 }  // namespace fenwold

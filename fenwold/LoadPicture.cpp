@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 
 // jpeglib.h needs size_t and FILE declared first.

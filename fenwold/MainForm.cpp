@@ -28,9 +28,9 @@ void ProportionalImage::paintEvent(QPaintEvent*) {
     const QSize shown = size.width() < Picture.width() ? size : Picture.size();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                            shown),
-                      Picture);
+    painter.drawImage(
+        QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown),
+        Picture);
 }
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
@@ -165,7 +165,7 @@ void TMainForm::FirstCallSetup() {
     SetDefaults();
     ArrangePanels();
     for (shell::PaintBox* box : BodePaint) {
-        DrawBodeAxes(box->Picture, bodeFontSize_ == 10 ? 13 : 11);
+        DrawBodeAxes(box->Picture, BodeFontPixels());
         box->update();
     }
     // Until the first run the time plot shows an empty cream panel.
@@ -180,8 +180,9 @@ void TMainForm::SimulationTick() {
 
 void TMainForm::BodeUpDateBtnClick() {
     bodeComputing_ = true;
-    ComputeBodePlots(load_, {&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
-                     bodeFontSize_ == 10 ? 13 : 11);
+    ComputeBodePlots(load_,
+                     {&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
+                     BodeFontPixels());
     // The load parameters come back from their sliders.
     MassTrackChange();
     SpringTrackChange();
@@ -190,10 +191,16 @@ void TMainForm::BodeUpDateBtnClick() {
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 
-void TMainForm::InstructionBtnClick() { InstructForm->ShowInstructions(); }
+void TMainForm::InstructionBtnClick() {
+    InstructForm->ShowInstructions();
+}
 
-void TMainForm::AboutBtnClick() { AboutBox->ShowCentred(); }
+void TMainForm::AboutBtnClick() {
+    AboutBox->ShowCentred();
+}
 
-void TMainForm::ExitBtnClick() { QApplication::quit(); }
+void TMainForm::ExitBtnClick() {
+    QApplication::quit();
+}
 
 }  // namespace fenwold

@@ -26,18 +26,18 @@ namespace fenwold {
 // Shows an image scaled down proportionally and centred in the widget.
 class ProportionalImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ProportionalImage(QWidget* parent) : QWidget(parent) {}
     QImage Picture;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // The Fenwold window (designed at 790 x 536, scaled by screen height / 768).
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     // Slider change handlers: scale the position into the model and write the box.
@@ -100,18 +100,20 @@ public:
     shell::TAboutBox* AboutBox = nullptr;
     shell::TInstructForm* InstructForm = nullptr;
 
-protected:
+  protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildControlPanel();
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
     // Keeps the left-aligned control panel, the top time plot box and the
     // client-filling panels fitted to the window.
     void AlignPanels();
+    // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
+    int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
     TwoLevelLoad load_;
     bool bodeComputing_ = false;

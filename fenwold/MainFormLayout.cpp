@@ -103,29 +103,29 @@ void TMainForm::BuildControlPanel() {
 void TMainForm::BuildTimePlotBox() {
     TimePlotBox = MakeGroup(MainPanel, "Time Plot", QRect(0, 0, 565, 308));
     TimePlotCtrlPanel = new QWidget(TimePlotBox);
-    TimePlotCtrlPanel->setGeometry(8, 18, 132, 282);
+    TimePlotCtrlPanel->setGeometry(8, 18, 140, 282);
 
-    auto* key = MakeGroup(TimePlotCtrlPanel, "Key", QRect(0, 0, 132, 86));
+    auto* key = MakeGroup(TimePlotCtrlPanel, "Key", QRect(0, 0, 140, 86));
     MakeSwatch(key, QRect(10, 22, 16, 12), shell::clRed);
     MakeLabel(key, "Position", QRect(32, 20, 86, 16));
     MakeSwatch(key, QRect(10, 42, 16, 12), shell::clLime);
     MakeLabel(key, "Velocity", QRect(32, 40, 86, 16));
     MakeSwatch(key, QRect(10, 62, 16, 12), shell::clBlue);
     MakeLabel(key, "Force", QRect(32, 60, 86, 16));
-    MakeSwatch(TimePlotCtrlPanel, QRect(4, 96, 16, 12), shell::clBlack);
-    MakeLabel(TimePlotCtrlPanel, "Reference Position", QRect(24, 94, 108, 16));
+    MakeSwatch(TimePlotCtrlPanel, QRect(2, 96, 16, 12), shell::clBlack);
+    MakeLabel(TimePlotCtrlPanel, "Reference Position", QRect(22, 94, 118, 16));
 
-    auto* target = MakeGroup(TimePlotCtrlPanel, "Adjust Target", QRect(0, 116, 132, 166));
+    auto* target = MakeGroup(TimePlotCtrlPanel, "Adjust Target", QRect(0, 116, 140, 166));
     TargetPosEdit = MakeBox(target, QRect(8, 56, 50, 22));
     auto* caption = MakeLabel(target, "Adjust Ref. Pos.", QRect(8, 84, 70, 36));
     caption->setWordWrap(true);
     // The top of the slider is -20 (target +100), its bottom +20 (target -100).
-    TargetTrack = MakeTrack(target, Qt::Vertical, -20, 20, 0, QRect(92, 16, 30, 144));
+    TargetTrack = MakeTrack(target, Qt::Vertical, -20, 20, 0, QRect(100, 16, 30, 144));
     TargetTrack->setInvertedAppearance(true);
 
     // Widened by ArrangePanels to the right edge of the box less one gap.
     TimePlotPanel = new QFrame(TimePlotBox);
-    TimePlotPanel->setGeometry(148, 18, 409, 282);
+    TimePlotPanel->setGeometry(156, 18, 401, 282);
     shell::SetBackground(TimePlotPanel, shell::clCream);
     TimePlotPaint = new shell::PaintBox(TimePlotPanel);
     TimePlotPaint->setGeometry(TimePlotPanel->contentsRect());

@@ -41,8 +41,7 @@ void RunTimePlot(TwoLevelLoad& load, QImage& picture) {
     std::array<int, 4> previousPoint{0, 0, 0, 0};
     int previousColumn = 0;
     SimulateStepResponse(load, W - 1, [&](const TwoLevelLoad& s, int column) {
-        const std::array<double, 4> values{s.Target, s.Position, s.Velocity * 0.1,
-                                           s.Force * 0.001};
+        const std::array<double, 4> values{s.Target, s.Position, s.Velocity * 0.1, s.Force * 0.001};
         for (size_t k = 0; k < values.size(); ++k) {
             const int point = shell::ToPixel(values[k]);
             pen.setColor(shell::Q(colours[k]));

@@ -7,26 +7,26 @@ namespace fenwold {
 // State and parameters of the controller and its load, all in SI-like units
 // (positions in load units, time in seconds).
 struct TwoLevelLoad {
-    double Position = 0;          // x
-    double PreviousPosition = 0;  // x before the latest step
-    double Velocity = 0;          // v
-    double MeasuredVelocity = 0;  // (x - previous x) / StepTime: what the controller sees
-    double Acceleration = 0;      // a of the latest step
-    double Target = 0;            // the position the whole system is asked to reach
-    double PositionReference = 0; // constant 0: the loop drives x - Target towards it
-    double PositionError = 0;     // Target - x
-    double VelocityError = 0;     // PositionGain * PositionError - MeasuredVelocity
-    double Force = 0;             // the controller's output, acting on the load
+    double Position = 0;           // x
+    double PreviousPosition = 0;   // x before the latest step
+    double Velocity = 0;           // v
+    double MeasuredVelocity = 0;   // (x - previous x) / StepTime: what the controller sees
+    double Acceleration = 0;       // a of the latest step
+    double Target = 0;             // the position the whole system is asked to reach
+    double PositionReference = 0;  // constant 0: the loop drives x - Target towards it
+    double PositionError = 0;      // Target - x
+    double VelocityError = 0;      // PositionGain * PositionError - MeasuredVelocity
+    double Force = 0;              // the controller's output, acting on the load
 
     double PositionGain = 1.5;
     double VelocityGain = 60;
-    double BaseMass = 0.2;        // the mass with no load added
+    double BaseMass = 0.2;  // the mass with no load added
     double LoadMass = 0;
-    double TotalMass = 0.2;       // M = BaseMass + LoadMass
-    double Spring = 0;            // K
-    double Damping = 0;           // B
-    double TargetSetting = 100;   // where the target steps to in the time plot
-    double StepTime = 0.0005;     // seconds per step
+    double TotalMass = 0.2;      // M = BaseMass + LoadMass
+    double Spring = 0;           // K
+    double Damping = 0;          // B
+    double TargetSetting = 100;  // where the target steps to in the time plot
+    double StepTime = 0.0005;    // seconds per step
 };
 
 // One Euler step: load acceleration from the previous force, then position,
@@ -45,7 +45,6 @@ inline void StepTwoLevel(TwoLevelLoad& s) {
     s.VelocityError = s.PositionGain * s.PositionError - s.MeasuredVelocity;
     s.Force = s.VelocityGain * s.VelocityError;
 }
-
 
 // Puts the load at rest at 0 with target 0 and recomputes the total mass.
 // Force, previous position and measured velocity are left as they are.

@@ -62,8 +62,9 @@ void BM_RunTimePlot(benchmark::State& state) {
         fenwold::RunTimePlot(load, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    state.counters["fraction_of_period"] = benchmark::Counter(
-        double(state.iterations()) / 4.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["fraction_of_period"] =
+        benchmark::Counter(double(state.iterations()) / 4.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunTimePlot)->Arg(1000)->Unit(benchmark::kMillisecond);
 

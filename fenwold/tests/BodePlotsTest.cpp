@@ -15,7 +15,9 @@ namespace {
 
 constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF, kGray = 0x808080;
 
-QImage Picture() { return QImage(234, 234, QImage::Format_RGB32); }
+QImage Picture() {
+    return QImage(234, 234, QImage::Format_RGB32);
+}
 
 TwoLevelLoad Gains(double positionGain, double velocityGain) {
     TwoLevelLoad s;
@@ -68,8 +70,8 @@ TEST(BodeMarks, MapFrequencyDecibelsAndDegreesToPixels) {
         double frequency, ratio;
         int phase, x, amplitudeY, phaseY;
     } cases[] = {
-        {f1, 1, 0, 40, 195, 109},           // 0.1 rad/s, 0 dB, 0 degrees
-        {f1 * 10, 1e4, 180, 91, 22, 195},   // 1 rad/s, 80 dB; 86.5 rounds to 86
+        {f1, 1, 0, 40, 195, 109},             // 0.1 rad/s, 0 dB, 0 degrees
+        {f1 * 10, 1e4, 180, 91, 22, 195},     // 1 rad/s, 80 dB; 86.5 rounds to 86
         {f1 * 1000, 10, -180, 193, 152, 23},  // 100 rad/s, 20 dB (43.25 px)
     };
     for (const Case& c : cases) {
@@ -79,8 +81,8 @@ TEST(BodeMarks, MapFrequencyDecibelsAndDegreesToPixels) {
         EXPECT_EQ(m.PhaseY, c.phaseY) << c.phase;
     }
     // Ratios with no logarithm still give bounded pixels.
-    for (double ratio : {0.0, std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN()}) {
+    for (double ratio :
+         {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         const BodeMarks m = MarksOf(g, {f1, ratio, 0});
         EXPECT_LE(std::abs(m.AmplitudeY), 2'000'000) << ratio;
     }
@@ -91,9 +93,9 @@ TEST(RatioLabel, RoundsToFourSignificantDigitsWithOneDecimal) {
         double ratio;
         const char* text;
     } cases[] = {
-        {90.0123, "90.0"},     {12345.6, "12350.0"}, {9999.6, "10000.0"}, {1234.5, "1234.0"},
-        {1235.5, "1236.0"},    {2.71828, "2.7"},     {0.012345, "0.0"},   {0, "0.0"},
-        {std::nan(""), "-"},   {INFINITY, "-"},
+        {90.0123, "90.0"},   {12345.6, "12350.0"}, {9999.6, "10000.0"}, {1234.5, "1234.0"},
+        {1235.5, "1236.0"},  {2.71828, "2.7"},     {0.012345, "0.0"},   {0, "0.0"},
+        {std::nan(""), "-"}, {INFINITY, "-"},
     };
     for (const auto& c : cases) EXPECT_EQ(RatioLabel(c.ratio).toStdString(), c.text) << c.ratio;
 }

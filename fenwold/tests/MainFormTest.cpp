@@ -25,7 +25,7 @@ namespace {
 constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF;
 
 class MainFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form = std::make_unique<TMainForm>();
         form->showMaximized();

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstddef>
 #include <cstdio>
 
+// jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
 #include "Widgets.h"
