@@ -127,7 +127,9 @@ void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
     DrawPendulum(Qt::black);
     QPainter p;
     if (!Begin(p, DisplayBitmap, Qt::black)) return;
-    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);  // only the wheels touched it
+    // Erasing the wheels cuts into the track; the cuts lie inside the
+    // pendulum's changed area, so the track itself never needs copying.
+    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);
 }
 
 void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
