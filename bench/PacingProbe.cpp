@@ -63,7 +63,12 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     report.seconds = wall;
     report.targetRate = loop.StepsPerSecond();
     report.steps = long(starts.size() - firstIndex);
-    report.stepsPerSecond = wall > 0 ? double(report.steps) / wall : 0;
+    // The rate from the tick starts themselves, so the edges of the window
+    // (a part of a period at each end) do not count as lost steps.
+    if (starts.size() > firstIndex + 1) {
+        const double span = starts.back() - starts[firstIndex];
+        report.stepsPerSecond = span > 0 ? double(starts.size() - firstIndex - 1) / span : 0;
+    }
     report.cpuPerWall = wall > 0 ? cpu / wall : 0;
     const double period = 1.0 / report.targetRate;
     std::vector<double> jitter;
