@@ -9,13 +9,13 @@
 namespace benchsupport {
 
 struct PacingReport {
-    double seconds = 0;           // wall time measured
-    long steps = 0;               // simulation ticks taken
-    double stepsPerSecond = 0;    // achieved rate
-    double targetRate = 0;        // the loop's StepsPerSecond
-    double jitterP50Us = 0;       // |gap between tick starts - period|, median, microseconds
-    double jitterP99Us = 0;       // the same, 99th percentile
-    double cpuPerWall = 0;        // process CPU seconds per wall second
+    double seconds = 0;         // wall time measured
+    long steps = 0;             // simulation ticks taken
+    double stepsPerSecond = 0;  // achieved rate
+    double targetRate = 0;      // the loop's StepsPerSecond
+    double jitterP50Us = 0;     // |gap between tick starts - period|, median, microseconds
+    double jitterP99Us = 0;     // the same, 99th percentile
+    double cpuPerWall = 0;      // process CPU seconds per wall second
 };
 
 // Shows `window` (already constructed by the caller), lets the event loop run

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <chrono>
 
+#include "BenchSupport.h"
 #include "MainForm.h"
 #include "Pendulum.h"
 #include "Widgets.h"
@@ -24,27 +25,10 @@ void BM_StepModel(benchmark::State& state) {
 }
 BENCHMARK(BM_StepModel)->Unit(benchmark::kNanosecond);
 
-class FakeClock final : public shell::Clock {
-  public:
-    shell::Ticks Frequency() const override { return 1'000'000'000; }
-    shell::Ticks Now() override { return now += 1'000'000; }  // always past the period
-    void Sleep(shell::Ticks) override {}
-    shell::Ticks now = 0;
-};
-
-class NoEvents final : public shell::EventPump {
-  public:
-    void ProcessPendingEvents() override {}
-    void WaitForEvents(shell::Ticks) override {}
-};
-
 // Frames draw into pictures of the size the window has maximised on a
 // 1280 x 800 screen.
 void BM_DravikTick(benchmark::State& state) {
-    FakeClock clock;
-    NoEvents pump;
-    shell::LoopServices services{&clock, &pump, false};
-    shell::DemoWindow::UseServices(&services);
+    benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     form.setGeometry(0, 0, 1280, 800);
     form.show();
@@ -56,18 +40,14 @@ void BM_DravikTick(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) form.Loop().SimulationTick();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["fraction_of_period"] =
-        elapsed.count() / double(state.iterations()) * dravik::TMainForm::kStepsPerSecond;
-    shell::DemoWindow::UseServices(nullptr);
+    benchsupport::ReportFractionOfPeriod(state, elapsed.count(),
+                                         dravik::TMainForm::kStepsPerSecond);
 }
 BENCHMARK(BM_DravikTick)->Unit(benchmark::kNanosecond);
 
 // A frame tick alone (every tick made the 300th), against the same period.
 void BM_DravikFrameTick(benchmark::State& state) {
-    FakeClock clock;
-    NoEvents pump;
-    shell::LoopServices services{&clock, &pump, false};
-    shell::DemoWindow::UseServices(&services);
+    benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     form.setGeometry(0, 0, 1280, 800);
     form.show();
@@ -81,20 +61,9 @@ void BM_DravikFrameTick(benchmark::State& state) {
         form.Loop().SimulationTick();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["fraction_of_period"] =
-        elapsed.count() / double(state.iterations()) * dravik::TMainForm::kStepsPerSecond;
-    shell::DemoWindow::UseServices(nullptr);
+    benchsupport::ReportFractionOfPeriod(state, elapsed.count(),
+                                         dravik::TMainForm::kStepsPerSecond);
 }
 BENCHMARK(BM_DravikFrameTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::InitApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

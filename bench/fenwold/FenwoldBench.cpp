@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "BenchSupport.h"
 #include "BodePlots.h"
 #include "TimePlot.h"
 #include "Widgets.h"
@@ -69,13 +70,3 @@ void BM_RunTimePlot(benchmark::State& state) {
 BENCHMARK(BM_RunTimePlot)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::InitApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

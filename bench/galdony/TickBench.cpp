@@ -7,32 +7,16 @@
 #include <QSlider>
 #include <chrono>
 
+#include "BenchSupport.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
 namespace {
 
-class FakeClock final : public shell::Clock {
-  public:
-    shell::Ticks Frequency() const override { return 1'000'000'000; }
-    shell::Ticks Now() override { return now += 20'000'000; }  // always past the period
-    void Sleep(shell::Ticks) override {}
-    shell::Ticks now = 0;
-};
-
-class NoEvents final : public shell::EventPump {
-  public:
-    void ProcessPendingEvents() override {}
-    void WaitForEvents(shell::Ticks) override {}
-};
-
 // The window at 1280 x 800 after its first call, with the systems in conflict
 // so that every box changes on every step.
 void RunTicks(benchmark::State& state, bool repaint) {
-    FakeClock clock;
-    NoEvents pump;
-    shell::LoopServices services{&clock, &pump, false};
-    shell::DemoWindow::UseServices(&services);
+    benchsupport::InstantLoopScope loop;
     {
         galdony::TMainForm form;
         form.setGeometry(0, 0, 1280, 800);
@@ -55,9 +39,8 @@ void RunTicks(benchmark::State& state, bool repaint) {
             if (repaint) QApplication::processEvents();
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.counters["fraction_of_period"] = elapsed.count() / double(state.iterations()) * 60.0;
+        benchsupport::ReportFractionOfPeriod(state, elapsed.count(), 60.0);
     }
-    shell::DemoWindow::UseServices(nullptr);
 }
 
 void BM_GaldonyTick(benchmark::State& state) {
@@ -70,13 +53,3 @@ BENCHMARK(BM_GaldonyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GaldonyTickWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::InitApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
