@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QRect>
+
 #include "DemoWindow.h"
 
 namespace benchsupport {
@@ -41,6 +44,16 @@ class InstantLoopScope {
     NoEvents pump_;
     shell::LoopServices services_{&clock_, &pump_, false};
 };
+
+// Shows `window` at `size`, lets it take that size and runs its first idle
+// call (the first-call setup), so the next idle call is a tick.
+inline void ShowAndSetUp(shell::DemoWindow& window, const QSize& size) {
+    window.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QApplication::processEvents();
+    bool done;
+    window.Loop().IdleHandler(done);
+}
 
 // Reports the time per iteration as a fraction of a period of 1 / stepsPerSecond.
 inline void ReportFractionOfPeriod(benchmark::State& state, double elapsedSeconds,

@@ -30,11 +30,7 @@ BENCHMARK(BM_StepModel)->Unit(benchmark::kNanosecond);
 void BM_DravikTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
-    form.setGeometry(0, 0, 1280, 800);
-    form.show();
-    QApplication::processEvents();
-    bool done;
-    form.Loop().IdleHandler(done);  // first-call setup
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
     form.Model.MouseRefX = 150;
     state.counters["display_width"] = form.Pictures.DisplayBitmap.width();
     const auto start = std::chrono::steady_clock::now();
@@ -49,11 +45,7 @@ BENCHMARK(BM_DravikTick)->Unit(benchmark::kNanosecond);
 void BM_DravikFrameTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
-    form.setGeometry(0, 0, 1280, 800);
-    form.show();
-    QApplication::processEvents();
-    bool done;
-    form.Loop().IdleHandler(done);
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
     form.Model.MouseRefX = 150;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -19,11 +19,7 @@ void RunTicks(benchmark::State& state, bool repaint) {
     benchsupport::InstantLoopScope loop;
     {
         galdony::TMainForm form;
-        form.setGeometry(0, 0, 1280, 800);
-        form.show();
-        QApplication::processEvents();
-        bool done;
-        form.Loop().IdleHandler(done);  // first-call setup
+        benchsupport::ShowAndSetUp(form, QSize(1280, 800));
         form.RefTrackBars[1]->setValue(999);
         form.RefTrackBars[2]->setValue(-999);
         form.DTrackBars[3]->setValue(500);

@@ -15,11 +15,7 @@ namespace {
 void BM_MorrowfenTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     morrowfen::TMainForm form;
-    form.setGeometry(0, 0, 1280 + 153, 800);
-    form.show();
-    QApplication::processEvents();
-    bool done;
-    form.Loop().IdleHandler(done);  // first-call setup
+    benchsupport::ShowAndSetUp(form, QSize(1280 + 153, 800));
     form.SetGraphsClick();
     form.AutoDisturb.SetItemIndex(1);
     form.AutoDisturbClick();
