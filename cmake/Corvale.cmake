@@ -19,8 +19,32 @@ function(corvale_add_tests target)
       TIMEOUT 300)
 endfunction()
 
-# corvale_install_demo(<executable target> <suite sub-folder>)
+# corvale_demo_folder(<program name> <out variable>)
+# The suite sub-folder the launcher looks in for a program ("Demo3-1-Morrowfen"),
+# read from the launcher's own table of demonstrations so the two never differ.
+function(corvale_demo_folder name out)
+  file(STRINGS ${CORVALE_SOURCE_DIR}/menu/DemoTable.h rows
+       REGEX "\\{\"[0-9]+-[0-9]+\", \"${name}\"\\}")
+  if(NOT rows MATCHES "\\{\"([0-9]+-[0-9]+)\", \"${name}\"\\}")
+    message(FATAL_ERROR "${name} is not in the launcher's table (menu/DemoTable.h)")
+  endif()
+  set(${out} "Demo${CMAKE_MATCH_1}-${name}" PARENT_SCOPE)
+endfunction()
+
+# corvale_install_demo(<executable target>)
 # Places a demonstration where the launcher looks for it in the installed suite.
-function(corvale_install_demo target folder)
+function(corvale_install_demo target)
+  corvale_demo_folder(${target} folder)
   install(TARGETS ${target} RUNTIME DESTINATION ${folder})
+endfunction()
+
+# corvale_embed_instructions(<library target> <document>)
+# Embeds a program's Instructions document as the resource ":/INSTRUCT".
+function(corvale_embed_instructions target document)
+  get_filename_component(name ${document} NAME)
+  get_filename_component(folder ${document} DIRECTORY)
+  if(NOT name STREQUAL "INSTRUCT")
+    message(FATAL_ERROR "the Instructions document must be a file named INSTRUCT")
+  endif()
+  qt_add_resources(${target} "${target}_instruct" PREFIX "/" BASE ${folder} FILES ${document})
 endfunction()

@@ -10,6 +10,7 @@
 
 #include "BodePlots.h"
 #include "MainForm.h"
+#include "Controls.h"
 #include "Widgets.h"
 
 namespace fenwold {
@@ -39,7 +40,7 @@ QSlider* MakeTrack(QWidget* parent, Qt::Orientation orientation, int minimum, in
 }
 
 QLineEdit* MakeBox(QWidget* parent, const QRect& geometry) {
-    auto* box = shell::MakeCounter(parent, geometry, "0", parent->font());
+    auto* box = shell::MakeValueBox(parent, geometry, "0", parent->font());
     box->setAlignment(Qt::AlignLeft);
     return box;
 }

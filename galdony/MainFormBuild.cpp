@@ -118,8 +118,8 @@ void TMainForm::BuildDiagramControls() {
     DiagramPaint = new PaintBox(DiagramBox);
     DiagramPaint->setObjectName("DiagramPaint");
     // The picture keeps its first size; where the window has grown past it,
-    // the box's own green shows through instead of stale pixels.
-    DiagramPaint->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // the box's own green shows instead of stale pixels.
+    DiagramPaint->Beyond = Q(clMoneyGreen);
 
     QWidget* box = DiagramBox;
     for (int k = 1; k <= 3; ++k) {

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "MainForm.h"
+#include "Controls.h"
 #include "Widgets.h"
 
 namespace morrowfen {
@@ -44,7 +45,7 @@ QWidget* Panel(QWidget* parent, const QRect& r) {
 }
 
 QLineEdit* Counter(QWidget* parent, int x, int y, const char* text) {
-    return MakeCounter(parent, QRect(x, y, 45, 23), text, PixelFont("Arial", 12));
+    return MakeValueBox(parent, QRect(x, y, 45, 23), text, PixelFont("Arial", 12));
 }
 
 QFrame* Block(QWidget* parent, const QRect& r, const QString& caption) {

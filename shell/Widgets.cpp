@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -36,42 +38,69 @@ void ScaleToScreen(QWidget* form, int M, int D) {
     // Work out every new font from the designed ones before changing any, so
     // an inherited font is not scaled twice.
     std::vector<std::pair<QWidget*, QFont>> fonts;
-    for (QWidget* w : widgets) {
-        QFont f = w->font();
+    auto scaled = [&scale](QFont f) {
         if (f.pixelSize() > 0) f.setPixelSize(std::max(1, scale(f.pixelSize())));
-        fonts.emplace_back(w, f);
+        return f;
+    };
+    for (QWidget* w : widgets) fonts.emplace_back(w, scaled(w->font()));
+    for (auto& [w, f] : fonts) {
+        const QVariant designed = w->property(kDesignedFontProperty);
+        if (designed.isValid()) w->setProperty(kDesignedFontProperty, scaled(designed.value<QFont>()));
+        w->setFont(f);
     }
-    for (auto& [w, f] : fonts) w->setFont(f);
     for (QWidget* w : widgets) {
         const QRect g = w->geometry();
         w->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
     }
 }
 
+QImage MakePicture(QSize logical, qreal ratio) {
+    const QSize size(std::max(1, logical.width()), std::max(1, logical.height()));
+    if (!(ratio > 1.0)) return QImage(size, QImage::Format_RGB32);
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+qreal PaintBox::PictureRatio() const { return devicePixelRatioF(); }
+
 void PaintBox::SizePictureToBox() {
     const QSize size(std::max(1, width()), std::max(1, height()));
-    if (Picture.size() != size) Picture = QImage(size, QImage::Format_RGB32);
+    const qreal ratio = PictureRatio();
+    if (Picture.deviceIndependentSize().toSize() != size || Picture.devicePixelRatio() != ratio)
+        Picture = MakePicture(size, ratio);
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     if (OnPaint) OnPaint();
     QPainter painter(this);
-    if (!Picture.isNull()) painter.drawImage(0, 0, Picture);
+    const QImage& shown = Shown();
+    const QRect r = event->rect();
+    const QRect covered(QPoint(0, 0), shown.deviceIndependentSize().toSize());
+    if (!covered.contains(r)) painter.fillRect(r, Beyond);
+    // Copy just the part asked for (a window that updates only what changed).
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect part = r & covered;
+    if (!shown.isNull() && !part.isEmpty())
+        painter.drawImage(part, shown,
+                          QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                                 part.height() * ratio));
 }
 
-QLineEdit* MakeCounter(QWidget* parent, const QRect& geometry, const QString& text,
-                       const QFont& font) {
-    auto* box = new QLineEdit(text, parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFont(font);
-    box->setGeometry(geometry);
-    box->setTextMargins(0, 0, 0, 0);
-    return box;
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+    if (OnMousePress) OnMousePress(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(event);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseRelease) OnMouseRelease(event);
 }
 
 void SetBackground(QWidget* widget, TColor colour) {

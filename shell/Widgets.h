@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
-#include <QLineEdit>
 #include <QWidget>
 #include <functional>
+
+class QMouseEvent;
 
 #include "Colors.h"
 
@@ -23,24 +24,41 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 // rounded to whole pixels. Does nothing when M == D.
 void ScaleToScreen(QWidget* form, int M, int D);
 
-// A paint box: shows its off-screen picture at (0, 0). `OnPaint`, when set,
-// runs before the copy (windows that redraw a static picture first).
+// The property under which a value box keeps its designed font (scaled with the window).
+inline constexpr const char* kDesignedFontProperty = "corvaleDesignedFont";
+
+// An off-screen picture of `logical` size in logical pixels, made at the
+// device pixel ratio `ratio`: painters draw on it in logical pixels at full
+// resolution. Ratio 1 gives a plain picture whose pixels are the logical ones.
+QImage MakePicture(QSize logical, qreal ratio = 1.0);
+
+// A paint box: shows an off-screen picture at (0, 0) (its own `Picture`, or
+// `Source` when set) and hands its mouse events on. `OnPaint`, when set, runs
+// before the copy (windows that redraw a static picture first). Beyond the
+// picture the box shows `Beyond`.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent = nullptr);
     QImage Picture;
+    const QImage* Source = nullptr;
+    QColor Beyond = Qt::white;
     std::function<void()> OnPaint;
-    // Gives the picture the box's current size (contents are undefined) .
+    std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease;
+    // Gives the picture the box's current size at the box's device pixel ratio
+    // (contents are undefined); does nothing when it already has them.
     void SizePictureToBox();
+    // The device pixel ratio pictures for this box are made at.
+    qreal PictureRatio() const;
+    // The picture the box shows.
+    const QImage& Shown() const { return Source ? *Source : Picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
-
-// A read-only edit box showing a number, as the counters of the windows.
-QLineEdit* MakeCounter(QWidget* parent, const QRect& geometry, const QString& text,
-                       const QFont& font);
 
 // Sets a widget's background colour (panels, group boxes, edit boxes).
 void SetBackground(QWidget* widget, TColor colour);

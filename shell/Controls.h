@@ -1,0 +1,70 @@
+#pragma once
+// The controls the demonstration windows are built from, made one way in
+// every program: labels, buttons, track bars, read-only value boxes, group
+// boxes, lowered panels and radio groups, each at a designed geometry.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "Colors.h"
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+namespace shell {
+
+// The primary screen's size in pixels (`fallback` when there is no screen).
+QSize ScreenSize(QSize fallback = QSize(1024, 768));
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry);
+
+// A track bar from `minimum` to `maximum` at `position`. A vertical one has its
+// minimum at the top (as designed) and its arrow keys still move the thumb the
+// way they point. `pageStep` 0 means a tenth of the range.
+QSlider* MakeTrackBar(QWidget* parent, Qt::Orientation orientation, const QRect& geometry,
+                      int minimum, int maximum, int position, int pageStep = 0);
+
+// A read-only value box. While its text is wider than the box, the text is
+// shown in a smaller font (down to 6 pixels), so the sign and every digit stay
+// in view; the designed font returns as soon as the text fits again.
+QLineEdit* MakeValueBox(QWidget* parent, const QRect& geometry, const QString& text,
+                        const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+// Makes an existing read-only line edit keep its whole text in view as above.
+void KeepTextInView(QLineEdit* box);
+// True when the box's whole text fits its box in its current font.
+bool TextFitsBox(const QLineEdit* box);
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry);
+
+// A panel with a lowered one-pixel bevel in a background colour.
+QFrame* MakeLoweredPanel(QWidget* parent, const QRect& geometry, TColor colour);
+
+// A radio group: a captioned box of exclusive choices stacked from the top.
+struct RadioGroup {
+    QGroupBox* Box = nullptr;
+    QButtonGroup* Buttons = nullptr;  // ids are the item indexes; connect idClicked
+    std::vector<QRadioButton*> Items;
+    int ItemIndex() const;
+    // Checks item `index` without emitting clicks (-1 clears the choice).
+    void SetItemIndex(int index);
+};
+// Items are placed `itemHeight` apart from `top` inside the box; item `index` is checked.
+RadioGroup MakeRadioGroup(QWidget* parent, const QString& caption, const QRect& geometry,
+                          const QStringList& items, int index = 0, int top = 18,
+                          int itemHeight = 18);
+
+}  // namespace shell
