@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "AboutBox.h"
-#include "ImageBox.h"
+#include "Widgets.h"
 #include "NumberFormat.h"
 
 namespace dravik {
@@ -37,6 +37,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 }
 
 void TMainForm::FirstCallSetup() {
+    Pictures.Ratio = Display->PictureRatio();
     Pictures.LayoutDisplay(Display->size(), PendulumDisplay::kFirstTrackOffset);
     Pictures.LayoutGraph(GraphDisplay->size());
     Display->update(Pictures.TakeDisplayDirty());
@@ -67,6 +68,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::FormResize() {
     // The layout has already given the paint boxes their new sizes.
+    Pictures.Ratio = Display->PictureRatio();
     Pictures.LayoutDisplay(Display->size(), PendulumDisplay::kResizeTrackOffset);
     Pictures.LayoutGraph(GraphDisplay->size());
 }

@@ -14,12 +14,11 @@ class QPushButton;
 class QSpinBox;
 
 namespace shell {
+class PaintBox;
 class TAboutBox;
-}
+}  // namespace shell
 
 namespace dravik {
-
-class ImageBox;
 
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
@@ -37,7 +36,7 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox *DisplayPanel, *ControlPanel, *ProgramBox, *OptionsBox;
     QLabel *BannerLabel, *TimeLabel, *ImpulseLabel, *LegendLabel;
     QLabel *LegendRefLabel, *LegendBobLabel, *LegendCartLabel;
-    ImageBox *Display, *GraphDisplay;
+    shell::PaintBox *Display, *GraphDisplay;
     QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
     QSpinBox* SpinEditImpL;
     shell::TAboutBox* AboutBox;

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
-#include "ImageBox.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
@@ -62,13 +61,15 @@ void TMainForm::BuildLayout() {
     BannerLabel =
         WhiteStrip("To Change Bob Position Reference, Drag Red Reference Line Using Mouse",
                    shell::clRed, 49, DisplayPanel);
-    Display = new ImageBox(Pictures.DisplayBitmap, DisplayPanel);
+    Display = new shell::PaintBox(DisplayPanel);
+    Display->Source = &Pictures.DisplayBitmap;
     Display->setMinimumSize(1, 1);
     auto* graphPanel = SunkenPanel(DisplayPanel);
     graphPanel->setFixedHeight(157);
     auto* graphLayout = new QVBoxLayout(graphPanel);
     graphLayout->setContentsMargins(1, 1, 1, 1);
-    GraphDisplay = new ImageBox(Pictures.GraphBitmap, graphPanel);
+    GraphDisplay = new shell::PaintBox(graphPanel);
+    GraphDisplay->Source = &Pictures.GraphBitmap;
     graphLayout->addWidget(GraphDisplay);
     TimeLabel = WhiteStrip("Position as a Function of Time", shell::clBlack, 30, DisplayPanel);
     displayLayout->addWidget(BannerLabel);

@@ -7,6 +7,7 @@
 
 #include "Colors.h"
 #include "NumberFormat.h"
+#include "Widgets.h"
 
 namespace dravik {
 
@@ -36,20 +37,26 @@ void Touch(QRect& dirty, int x1, int y1, int x2, int y2) {
                  .adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth);
 }
 
-QImage WhiteImage(QSize size) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage WhiteImage(QSize size, qreal ratio) {
+    QImage image = shell::MakePicture(size, ratio);
     image.fill(Qt::white);
     return image;
+}
+
+// A picture's area in logical pixels (the pixel arithmetic's coordinates).
+QRect LogicalRect(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 // Room around a circle's bounding box for the pen's overhang.
 constexpr int kSpriteMargin = kPenWidth;
 
 // One 15-pixel circle in `colour` with its white fill, on a transparent picture.
-QImage CircleSprite(const QColor& colour) {
+QImage CircleSprite(const QColor& colour, qreal ratio) {
     constexpr int size = PendulumDisplay::kCircleSize;
     const int side = size + 2 * kSpriteMargin;
-    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage sprite(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(ratio);
     sprite.fill(Qt::transparent);
     QPainter p(&sprite);
     p.setPen(QPen(colour, kPenWidth));
@@ -77,21 +84,23 @@ int PendulumDisplay::GraphY(double p) const {
 }
 
 void PendulumDisplay::LayoutDisplay(QSize size, int trackOffset) {
-    DisplayBitmap = WhiteImage(size);
-    displayDirty_ = DisplayBitmap.rect();
-    MidX = DisplayBitmap.width() / 2;
-    TrackY = DisplayBitmap.height() / 2 + trackOffset;
+    DisplayBitmap = WhiteImage(size, Ratio);
+    displayDirty_ = LogicalRect(DisplayBitmap);
+    trackUnseen_ = true;
+    MidX = LogicalRect(DisplayBitmap).width() / 2;
+    TrackY = LogicalRect(DisplayBitmap).height() / 2 + trackOffset;
 }
 
 void PendulumDisplay::LayoutGraph(QSize size) {
-    GraphBitmap = WhiteImage(size);
-    graphDirty_ = GraphBitmap.rect();
-    GraphMidY = GraphBitmap.height() / 2;
+    GraphBitmap = WhiteImage(size, Ratio);
+    graphDirty_ = LogicalRect(GraphBitmap);
+    GraphMidY = LogicalRect(GraphBitmap).height() / 2;
 }
 
 void PendulumDisplay::ClearDisplay() {
     if (!DisplayBitmap.isNull()) DisplayBitmap.fill(Qt::white);
-    displayDirty_ = DisplayBitmap.rect();
+    displayDirty_ = LogicalRect(DisplayBitmap);
+    trackUnseen_ = true;
 }
 
 void PendulumDisplay::DrawPendulum(const QColor& colour) {
@@ -111,9 +120,10 @@ void PendulumDisplay::DrawCircle(QPainter& p, const QColor& colour, QPoint topLe
     // circles of each pendulum are the same, so they are drawn once per colour
     // and copied (the same pixels, since an integer shift does not change them).
     CachedCircle& cached = colour == Qt::black ? blackCircle_ : otherCircle_;
-    if (cached.Sprite.isNull() || cached.Colour != colour) {
+    if (cached.Sprite.isNull() || cached.Colour != colour ||
+        cached.Sprite.devicePixelRatio() != DisplayBitmap.devicePixelRatio()) {
         cached.Colour = colour;
-        cached.Sprite = CircleSprite(colour);
+        cached.Sprite = CircleSprite(colour, DisplayBitmap.devicePixelRatio());
     }
     p.drawImage(topLeft - QPoint(kSpriteMargin, kSpriteMargin), cached.Sprite);
 }
@@ -129,7 +139,14 @@ void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
     if (!Begin(p, DisplayBitmap, Qt::black)) return;
     // Erasing the wheels cuts into the track; the cuts lie inside the
     // pendulum's changed area, so the track itself never needs copying.
-    Line(p, 0, TrackY + 7, DisplayBitmap.width(), TrackY + 7);
+    const int width = LogicalRect(DisplayBitmap).width();
+    Line(p, 0, TrackY + 7, width, TrackY + 7);
+    // After the picture was cleared the track is new: the whole of it goes
+    // to the screen once, not just the part beside the pendulum.
+    if (trackUnseen_) {
+        Touch(displayDirty_, 0, TrackY + 7, width, TrackY + 7);
+        trackUnseen_ = false;
+    }
 }
 
 void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
@@ -167,9 +184,9 @@ bool PendulumDisplay::DrawGraphColumn(const PendulumModel& m) {
     PrevBobY = bobY;
     ++GraphX;
     // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
-    if (GraphX < GraphBitmap.width()) return false;
+    if (GraphX < LogicalRect(GraphBitmap).width()) return false;
     GraphBitmap.fill(Qt::white);
-    graphDirty_ = GraphBitmap.rect();
+    graphDirty_ = LogicalRect(GraphBitmap);
     GraphX = 0;
     return true;
 }
@@ -190,11 +207,11 @@ void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m) {
 }
 
 QRect PendulumDisplay::TakeDisplayDirty() {
-    return std::exchange(displayDirty_, QRect()) & DisplayBitmap.rect();
+    return std::exchange(displayDirty_, QRect()) & LogicalRect(DisplayBitmap);
 }
 
 QRect PendulumDisplay::TakeGraphDirty() {
-    return std::exchange(graphDirty_, QRect()) & GraphBitmap.rect();
+    return std::exchange(graphDirty_, QRect()) & LogicalRect(GraphBitmap);
 }
 
 }  // namespace dravik

@@ -29,6 +29,8 @@ class PendulumDisplay {
     int PrevRefY = 60, PrevCartY = 60, PrevBobY = 60;  // where each trace last ended
     int MarkX = 0, MarkY = 0;                          // where the impulse marker was drawn
 
+    qreal Ratio = 1;  // device pixel ratio the pictures are made at
+
     static constexpr int kFirstTrackOffset = 30;    // below the middle at the first layout
     static constexpr int kResizeTrackOffset = 100;  // below the middle after a resize
 
@@ -74,6 +76,7 @@ class PendulumDisplay {
     };
     CachedCircle blackCircle_, otherCircle_;
     QRect displayDirty_;
+    bool trackUnseen_ = true;  // the track has not gone to the screen since the last clear
     QRect graphDirty_;
 };
 

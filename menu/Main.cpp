@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "AppStyle.h"
 #include "DemoTable.h"
+#include "FinalSize.h"
 
 namespace menu {
 
@@ -94,12 +96,26 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 void TMainForm::FormCreate() {
     demoFolder_ = FolderOf(Demos[0]);
     demoFile_ = FileOf(Demos[0]);
-    // Laid out once, from the client size the window has now (the designed
-    // one); the controls keep their places when the window is maximized.
+    PlaceControlsInClient();
+}
+
+void TMainForm::PlaceControlsInClient() {
     const ControlPlaces places = PlaceControls(size(), DemoSelect->size(), ExitBtn->width());
     DemoSelect->move(places.Select);
     ExecuteBtn->move(places.Execute);
     ExitBtn->move(places.Exit);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    // The controls are placed for the window's final size: once a window
+    // manager has maximized it (asynchronously), they are placed again for
+    // that size, and then keep their places.
+    QPointer<TMainForm> self(this);
+    shell::WhenSizeFinal(
+        this, [self] { if (self) self->PlaceControlsInClient(); }, shell::NoMaximize::KeepSize);
 }
 
 int TMainForm::ItemIndex() const {

@@ -62,11 +62,17 @@ class TMainForm : public QWidget {
     QPushButton* ExecuteBtn;
     QPushButton* ExitBtn;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void FormCreate();
+    // Centres the list in the client area, with the buttons below it.
+    void PlaceControlsInClient();
     void ShowMessage(const QString& text);
 
     QButtonGroup* items_;
+    bool shownBefore_ = false;
     QString demoFolder_;
     QString demoFile_;
 };

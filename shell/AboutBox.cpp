@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "Colors.h"
+#include "Modal.h"
 #include "Widgets.h"
 
 namespace shell {
@@ -64,7 +65,7 @@ void TAboutBox::ShowCentred() {
         const QRect frame = main->frameGeometry();
         move(frame.center() - QPoint(width() / 2, height() / 2));
     }
-    exec();
+    ExecAboveAll(*this);
 }
 
 }  // namespace shell

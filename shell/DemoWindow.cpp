@@ -1,7 +1,11 @@
 #include "DemoWindow.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
 
+#include "FinalSize.h"
 #include "QtLoopServices.h"
 
 namespace shell {
@@ -37,23 +41,47 @@ void DemoWindow::StartLoop(LoopConfig config) {
         qtPump = realPump_.get();
     }
     loop_ = std::make_unique<PacedLoop>(config, *clock, *pump);
-    loop_->FirstCallSetup = [this] { FirstCallSetup(); };
+    loop_->FirstCallSetup = [this] {
+        firstLayoutSize_ = size();
+        FirstCallSetup();
+    };
     loop_->SimulationTick = [this] { SimulationTick(); };
     loop_->IsPaused = [this] { return IsPaused(); };
     idle_ = std::make_unique<IdleDriver>(*loop_, qtPump);
 }
 
+void DemoWindow::setVisible(bool visible) {
+    // The size the window returns to from maximized fits the work area, and
+    // the window returns to its middle, wholly on screen, whatever size the
+    // designed layout scaled to.
+    if (visible && !shownBefore_ && isWindow()) {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s) {
+            const QRect area = s->availableGeometry();
+            const QSize fitted = size().boundedTo(area.size() * 9 / 10);
+            // Placing the window drops a maximize asked for before showing; ask again.
+            const Qt::WindowStates states = windowState();
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted, area));
+            if (windowState() != states) setWindowState(states);
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
 void DemoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Without a window manager a maximize request is ignored; the window then
-    // takes the work area itself, so its first call still sees its final size.
-    if (isWindow() && (windowState() & Qt::WindowMaximized) && screen()) {
-        const QRect area = screen()->availableGeometry();
-        if (frameGeometry().size() != area.size()) setGeometry(area);
-    }
-    // The first idle call relies on the window having its final size, so the
-    // handler is armed only once the window is on screen.
-    if (idle_ && installIdle_) idle_->Install();
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    // The first idle call lays the window out from its client size, so the
+    // handler is armed only once the window has its final (maximized) size.
+    // Without a window manager the window takes the work area itself.
+    QPointer<DemoWindow> self(this);
+    WhenSizeFinal(
+        this,
+        [self] {
+            if (self && self->idle_ && self->installIdle_) self->idle_->Install();
+        },
+        NoMaximize::TakeWorkArea);
 }
 
 }  // namespace shell

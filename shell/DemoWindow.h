@@ -31,6 +31,8 @@ public:
     PacedLoop& Loop() { return *loop_; }
     // 0 until the first idle call has done its setup (also before the loop exists).
     int LoopState() const { return loop_ ? loop_->LoopState : 0; }
+    // The client size the first idle call's setup saw (empty before it ran).
+    QSize FirstLayoutSize() const { return firstLayoutSize_; }
     // Installs services for windows created from now on (tests); nullptr restores the real ones.
     static void UseServices(const LoopServices* services);
 
@@ -45,12 +47,17 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
+public:
+    void setVisible(bool visible) override;
+
 private:
     std::unique_ptr<SteadyClock> realClock_;
     std::unique_ptr<QtEventPump> realPump_;
     std::unique_ptr<PacedLoop> loop_;
     std::unique_ptr<IdleDriver> idle_;
     bool installIdle_ = true;
+    bool shownBefore_ = false;
+    QSize firstLayoutSize_;
 };
 
 }  // namespace shell

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "ImageBox.h"
+#include "Widgets.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -346,6 +346,30 @@ TEST(DravikPictures, CachedCircleMatchesADirectlyDrawnOne) {
             EXPECT_EQ(cached, direct)
                 << colour.name().toStdString() << " at " << at.x() << "," << at.y();
         }
+    }
+}
+
+// The first frame after the picture was laid out or cleared copies the whole
+// track to the screen, not only the part beside the pendulum: the copy made
+// by the layout itself happened before the track was drawn.
+TEST(DravikPictures, FirstFrameAfterAClearCopiesTheWholeTrack) {
+    PendulumDisplay pic;
+    dravik::PendulumModel model;
+    dravik::InitPendulum(model);
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "after ClearDisplay" : "after LayoutDisplay");
+        if (cleared)
+            pic.ClearDisplay();
+        else
+            pic.LayoutDisplay(QSize(900, 500), PendulumDisplay::kFirstTrackOffset);
+        pic.TakeDisplayDirty();  // what the layout's own copy takes
+        pic.DrawPendulumFrame(model);
+        const QRect copied = pic.TakeDisplayDirty();
+        EXPECT_TRUE(copied.contains(QPoint(0, pic.TrackY + 7)));
+        EXPECT_TRUE(copied.contains(QPoint(899, pic.TrackY + 7)));
+        // Later frames copy only what the pendulum changed.
+        pic.DrawPendulumFrame(model);
+        EXPECT_FALSE(pic.TakeDisplayDirty().contains(QPoint(899, pic.TrackY + 7)));
     }
 }
 
