@@ -74,7 +74,9 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     InstructForm = new shell::TInstructForm(this);
     AboutBox = new shell::TAboutBox(
         shell::AboutInfo{"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"}, this);
-    StartLoop({4, shell::WaitEvents::None, shell::WaitEnd::Greater});
+    // Input is handled inside the wait, so controls answer at once rather than
+    // up to a quarter second later.
+    StartLoop({4, shell::WaitEvents::Inside, shell::WaitEnd::Greater});
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
     return label;
 }
 
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);

@@ -29,6 +29,8 @@ QSize ScreenSize(QSize fallback = QSize(1024, 768));
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A label in its parent's font.
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry);
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry);
 

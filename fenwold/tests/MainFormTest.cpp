@@ -2,14 +2,21 @@
 // the Instructions window and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
 #include <memory>
 
 #include "AboutBox.h"
@@ -181,6 +188,43 @@ TEST_F(MainFormTest, ScreenshotAfterTheBodePlots) {
     Idle(1);
     const QString path = testsupport::SaveScreenshot(*form, "fenwold");
     EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+}  // namespace
+}  // namespace fenwold
+
+namespace fenwold {
+namespace {
+
+// With the real counter and event loop, input that arrives during the
+// quarter-second wait is handled at once, not when the wait ends.
+TEST(FenwoldPacing, SliderHandlerRunsWithinMillisecondsOfItsEvent) {
+    TMainForm window;
+    window.show();
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::time_point> posted{};
+    std::vector<double> delaysMs;
+    QObject::connect(window.PosGainTrack, &QSlider::valueChanged, [&] {
+        delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted.load())
+                               .count());
+    });
+    // Presses arrive from another thread at moments unrelated to the ticks.
+    std::thread presser([&] {
+        for (int i = 0; i < 5; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(170));
+            posted = Clock::now();
+            QCoreApplication::postEvent(window.PosGainTrack,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+        }
+    });
+    QEventLoop loop;
+    QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+    loop.exec();
+    presser.join();
+    ASSERT_EQ(delaysMs.size(), 5u);
+    // A wait that handled no input would leave some presses up to 250 ms late.
+    for (double delay : delaysMs) EXPECT_LT(delay, 60.0);
+    window.close();
 }
 
 }  // namespace

@@ -10,6 +10,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QGroupBox>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QStyleOptionGroupBox>
+#include <string>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -45,6 +52,71 @@ void SaveScreen(const QString& name) {
     GrabScreen().save(dir + "/desktop-" + name + ".png");
 }
 
+// Every visible control inside a group box that touches the box's caption or
+// crosses its frame line, as "Box: Control".
+std::vector<std::string> GroupBoxOverlaps(QWidget& window) {
+    std::vector<std::string> found;
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        if (!box->isVisibleTo(&window)) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        option.lineWidth = 1;
+        const QRect frame =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        const QRect label =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect inside = frame.adjusted(1, 1, -1, -1);
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&window) || child->isWindow()) continue;
+            const QRect g = child->geometry();
+            if (g.intersects(label) || !inside.contains(g))
+                found.push_back((box->title() + ": " + child->metaObject()->className() + " " +
+                                 child->objectName())
+                                    .toStdString());
+        }
+    }
+    return found;
+}
+
+// Vertical sliders whose Up or Down key does not move the thumb that way.
+std::vector<std::string> SlidersAgainstTheirKeys(QWidget& window) {
+    std::vector<std::string> found;
+    for (QSlider* slider : window.findChildren<QSlider*>()) {
+        if (slider->orientation() != Qt::Vertical) continue;
+        auto thumbY = [slider] {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = Qt::Vertical;
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.upsideDown = !slider->invertedAppearance();
+            return slider->style()
+                ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                .center()
+                .y();
+        };
+        const int start = slider->value();
+        slider->setValue((slider->minimum() + slider->maximum()) / 2);
+        const int middle = thumbY();
+        QTest::keyClick(slider, Qt::Key_Up);
+        const int afterUp = thumbY();
+        QTest::keyClick(slider, Qt::Key_Down);
+        QTest::keyClick(slider, Qt::Key_Down);
+        const int afterDown = thumbY();
+        if (!(afterUp < middle && afterDown > middle))
+            found.push_back(slider->objectName().toStdString() + " " +
+                            std::to_string(slider->minimum()) + ".." +
+                            std::to_string(slider->maximum()));
+        slider->setValue(start);
+    }
+    return found;
+}
+
 using MakeWindow = std::function<std::unique_ptr<shell::DemoWindow>()>;
 
 struct DemoCase {
@@ -62,6 +134,8 @@ TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
     RunFor(600);  // the first frames, and any late resize
     EXPECT_EQ(window->frameGeometry().size(), WorkArea().size());
     EXPECT_EQ(window->FirstLayoutSize(), window->size());
+    EXPECT_EQ(GroupBoxOverlaps(*window), std::vector<std::string>{});
+    EXPECT_EQ(SlidersAgainstTheirKeys(*window), std::vector<std::string>{});
     SaveScreen(GetParam().Name);
 
     // Restored, the window lies wholly inside the work area.
