@@ -1,0 +1,33 @@
+#include "ArmPicture.h"
+
+#include <QPainter>
+
+#include "FaceRaster.h"
+
+namespace zolkin {
+
+void DrawArm(ArmModel& Arm, QImage& Bitmap) {
+    PoseArm(Arm);
+    ClearBitmap(shell::clGray, Bitmap);
+    if (Bitmap.isNull()) {
+        Arm.Graphics.SortFaces(Arm.ArmFaces);
+        return;
+    }
+    const QSize size = LogicalSize(Bitmap);
+    const int w = size.width(), h = size.height();
+    QPainter painter(&Bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The wrist lines go first: the faces cover them where they are nearer.
+    QPen red(shell::Q(shell::clRed));
+    red.setWidth(1);
+    painter.setPen(red);
+    auto at = [w, h](const Point3& s) {
+        const Point2D p = FloatGraphics3D::ScreenPoint(s.X, s.Y, w, h);
+        return QPoint(p.X, p.Y);
+    };
+    painter.drawLine(at(Arm.ScreenWristA), at(Arm.ScreenWristB));
+    painter.drawLine(at(Arm.ScreenWristC), at(Arm.ScreenWristD));
+    DrawFaces(Arm.Graphics, Arm.ArmFaces, painter, w, h);
+}
+
+}  // namespace zolkin

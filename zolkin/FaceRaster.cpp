@@ -1,0 +1,56 @@
+#include "FaceRaster.h"
+
+#include <QPoint>
+#include <cmath>
+
+namespace zolkin {
+
+QSize LogicalSize(const QImage& Bitmap) {
+    const QSizeF size = Bitmap.deviceIndependentSize();
+    return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
+}
+
+void ClearBitmap(shell::TColor Color, QImage& Bitmap) {
+    if (Bitmap.isNull()) return;
+    Bitmap.fill(shell::Q(Color));
+}
+
+void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& Painter, int Width,
+               int Height) {
+    Graphics.SortFaces(Faces);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen;
+    pen.setWidth(1);
+    pen.setStyle(Qt::SolidLine);
+    QPoint points[8];
+    for (const std::int16_t slot : Graphics.OrderList) {
+        const FaceRec& face = Faces[slot];
+        const int n = std::min<int>(int(face.Vertices.size()), 8);
+        Graphics.PolyPoints.resize(n);
+        for (int k = 0; k < n; ++k) {
+            const VertexRec& v = face.Vertices[k];
+            const Point2D p = FloatGraphics3D::ScreenPoint(v.SX, v.SY, Width, Height);
+            Graphics.PolyPoints[k] = p;
+            points[k] = QPoint(p.X, p.Y);
+        }
+        const QColor colour = shell::Q(face.ShadedColor);
+        pen.setColor(colour);
+        Painter.setPen(pen);
+        Painter.setBrush(colour);
+        Painter.drawPolygon(points, n);
+    }
+    Painter.restore();
+}
+
+void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QImage& Bitmap) {
+    if (Bitmap.isNull()) {
+        Graphics.SortFaces(Faces);
+        return;
+    }
+    const QSize size = LogicalSize(Bitmap);
+    QPainter painter(&Bitmap);
+    DrawFaces(Graphics, Faces, painter, size.width(), size.height());
+}
+
+}  // namespace zolkin
