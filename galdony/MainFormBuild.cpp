@@ -10,6 +10,7 @@
 
 #include "AboutBox.h"
 #include "BlockPanel.h"
+#include "Controls.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -33,6 +34,7 @@ QLineEdit* Edit(QWidget* parent, const QString& name) {
     edit->setObjectName(name);
     edit->setGeometry(0, 0, 41, 24);
     edit->setTextMargins(0, 0, 0, 0);
+    KeepTextInView(edit);
     return edit;
 }
 

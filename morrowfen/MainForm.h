@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BlockDiagram.h"
+#include "Controls.h"
 #include "DemoWindow.h"
 #include "LoopGraph.h"
 #include "SingleLoop.h"
@@ -27,14 +28,6 @@ class TAboutBox;
 
 namespace morrowfen {
 
-// A radio group: a captioned box of exclusive choices.
-struct RadioGroup {
-    QGroupBox* Box = nullptr;
-    std::array<QRadioButton*, 2> Items{};
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-};
-
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
 public:
@@ -49,7 +42,7 @@ public:
 
     // Controls, named by their role.
     QGroupBox *ControlPanel, *ActionsBox, *ProgramBox, *DiagramPanel;
-    RadioGroup SetSpeed, ShowSliders, AutoDisturb;
+    shell::RadioGroup SetSpeed, ShowSliders, AutoDisturb;
     QPushButton *ResetButton, *PauseButton, *SetGraphs, *AboutButton, *ExitButton;
     QWidget* Panel2;
     shell::PaintBox* Diagram;

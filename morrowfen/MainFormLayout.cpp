@@ -20,21 +20,12 @@ namespace {
 
 QLabel* Label(QWidget* parent, const QString& text, const QRect& r, int px,
               Qt::Alignment align = Qt::AlignHCenter | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(PixelFont("Arial", px));
-    label->setAlignment(align);
-    label->setGeometry(r);
-    return label;
+    return MakeLabel(parent, text, r, PixelFont("Arial", px), align);
 }
 
 QSlider* Slider(QWidget* parent, const QRect& r, int min, int max, int position,
                 Qt::Orientation orientation = Qt::Horizontal) {
-    auto* slider = new QSlider(orientation, parent);
-    slider->setRange(min, max);
-    slider->setValue(position);
-    slider->setPageStep(std::max(1, (max - min) / 10));
-    slider->setGeometry(r);
-    return slider;
+    return MakeTrackBar(parent, orientation, r, min, max, position);
 }
 
 QWidget* Panel(QWidget* parent, const QRect& r) {
@@ -58,29 +49,12 @@ QFrame* Block(QWidget* parent, const QRect& r, const QString& caption) {
     return block;
 }
 
-QPushButton* Button(QWidget* parent, const QString& caption, const QRect& r) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(r);
-    return button;
-}
-
 RadioGroup Radio(QWidget* parent, const QString& caption, const QRect& r, const char* first,
                  const char* second) {
-    RadioGroup group;
-    group.Box = new QGroupBox(caption, parent);
-    group.Box->setGeometry(r);
-    group.Items[0] = new QRadioButton(first, group.Box);
-    group.Items[0]->setGeometry(8, 18, r.width() - 12, 17);
-    group.Items[1] = new QRadioButton(second, group.Box);
-    group.Items[1]->setGeometry(8, 36, r.width() - 12, 17);
-    group.Items[0]->setChecked(true);
-    return group;
+    return MakeRadioGroup(parent, caption, r, {first, second});
 }
 
 }  // namespace
-
-int RadioGroup::ItemIndex() const { return Items[1]->isChecked() ? 1 : 0; }
-void RadioGroup::SetItemIndex(int index) { Items[index == 1 ? 1 : 0]->setChecked(true); }
 
 void TMainForm::BuildControlPanel() {
     ControlPanel = new QGroupBox("Controls", this);
@@ -89,13 +63,13 @@ void TMainForm::BuildControlPanel() {
     ShowSliders.SetItemIndex(1);
     ActionsBox = new QGroupBox("Actions", ControlPanel);
     ActionsBox->setGeometry(8, 156, 137, 89);
-    ResetButton = Button(ActionsBox, "Reset", QRect(8, 20, 57, 25));
-    PauseButton = Button(ActionsBox, "Pause", QRect(72, 20, 57, 25));
-    SetGraphs = Button(ActionsBox, "Graphs On", QRect(8, 54, 121, 25));
+    ResetButton = MakeButton(ActionsBox, "Reset", QRect(8, 20, 57, 25));
+    PauseButton = MakeButton(ActionsBox, "Pause", QRect(72, 20, 57, 25));
+    SetGraphs = MakeButton(ActionsBox, "Graphs On", QRect(8, 54, 121, 25));
     ProgramBox = new QGroupBox("Program", ControlPanel);
     ProgramBox->setGeometry(8, 253, 137, 57);
-    AboutButton = Button(ProgramBox, "About ...", QRect(8, 20, 57, 25));
-    ExitButton = Button(ProgramBox, "Exit", QRect(72, 20, 57, 25));
+    AboutButton = MakeButton(ProgramBox, "About ...", QRect(8, 20, 57, 25));
+    ExitButton = MakeButton(ProgramBox, "Exit", QRect(72, 20, 57, 25));
 }
 
 void TMainForm::BuildDiagram() {
@@ -207,8 +181,7 @@ void TMainForm::BuildGraphPanel() {
     SetScalePanel->setGeometry(179, 16, 77, 183);
     Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
     SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, 5, Qt::Vertical);
-    SetScale->setInvertedAppearance(true);  // position 1 at the top
-    SetScale->setInvertedControls(true);
+    // Position 1 at the top.
     SetScale->setTickPosition(QSlider::TicksBothSides);
     SetScale->setTickInterval(1);
     SetScale->setPageStep(1);

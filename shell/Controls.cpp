@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "Widgets.h"
@@ -63,18 +65,36 @@ QSlider* MakeTrackBar(QWidget* parent, Qt::Orientation orientation, const QRect&
 
 namespace {
 
-// The room the text has inside the box's frame and margins.
+// The room the text has inside the box's frame and margins, as the line
+// edit itself works it out (its style's contents rectangle, the text margins
+// and the line edit's own 2 px on each side).
 int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     const QMargins m = box->textMargins();
-    // Fusion's line edit keeps 2 px of frame and 2 px of text margin on each side.
-    constexpr int kFrameAndMargin = 4;
-    return box->width() - m.left() - m.right() - 2 * kFrameAndMargin;
+    constexpr int kLineEditMargin = 2;
+    return contents.width() - m.left() - m.right() - 2 * kLineEditMargin;
+}
+
+// The part of a box's text that must be seen: a right-aligned format's
+// leading spaces may scroll out of view (the box shows a long text's end).
+QString TextToSee(const QLineEdit* box) {
+    const QString& text = box->text();
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    return text.mid(first);
 }
 
 void FitText(QLineEdit* box) {
     const QFont designed = box->property(kDesignedFontProperty).value<QFont>();
     const int room = TextRoom(box);
-    const QString text = box->text();
+    const QString text = TextToSee(box);
     QFont font = designed;
     if (font.pixelSize() > 0) {
         while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
@@ -103,7 +123,7 @@ void KeepTextInView(QLineEdit* box) {
 }
 
 bool TextFitsBox(const QLineEdit* box) {
-    return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= TextRoom(box);
+    return QFontMetrics(box->font()).horizontalAdvance(TextToSee(box)) <= TextRoom(box);
 }
 
 QLineEdit* MakeValueBox(QWidget* parent, const QRect& geometry, const QString& text,

@@ -40,7 +40,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& ge
 QSlider* MakeTrackBar(QWidget* parent, Qt::Orientation orientation, const QRect& geometry,
                       int minimum, int maximum, int position, int pageStep = 0);
 
-// A read-only value box. While its text is wider than the box, the text is
+// A read-only value box. While its text (less leading spaces) is wider than the box, it is
 // shown in a smaller font (down to 6 pixels), so the sign and every digit stay
 // in view; the designed font returns as soon as the text fits again.
 QLineEdit* MakeValueBox(QWidget* parent, const QRect& geometry, const QString& text,

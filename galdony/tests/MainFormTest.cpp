@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "BlockPanel.h"
+#include "Controls.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -245,4 +246,21 @@ TEST_F(GaldonyWindow, GrowingTheWindowKeepsPictureAndPlacesAndShowsGreenBeyond) 
     const QImage shown = w->DiagramPaint->grab().toImage();
     EXPECT_EQ(shown.pixel(picture.width() + 5, 10) & 0xFFFFFF,
               shell::Q(shell::clMoneyGreen).rgb() & 0xFFFFFF);
+}
+
+// Every value box shows its whole text at the values the systems reach with
+// references and disturbances at their ends (outputs at their limit of 2000).
+TEST_F(GaldonyWindow, ValueBoxesShowTheirWholeTextAtTheLimits) {
+    Idle(1);
+    for (const int end : {999, -999}) {
+        SCOPED_TRACE(end);
+        for (int k = 1; k <= 3; ++k) {
+            w->RefTrackBars[k]->setValue(k == 2 ? -end : end);
+            w->DTrackBars[k]->setValue(end);
+        }
+        Idle(3000);
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            EXPECT_TRUE(shell::TextFitsBox(box)) << '"' << box->text().toStdString() << "\" in "
+                                                 << box->width() << " px";
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "AboutBox.h"
 #include "Colors.h"
+#include "Controls.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -270,4 +271,35 @@ TEST(MorrowfenScreenshot, WindowAt1280x800) {
     EXPECT_FALSE(QImage(path).isNull());
     EXPECT_EQ(form.SetGraphs->text(), "Graphs Off");
     EXPECT_TRUE(form.Panel1->isVisible());
+}
+
+// Every value box shows its whole text (sign and every digit) at the values
+// the loop reaches with its sliders at their ends, including the runaway of
+// positive feedback to the output limit.
+TEST_F(MorrowfenFixture, ValueBoxesShowTheirWholeTextAtTheLimits) {
+    const struct {
+        int Reference, Disturbance, InputGain, FeedbackGain;
+    } cases[] = {
+        {150, 0, 200, -1},    // positive feedback: output runs away to +10000
+        {-150, 0, 200, -1},   // ... and to -10000
+        {150, 150, 200, 10},  // largest feedback quantity and perception
+        {-150, -150, 200, 10},
+        {150, -150, 1, 0},  // no feedback: the error at its limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "reference " << c.Reference << ", feedback gain "
+                                          << c.FeedbackGain);
+        form.SetReference->setValue(c.Reference);
+        form.SetDisturbance->setValue(c.Disturbance);
+        form.SetInputGain->setValue(c.InputGain);
+        form.SetFeedbackGain->setValue(c.FeedbackGain);
+        Steps(1200);
+        for (QLineEdit* box : form.findChildren<QLineEdit*>())
+            EXPECT_TRUE(shell::TextFitsBox(box)) << '"' << box->text().toStdString() << "\" in "
+                                                 << box->width() << " px";
+    }
+    // The designed font comes back once the text is short again.
+    form.ResetButton->click();
+    Steps(2);
+    EXPECT_EQ(form.OutputCounter->font().pixelSize(), form.ReferenceCounter->font().pixelSize());
 }
