@@ -1,0 +1,118 @@
+#pragma once
+// Three control systems that learn their output weights by reorganization.
+// Each perceives a fixed weighted sum of three environmental variables and
+// acts on all three through output weights that drift in a random direction
+// at a speed set by the last cycle's error; a system whose error did not fall
+// over a cycle picks a new direction. Plain state and free functions, no Qt.
+
+#include <array>
+#include <cassert>
+#include <functional>
+
+#include "Uniform.h"
+
+namespace kelvane {
+
+// Three values indexed 1 to 3, the way systems and variables are numbered.
+template <typename T>
+struct Array1to3 {
+    std::array<T, 3> items{};
+    T& operator[](int i) {
+        assert(i >= 1 && i <= 3);
+        return items[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator[](int i) const {
+        assert(i >= 1 && i <= 3);
+        return items[static_cast<std::size_t>(i - 1)];
+    }
+};
+
+// One control system.
+struct ReorgSystemType {
+    double P = 0;                  // perceptual signal
+    double R = 0;                  // reference, set by the pattern
+    double E = 0;                  // error, R - P
+    double Qo = 0;                 // output, held within +-1000
+    double Gain = 600;             // output gain
+    double SlowFactor = 0.1;       // slowing factor of the leaky output
+    Array1to3<double> InWeights;   // for EV 1..3; a unit vector
+    Array1to3<double> OutWeights;  // to EV 1..3; learned
+};
+
+// The reference patterns, in the order of the "Signal Reference Pattern" items.
+enum class RefPattern { Lissajous = 0, CrossAxes = 1, Mouse = 2 };
+
+// Positions of the three mouse-operated reference sliders (-125..125).
+struct MouseRefPositions {
+    int X = 0, Y = 0, Z = 0;
+};
+
+struct ReorgModel {
+    Array1to3<ReorgSystemType> Systems;
+    Array1to3<Array1to3<double>> ReorgWeights;  // [system][variable], each in [-1, 1)
+    Array1to3<double> EV;                       // environmental variables
+    double Dt = 1.0 / 600;                      // one pattern period is 1
+    double Phase = 0;                           // radians into the pattern
+    bool CycleEnd = false;
+    bool ReorgRequested = false;
+    double SumSq = 0;               // sum of E1^2 + E2^2 + E3^2 over the cycle
+    Array1to3<double> SystemSumSq;  // the same per system
+    double CycleMSE = 1000000;      // SumSq * Dt of the last finished cycle
+    Array1to3<double> PrevError;    // what the last decision compared against
+    double DriftRate = 0.000002;
+    double DriftCap = 20;  // largest CycleMSE used as drift speed
+    bool GlobalMode = false;
+    bool FastSpeed = false;
+    bool Paused = false;
+    bool ReorgTick = false;   // a decision reorganized; the graph owes a red tick
+    int Iterations = 0;       // finished cycles since the last draw of input weights
+    int Reorganizations = 0;  // red ticks drawn since then
+    double DetLow = 0.4;      // lower end of the accepted determinant range
+};
+
+constexpr double kRefAmplitude = 125;
+constexpr double kOutputLimit = 1000;
+constexpr double kDetRangeWidth = 0.09;
+
+// Clears the flags, draws the reorganization weights, sets each system's
+// constants and draws unit input weights with zero output weights.
+void InitReorgModel(ReorgModel& m, const shell::UniformFn& uniform);
+
+// Pattern functions: set the three references, advance Phase by 2*pi*Dt and
+// set CycleEnd from the advanced phase.
+void LissajousRefs(ReorgModel& m);
+void CrossAxesRefs(ReorgModel& m);
+void MouseRefs(ReorgModel& m, const MouseRefPositions& mouse);
+
+// Runs the pattern of `pattern`; when it ends the cycle, sets Phase to 0 and
+// asks for a decision at the end of this tick's step. Returns CycleEnd.
+bool AdvanceReferences(ReorgModel& m, RefPattern pattern, const MouseRefPositions& mouse);
+
+// One step of the three systems: drift of the output weights, outputs,
+// environmental variables, error sums and, when requested, Reorganize.
+void StepReorgModel(ReorgModel& m, const shell::UniformFn& uniform);
+
+// The decision at the end of a cycle (Local: per system; Global: together).
+void Reorganize(ReorgModel& m, const shell::UniformFn& uniform);
+
+// Unit-length random input weights for all three systems.
+void NewUnitWeights(ReorgModel& m, const shell::UniformFn& uniform);
+
+// Determinant of the input-weight matrix (rows are systems), first-row expansion.
+double Determinant(const ReorgModel& m);
+
+// True when `d` lies in [DetLow, DetLow + 0.09).
+bool DeterminantInRange(double DetLow, double d);
+
+// Draws input weights until their determinant is in range, then runs
+// `afterDraw` (reseed, cube, weights table), then starts the run again:
+// Phase 0, both counters 0, output weights 0.
+void NewInputWeights(ReorgModel& m, const shell::UniformFn& uniform,
+                     const std::function<void()>& afterDraw);
+
+void ClearOutWeights(ReorgModel& m);
+
+// "Slow" chosen: ends the current cycle at the next tick, with all outputs at 0.
+void EndCycleForSlow(ReorgModel& m);
+
+}  // namespace kelvane
