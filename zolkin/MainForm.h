@@ -1,0 +1,106 @@
+#pragma once
+// Zolkin's main window: draws the arm and the target sixty times a second,
+// takes the target drag and slider, the two view sliders and the hand and
+// shoulder sliders. A gain group and a diagnostic panel are built and wired
+// but never shown.
+
+#include <array>
+
+#include "ArmControl.h"
+#include "DemoWindow.h"
+#include "FloatArmTrk.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+class QSlider;
+
+namespace shell {
+class PaintBox;
+class TAboutBox;
+}  // namespace shell
+
+namespace zolkin {
+
+class DragPanel;
+
+class TMainForm : public shell::DemoWindow {
+    Q_OBJECT
+  public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr double kStepsPerSecond = 60;
+
+    // The model (read by tests and benchmarks).
+    ArmModel Arm;
+    ArmControl Control;
+
+    // Left column.
+    QGroupBox *ControlPanel, *GroupBox1, *GainBox, *TargetBox;
+    QPushButton *AboutBtn, *ExitBtn, *GainResetBtn;
+    QLabel *KoLabel, *KvLabel, *KdLabel, *Label1;
+    QSlider *KoTrack, *KvTrack, *KdTrack, *TargetZTrack;
+    DragPanel* TargetPanel;
+    QFrame* Panel2;
+    // Centre.
+    QGroupBox* DisplayPanel;
+    QFrame *DisplayMainPanel, *DisplayBotPanel, *DisplayRtPanel;
+    shell::PaintBox *ArmPaintBox, *RtDisplayPaint;
+    QSlider *RotateHorizTrack, *RotateVertTrack;
+    QLabel* RotateViewHorizLabel;
+    // Right column.
+    QGroupBox *ArmControls, *HandPanel, *ReachPanel;
+    QLabel *PitchLabel, *YawLabel, *RollLabel, *ShoulderLabel;
+    QSlider *PitchTrack, *YawTrack, *RollTrack, *ShoulderTrack;
+    QFrame* DebugPanel;
+    // The diagnostic labels, top to bottom.
+    std::array<QLabel*, 12> DebugLabels{};
+
+    shell::TAboutBox* AboutBox;
+
+    // Handlers.
+    void AboutBtnClick();
+    void ExitBtnClick();
+    void TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y);
+    void TargetZTrackChange(int position);
+    void RotateHorizTrackChange(int position);
+    void RotateVertTrackChange(int position);
+    void PitchTrackChange(int position);
+    void YawTrackChange(int position);
+    void RollTrackChange(int position);
+    void ShoulderTrackChange(int position);
+    void KoTrackChange(int position);
+    void KvTrackChange(int position);
+    void KdTrackChange(int position);
+    void GainResetBtnClick();
+    void RtDisplayPaintPaint();
+
+    // The gains to their defaults, with their sliders and captions.
+    void SetDefaultGains();
+    // Rewrites the twelve diagnostic labels.
+    void WriteDebugLabels();
+    // Lays out the panels from the client size, then FormResize.
+    void FormResize();
+
+  protected:
+    void FirstCallSetup() override;
+    void SimulationTick() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildControlPanel();
+    void BuildDisplayPanel();
+    void BuildArmControls();
+    void ConnectHandlers();
+    void ArrangePanels();
+    void InitArm();
+    int Scaled(int v) const;
+
+    double scale_ = 1.0;  // screen width / 1280
+};
+
+}  // namespace zolkin

@@ -1,0 +1,354 @@
+// Zolkin's window: controls and defaults, the first idle call, the picture
+// of each step, the target drag, resizing, the angled caption, the hidden
+// panels, Reset to Defaults and the screenshots.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <cmath>
+#include <numbers>
+
+#include "ArmPicture.h"
+#include "DragPanel.h"
+#include "MainForm.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using zolkin::TMainForm;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class ZolkinWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Window events are handled inside the wait, as the real loop does.
+        scope.pump.OnProcess = [] { QApplication::processEvents(); };
+        w = std::make_unique<TMainForm>();
+        w->show();
+        QApplication::processEvents();
+    }
+    void Idle(int calls) {
+        testsupport::RunIdleCalls(w->Loop(), scope.clock, calls);
+        QApplication::processEvents();
+    }
+    double Miss() const {
+        const auto &h = w->Arm.HandPoint, &t = w->Arm.TargetPoint;
+        return std::hypot(h.X - t.X, h.Y - t.Y, h.Z - t.Z);
+    }
+    void Move(QWidget* target, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), target->mapToGlobal(QPointF(at)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void Press(QWidget* target, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), target->mapToGlobal(QPointF(at)),
+                      button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> w;
+};
+
+}  // namespace
+
+TEST_F(ZolkinWindow, ControlsHaveTheirRangesDefaultsAndCaptions) {
+    EXPECT_EQ(w->windowTitle(), "Zolkin Demo");
+    const struct {
+        QSlider* track;
+        int lo, hi, position, ticks;
+        Qt::Orientation orientation;
+    } cases[] = {
+        {w->TargetZTrack, 200, 320, 250, 15, Qt::Horizontal},
+        {w->RotateHorizTrack, -500, 500, -250, 100, Qt::Horizontal},
+        {w->RotateVertTrack, -500, 500, 0, 100, Qt::Vertical},
+        {w->PitchTrack, -1000, 1000, 0, 200, Qt::Horizontal},
+        {w->YawTrack, -1000, 1000, 0, 200, Qt::Horizontal},
+        {w->RollTrack, -1000, 1000, -500, 200, Qt::Horizontal},
+        {w->ShoulderTrack, -1000, 1000, 0, 200, Qt::Horizontal},
+        {w->KoTrack, 0, 1500, 30, 150, Qt::Horizontal},
+        {w->KvTrack, 0, 3000, 1300, 300, Qt::Horizontal},
+        {w->KdTrack, 0, 200, 0, 20, Qt::Horizontal},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.track->minimum(), c.lo);
+        EXPECT_EQ(c.track->maximum(), c.hi);
+        EXPECT_EQ(c.track->value(), c.position);
+        EXPECT_EQ(c.track->tickInterval(), c.ticks);
+        EXPECT_EQ(c.track->orientation(), c.orientation);
+    }
+    EXPECT_EQ(w->RotateVertTrack->tickPosition(), QSlider::TicksRight);
+    EXPECT_EQ(w->PitchTrack->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(w->ControlPanel->title(), "Control Panel");
+    EXPECT_EQ(w->GroupBox1->title(), "Program");
+    EXPECT_EQ(w->GroupBox1->palette().color(QPalette::WindowText), shell::Q(shell::clRed));
+    EXPECT_EQ(w->TargetBox->title(), "Target Position Controls");
+    EXPECT_EQ(w->TargetPanel->text(), "Target X andY (Drag)");
+    EXPECT_EQ(w->TargetPanel->palette().color(QPalette::Window), shell::Q(shell::clTeal));
+    EXPECT_EQ(w->DisplayPanel->title(), "Display Panel");
+    EXPECT_EQ(w->ArmControls->title(), "Arm Controls");
+    EXPECT_EQ(w->HandPanel->title(), "Hand");
+    EXPECT_EQ(w->ReachPanel->title(), "Arm");
+    EXPECT_EQ(w->GainBox->title(), "Gain Settings");
+    EXPECT_EQ(w->AboutBtn->text(), "About . . .");
+    EXPECT_EQ(w->ExitBtn->text(), "Exit");
+    EXPECT_EQ(w->GainResetBtn->text(), "Reset to Defaults");
+    EXPECT_EQ(w->RotateViewHorizLabel->text(), "Rotate View About Vertical Axis");
+    for (QLabel* l : {w->Label1, w->PitchLabel, w->YawLabel, w->RollLabel, w->ShoulderLabel})
+        EXPECT_FALSE(l->text().isEmpty());
+    EXPECT_EQ(w->ControlPanel->width(), 265);
+    EXPECT_EQ(w->ArmControls->width(), 217);
+    EXPECT_EQ(w->DisplayRtPanel->width(), 79);
+    EXPECT_EQ(w->DisplayBotPanel->height(), 72);
+    EXPECT_EQ(w->Panel2->height(), 55);
+    EXPECT_EQ(w->font().pixelSize(), 13);
+}
+
+TEST_F(ZolkinWindow, FirstCallMaximizesAndSetsUpWithoutAStep) {
+    Idle(1);
+    EXPECT_EQ(w->LoopState(), 1);
+    EXPECT_TRUE(w->isMaximized());
+    // The defaults: view turned -45 degrees about the vertical axis, not tilted.
+    EXPECT_DOUBLE_EQ(w->Arm.ViewYaw, -kPi / 4);
+    EXPECT_EQ(w->Arm.ViewPitch, 0);
+    EXPECT_EQ(w->Arm.TargetZ, 250);
+    EXPECT_DOUBLE_EQ(w->Control.HandRollR, -kPi / 4);
+    EXPECT_EQ(w->Control.Ko, 0.3);
+    EXPECT_EQ(w->Control.Kv, 130);
+    EXPECT_EQ(w->Control.Dt, 1.0 / 60);
+    EXPECT_EQ(w->KoLabel->text(), "Ko = 0.30");
+    EXPECT_EQ(w->KvLabel->text(), "Kv = 130.00");
+    EXPECT_EQ(w->KdLabel->text(), "Kd = 0.00");
+    EXPECT_EQ(w->DebugLabels[0]->text(), "");
+    EXPECT_EQ(w->Arm.HandPoint.X, 0);  // nothing drawn or measured yet
+    Idle(1);
+    EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = -45.00");
+    EXPECT_EQ(w->DebugLabels[0]->text(), "Hand Pitch R    = 0.00");
+    EXPECT_EQ(w->DebugLabels[11]->text(), "Shoulder Pitch    = 0.00");
+    EXPECT_GT(w->Arm.HandPoint.X, 300);
+}
+
+TEST_F(ZolkinWindow, EachPictureShowsTheJointAnglesOfTheStepBefore) {
+    Idle(20);
+    const auto before = w->Arm.JointAngle;
+    Idle(1);
+    EXPECT_NE(w->Arm.JointAngle, before);
+    zolkin::ArmModel replay = w->Arm;
+    replay.JointAngle = before;
+    QImage expected(w->ArmPaintBox->Picture.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(w->ArmPaintBox->Picture.devicePixelRatio());
+    zolkin::DrawArm(replay, expected);
+    EXPECT_TRUE(expected == w->ArmPaintBox->Picture);
+    // And the hand reaches the start target within about a second.
+    Idle(60);
+    EXPECT_LT(Miss(), 1.0);
+}
+
+TEST_F(ZolkinWindow, TargetMovesOnlyWhileTheLeftButtonDragsInsideThePanel) {
+    Idle(2);
+    QWidget* panel = w->TargetPanel;
+    const int pw = panel->width(), ph = panel->height();
+    ASSERT_GT(pw, 100);
+    ASSERT_GT(ph, 100);
+    const struct {
+        const char* what;
+        QPoint at;
+        Qt::MouseButtons buttons;
+        int x, y;  // the target afterwards
+    } steps[] = {
+        {"no button", {10, 10}, Qt::NoButton, 0, 0},
+        {"right button", {10, 10}, Qt::RightButton, 0, 0},
+        {"left button", {10, 20}, Qt::LeftButton, pw / 2 - 10, ph / 2 - 20},
+        {"left and right",
+         {pw - 1, ph - 1},
+         Qt::LeftButton | Qt::RightButton,
+         pw / 2 - pw + 1,
+         ph / 2 - ph + 1},
+        {"left of the panel", {-1, 30}, Qt::LeftButton, pw / 2 - pw + 1, ph / 2 - ph + 1},
+        {"right of the panel", {pw, 30}, Qt::LeftButton, pw / 2 - pw + 1, ph / 2 - ph + 1},
+        {"below the panel", {40, ph}, Qt::LeftButton, pw / 2 - pw + 1, ph / 2 - ph + 1},
+        {"back inside", {pw / 2, 0}, Qt::LeftButton, 0, ph / 2},
+        {"released", {5, 5}, Qt::NoButton, 0, ph / 2},
+    };
+    Press(panel, {7, 7}, Qt::LeftButton);
+    EXPECT_EQ(w->Arm.TargetX, 0) << "a press alone";
+    for (const auto& s : steps) {
+        Move(panel, s.at, s.buttons);
+        EXPECT_EQ(w->Arm.TargetX, s.x) << s.what;
+        EXPECT_EQ(w->Arm.TargetY, s.y) << s.what;
+    }
+    // The next picture puts the target there.
+    Idle(1);
+    EXPECT_EQ(w->Arm.TargetPoint.Y, ph / 2);
+    EXPECT_EQ(w->Arm.TargetPoint.Z, 0);
+}
+
+TEST_F(ZolkinWindow, SlidersWriteTheirVariables) {
+    Idle(1);
+    w->TargetZTrack->setValue(320);
+    w->RotateHorizTrack->setValue(500);
+    w->RotateVertTrack->setValue(-500);
+    w->PitchTrack->setValue(1000);
+    w->YawTrack->setValue(-1000);
+    w->RollTrack->setValue(1000);
+    w->ShoulderTrack->setValue(-1000);
+    EXPECT_EQ(w->Arm.TargetZ, 320);
+    EXPECT_DOUBLE_EQ(w->Arm.ViewYaw, kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Arm.ViewPitch, -kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Control.HandPitchR, kPi);
+    EXPECT_DOUBLE_EQ(w->Control.HandYawR, -kPi);
+    EXPECT_DOUBLE_EQ(w->Control.HandRollR, kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Control.ShoulderRollR, -kPi / 2);
+    w->TargetZTrack->setValue(999);  // clamped to the slider's end
+    EXPECT_EQ(w->Arm.TargetZ, 320);
+}
+
+TEST_F(ZolkinWindow, GainSlidersAndResetToDefaults) {
+    Idle(30);
+    const struct {
+        QSlider* track;
+        int position;
+        QLabel* label;
+        const char* caption;
+    } cases[] = {
+        {w->KoTrack, 1500, w->KoLabel, "Ko = 15.00"},
+        {w->KvTrack, 5, w->KvLabel, "Kv = 0.50"},
+        {w->KdTrack, 200, w->KdLabel, "Kd = 10.00"},
+    };
+    for (const auto& c : cases) {
+        c.track->setValue(c.position);
+        EXPECT_EQ(c.label->text(), c.caption);
+    }
+    EXPECT_DOUBLE_EQ(w->Control.Ko, 15);
+    EXPECT_DOUBLE_EQ(w->Control.Kv, 0.5);
+    EXPECT_DOUBLE_EQ(w->Control.Kd, 10);
+    Idle(5);
+    const auto angles = w->Arm.JointAngle;
+    w->GainResetBtn->click();
+    EXPECT_EQ(w->KoTrack->value(), 30);
+    EXPECT_EQ(w->KvTrack->value(), 1300);
+    EXPECT_EQ(w->KdTrack->value(), 0);
+    EXPECT_DOUBLE_EQ(w->Control.Ko, 0.3);
+    EXPECT_DOUBLE_EQ(w->Control.Kv, 130);
+    EXPECT_EQ(w->Control.Kd, 0);
+    EXPECT_EQ(w->KoLabel->text(), "Ko = 0.30");
+    EXPECT_EQ(w->KvLabel->text(), "Kv = 130.00");
+    EXPECT_EQ(w->KdLabel->text(), "Kd = 0.00");
+    EXPECT_EQ(w->Arm.JointAngle, angles);
+    EXPECT_FALSE(w->GainBox->isVisible());
+}
+
+TEST_F(ZolkinWindow, ResizeRescalesTheArmAndRecentresTheViewSliders) {
+    Idle(2);
+    w->showNormal();
+    for (QSize size : {QSize(1280, 760), QSize(900, 600), QSize(700, 420), QSize(1100, 780)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        Idle(1);
+        const int bw = w->ArmPaintBox->width();
+        EXPECT_EQ(w->Arm.Graphics.DrawScale, bw * 1.5 / 713) << size.width();
+        EXPECT_EQ(w->ArmPaintBox->Picture.deviceIndependentSize().toSize(), w->ArmPaintBox->size());
+        const QSlider* v = w->RotateVertTrack;
+        EXPECT_EQ(v->y(), w->DisplayRtPanel->height() / 2 - v->height() / 2);
+        const QSlider* h = w->RotateHorizTrack;
+        EXPECT_EQ(h->x(),
+                  (w->DisplayBotPanel->width() - w->DisplayRtPanel->width()) / 2 - h->width() / 2);
+        const QLabel* l = w->RotateViewHorizLabel;
+        EXPECT_EQ(l->x(), h->x() + h->width() / 2 - l->width() / 2);
+        // The shoulder stays 188 pixels left of the picture's centre.
+        EXPECT_EQ(w->ArmPaintBox->Picture.height(), w->ArmPaintBox->height());
+        EXPECT_FALSE(w->GainBox->isVisible());
+        EXPECT_FALSE(w->DebugPanel->isVisible());
+    }
+    // A scale of 1.5 at a picture 713 wide.
+    const int extra = 713 - w->ArmPaintBox->width();
+    w->resize(w->width() + extra, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ArmPaintBox->width(), 713);
+    EXPECT_EQ(w->Arm.Graphics.DrawScale, 1.5);
+}
+
+TEST_F(ZolkinWindow, HiddenPanelsStayHidden) {
+    Idle(3);
+    w->AboutBtn->setFocus();
+    w->GainResetBtn->click();
+    w->KoTrack->setValue(300);
+    Idle(3);
+    w->showNormal();
+    w->showMaximized();
+    QApplication::processEvents();
+    Idle(2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->GainBox->isVisible());
+    EXPECT_FALSE(w->DebugPanel->isVisible());
+    EXPECT_TRUE(w->TargetBox->isVisible());
+    // The diagnostic labels are rewritten all the same.
+    EXPECT_TRUE(w->DebugLabels[9]->text().startsWith("Elbow Pitch      = "));
+}
+
+TEST_F(ZolkinWindow, CaptionBesideTheVerticalSliderReadsUpwards) {
+    Idle(2);
+    w->RtDisplayPaint->repaint();
+    const QImage& picture = w->RtDisplayPaint->Picture;
+    ASSERT_FALSE(picture.isNull());
+    const QSlider* track = w->RotateVertTrack;
+    const int x0 = track->x() + track->width() + 5;
+    // Text pixels lie right of the slider, in a column about one line wide,
+    // centred on the slider's middle.
+    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(bottom, 0);
+    EXPECT_GE(left, x0);
+    EXPECT_LE(right - left, 20);
+    EXPECT_GT(bottom - top, 150);
+    const int middle = track->y() + track->height() / 2;
+    EXPECT_NEAR((top + bottom) / 2, middle, 6);
+}
+
+TEST_F(ZolkinWindow, ExitClosesTheWindow) {
+    Idle(2);
+    w->ExitBtn->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ZolkinWindow, Screenshots) {
+    Idle(30);
+    const QImage& picture = w->ArmPaintBox->Picture;
+    const QRgb grey = shell::Q(shell::clGray).rgb();
+    EXPECT_GT(testsupport::CountPixels(picture, picture.rect(), grey), 0);
+    testsupport::SaveScreenshot(*w, "zolkin-start");
+
+    // A moved target under a turned view: the hand gets there.
+    Press(w->TargetPanel, {10, 10}, Qt::LeftButton);
+    Move(w->TargetPanel, {w->TargetPanel->width() / 2 + 40, w->TargetPanel->height() / 2 - 60},
+         Qt::LeftButton);
+    w->TargetZTrack->setValue(230);
+    w->RotateHorizTrack->setValue(150);
+    w->RotateVertTrack->setValue(-120);
+    Idle(240);
+    EXPECT_EQ(w->Arm.TargetPoint.Y, 60);
+    EXPECT_EQ(w->Arm.TargetPoint.Z, -40);
+    EXPECT_LT(Miss(), 8.0);
+    int green = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            green += c.red() == 0 && c.blue() == 0 && c.green() > 60;
+        }
+    EXPECT_GT(green, 200);
+    testsupport::SaveScreenshot(*w, "zolkin-moved-target-turned-view");
+}
