@@ -21,7 +21,9 @@ void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& 
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen;
+    // One pixel wide and solid; a cosmetic pen takes the raster's fast path.
     pen.setWidth(1);
+    pen.setCosmetic(true);
     pen.setStyle(Qt::SolidLine);
     QPoint points[8];
     for (const std::int16_t slot : Graphics.OrderList) {

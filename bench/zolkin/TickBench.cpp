@@ -1,0 +1,75 @@
+// One Zolkin tick (the arm drawn into the picture of the maximized 1280 x 800
+// window, the copy to the screen, the control step and the diagnostic
+// labels), reported as a fraction of its 1/60 s period; and its parts.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+
+#include "ArmPicture.h"
+#include "BenchSupport.h"
+#include "MainForm.h"
+#include "Widgets.h"
+
+namespace {
+
+// Moves the target between two places every two seconds so the arm keeps moving.
+void SwingTarget(zolkin::TMainForm& form, long step) {
+    form.Arm.TargetY = (step / 120) % 2 ? 80 : -80;
+    form.Arm.TargetX = (step / 120) % 3 ? 60 : -60;
+}
+
+void RunTicks(benchmark::State& state, bool repaint) {
+    benchsupport::InstantLoopScope loop;
+    zolkin::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    QApplication::processEvents();
+    long step = 0;
+    bool done = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        SwingTarget(form, step++);
+        form.Loop().IdleHandler(done);  // one tick: draw, copy request, step, labels
+        if (repaint) QApplication::processEvents();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    benchsupport::ReportFractionOfPeriod(state, elapsed.count(), 60.0);
+    state.counters["picture_width"] = form.ArmPaintBox->width();
+}
+
+void BM_ZolkinTick(benchmark::State& state) {
+    RunTicks(state, false);
+}
+void BM_ZolkinTickWithRepaint(benchmark::State& state) {
+    RunTicks(state, true);
+}
+BENCHMARK(BM_ZolkinTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZolkinTickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// The geometry alone: build, pose, measure, view, project (no raster).
+void BM_ZolkinPoseArm(benchmark::State& state) {
+    zolkin::ArmModel arm;
+    zolkin::InitArmGraphics(arm, 1062 * 1.5 / 713);
+    arm.JointAngle = {0.1, 0.4, -0.3, 1.1, -0.5, 0.2, 0.1};
+    for (auto _ : state) {
+        zolkin::PoseArm(arm);
+        benchmark::DoNotOptimize(arm.HandPoint);
+    }
+}
+BENCHMARK(BM_ZolkinPoseArm)->Unit(benchmark::kMicrosecond);
+
+// The control step alone.
+void BM_ZolkinStepArm(benchmark::State& state) {
+    zolkin::ArmModel arm;
+    zolkin::ArmControl control;
+    zolkin::InitArmGraphics(arm, 1.5);
+    zolkin::InitArm(control);
+    zolkin::PoseArm(arm);
+    for (auto _ : state) {
+        zolkin::StepArm(control, arm);
+        benchmark::DoNotOptimize(arm.JointAngle);
+    }
+}
+BENCHMARK(BM_ZolkinStepArm)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
