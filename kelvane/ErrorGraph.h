@@ -1,0 +1,34 @@
+#pragma once
+// Kelvane's error graph: the total RMS error of each cycle on a logarithmic
+// scale from 1 to 1000, one pixel every three cycles, with a red tick where a
+// decision reorganized.
+
+#include <QImage>
+#include <QRect>
+
+#include "Reorg.h"
+
+namespace kelvane {
+
+class ErrorGraph {
+  public:
+    QImage Picture;
+    int PointCount = 0;  // points plotted since the graph was last cleared
+
+    // Makes the picture at its paint box's size, filled white.
+    void SetSize(QSize logical, qreal ratio);
+    // Height of value v: 1 at H - 20, 1000 at 20.
+    int Y(double v) const;
+    // Title, the red key line, the silver grid and its labels.
+    void DrawErrorFrame();
+    // Starts again from the left edge.
+    void ClearErrorGraph();
+    // One point for the finished cycle (raising CycleMSE to 0.001 first) and,
+    // when a decision reorganized, its red tick, counted in Reorganizations.
+    // Returns the part of the picture it changed.
+    QRect PlotError(ReorgModel& m);
+
+    QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
+};
+
+}  // namespace kelvane

@@ -1,0 +1,119 @@
+#pragma once
+// Kelvane's main window: three reorganizing control systems shown in a
+// rotatable 3-D view, a weights table and a graph of the error per cycle,
+// paced at 100 ticks a second ("Slow") or 60,000 ("Fast").
+
+#include "Controls.h"
+#include "DemoWindow.h"
+#include "ErrorGraph.h"
+#include "Reorg.h"
+#include "ThreeDView.h"
+#include "Uniform.h"
+#include "WeightsTable.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QFrame;
+
+namespace shell {
+class PaintBox;
+class TAboutBox;
+class TInstructForm;
+}  // namespace shell
+
+namespace kelvane {
+
+class TMainForm : public shell::DemoWindow {
+    Q_OBJECT
+  public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr double kSlowRate = 100;
+    static constexpr double kFastRate = 60000;
+
+    ReorgModel Model;
+    shell::Uniform Random;
+    ThreeDView ThreeD;
+    WeightsTable Weights;
+    ErrorGraph Errors;
+
+    // Left: control panel.
+    QGroupBox *ControlBox, *ProgramBox;
+    QPushButton *InstructionBtn, *AboutBtn, *ExitBtn, *PauseBtn;
+    shell::RadioGroup SpeedRadio;
+    // Centre: the 3-D display and its controls.
+    QGroupBox *DisplayBox, *GraphKeyBox;
+    QFrame *ViewPanel, *PatternPanel, *MousePanel;
+    QLabel *ViewLabel, *RotateXLabel, *RotateYLabel, *RotateZLabel, *SizeLabel;
+    QLabel *RefKeyLabel, *PercKeyLabel, *EVKeyLabel, *MouseLabel, *RefXLabel, *RefYLabel,
+        *RefZLabel;
+    QSlider *RotateX, *RotateY, *RotateZ, *ChangeSize, *SetRefX, *SetRefY, *SetRefZ;
+    QPushButton* ResetViewBtn;
+    shell::PaintBox* ThreeDPaintBox;
+    shell::RadioGroup PatternRadio;
+    // Bottom: weights and reorganization.
+    QFrame* BottomPanel;
+    QGroupBox *WeightsBox, *ReorgBox;
+    QLabel *RandomWeightsLabel, *DetLabel, *DetRangeLabel;
+    QPushButton* WeightsBtn;
+    QSlider* DetTrackBar;
+    shell::PaintBox *WeightsPaintBox, *ReorgPaintBox;
+    shell::RadioGroup WeightRadio, ReorgRadio;
+    QFrame* CounterPanel;
+    QLabel *RmsLabel, *IterationsLabel, *ReorgCountLabel;
+    QLineEdit *RmsEdit, *IterationsEdit, *ReorgCountEdit;
+    shell::TAboutBox* AboutBox;
+    shell::TInstructForm* InstructForm;
+
+    // Handlers.
+    void InstructionBtnClick();
+    void AboutBtnClick();
+    void ExitBtnClick();
+    void PauseBtnClick();
+    void SpeedRadioClick(int index);
+    void ReorgRadioClick(int index);
+    void WeightRadioClick(int index);
+    void RotateXChange(int position);
+    void RotateYChange(int position);
+    void RotateZChange(int position);
+    void ChangeSizeChange(int position);
+    void ResetView();
+    void DetTrackBarChange(int position);
+    void WeightsBtnClick();
+
+    // Draws input weights in the determinant range and starts learning again.
+    void NewInputWeights();
+    // The end of a cycle on screen: cube, 3-D picture shown and cleared,
+    // weights table, counters, one point of the error graph.
+    void EndOfCycleDisplay();
+    // The three value boxes, as they were before this cycle end.
+    void ShowCounters();
+    // "Determinant = 0.40 to 0.49" for a lower bound.
+    static QString DetRangeText(double detLow);
+
+  protected:
+    void FirstCallSetup() override;
+    void SimulationTick() override;
+    bool IsPaused() const override { return Model.Paused; }
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildControlPanel();
+    void BuildDisplay();
+    void BuildBottom();
+    void ConnectHandlers();
+    // Docks the panels as designed: control panel left, bottom panel below,
+    // the 3-D display filling the rest, each paint box filling its place.
+    void AlignPanels();
+    // Copies the 3-D picture to its paint box.
+    void ShowThreeD();
+    shell::UniformFn uniform_;
+    int controlWidth_ = 0, bottomHeight_ = 0, viewWidth_ = 0, patternWidth_ = 0, weightsWidth_ = 0,
+        counterWidth_ = 0;
+};
+
+}  // namespace kelvane

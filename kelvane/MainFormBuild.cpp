@@ -1,0 +1,234 @@
+// Construction of Kelvane's window: every control at its designed place in
+// the 1036 x 741 form, before the window is scaled to the screen. The panels
+// are docked from the client size afterwards (AlignPanels).
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "AboutBox.h"
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "Widgets.h"
+
+namespace kelvane {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kDesignWidth = 1036, kDesignHeight = 741;
+constexpr int kControlWidth = 206, kBottomHeight = 282;
+constexpr int kViewWidth = 214, kPatternWidth = 195, kWeightsWidth = 420, kCounterWidth = 195;
+
+QFrame* Panel(QWidget* parent, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* ColouredLabel(QWidget* parent, const QString& text, const QRect& geometry, TColor colour) {
+    QLabel* label = MakeLabel(parent, text, geometry, PixelFont("Arial", 13, true));
+    SetTextColour(label, colour);
+    return label;
+}
+
+// Lays a radio group's two items side by side in two columns.
+void TwoColumns(RadioGroup& group, int width) {
+    const int column = (width - 16) / 2;
+    for (std::size_t i = 0; i < group.Items.size(); ++i)
+        group.Items[i]->setGeometry(8 + static_cast<int>(i) * column, 20, column - 4, 18);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
+    setWindowTitle("Kelvane");
+    setFont(PixelFont("Arial", 13));
+    SetBackground(this, clMoneyGreen);
+    resize(kDesignWidth, kDesignHeight);
+    BuildControlPanel();
+    BuildDisplay();
+    BuildBottom();
+    ConnectHandlers();
+
+    ScaleToScreen(this, ScreenSize().height(), 800);
+    controlWidth_ = ControlBox->width();
+    bottomHeight_ = BottomPanel->height();
+    viewWidth_ = ViewPanel->width();
+    patternWidth_ = PatternPanel->width();
+    weightsWidth_ = WeightsBox->width();
+    counterWidth_ = CounterPanel->width();
+    // The dialogs keep their own designed sizes, so they come after the scaling.
+    InstructForm = new TInstructForm(this);
+    AboutBox =
+        new TAboutBox(AboutInfo{"Kelvane Demonstration", "Kelvane", "1.00", "7/13/2008"}, this);
+    setWindowState(Qt::WindowMaximized);
+
+    uniform_ = Random.AsFunction();
+    InitReorgModel(Model, uniform_);
+    Errors.PointCount = 0;
+    ThreeD.View.SizeOffset = 0;
+    ResetView();
+    Model.DetLow = DetTrackBar->value() / 10.0;
+    // Nothing happens in the wait: the event loop handles events between ticks.
+    StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast});
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildControlPanel() {
+    ControlBox = MakeGroupBox(this, "Control Panel", {0, 0, kControlWidth, kDesignHeight});
+    ControlBox->setObjectName("ControlBox");
+    ProgramBox = MakeGroupBox(ControlBox, "Program", {16, 28, 174, 134});
+    InstructionBtn = MakeButton(ProgramBox, "Instructions", {34, 26, 106, 25});
+    AboutBtn = MakeButton(ProgramBox, "About . . .", {50, 62, 75, 25});
+    ExitBtn = MakeButton(ProgramBox, "Exit", {50, 98, 75, 25});
+    SpeedRadio =
+        MakeRadioGroup(ControlBox, "Simulation Speed", {16, 178, 174, 48}, {"Fast", "Slow"}, 1);
+    TwoColumns(SpeedRadio, 174);
+    PauseBtn = MakeButton(ControlBox, "Pause", {57, 242, 91, 25});
+}
+
+void TMainForm::BuildDisplay() {
+    DisplayBox =
+        MakeGroupBox(this, "3D Display", {kControlWidth, 0, 830, kDesignHeight - kBottomHeight});
+    DisplayBox->setObjectName("DisplayBox");
+
+    ViewPanel = Panel(DisplayBox, {6, 20, kViewWidth, 433});
+    ViewLabel = MakeLabel(ViewPanel, "Viewing Controls", {0, 2, kViewWidth, 18},
+                          PixelFont("Arial", 13, true), Qt::AlignCenter);
+    RotateXLabel = MakeLabel(ViewPanel, "Rotate Around X-Axis", {8, 24, 150, 16});
+    RotateX = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 40, 136, 31}, -180, 180, 0, 10);
+    RotateYLabel = MakeLabel(ViewPanel, "Rotate Around Y-Axis", {8, 76, 150, 16});
+    RotateY = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 92, 136, 31}, -180, 180, 0, 10);
+    RotateZLabel = MakeLabel(ViewPanel, "Rotate Around Z-Axis", {8, 128, 150, 16});
+    RotateZ = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 144, 136, 31}, -180, 180, 0, 10);
+    ChangeSize = MakeTrackBar(ViewPanel, Qt::Vertical, {176, 24, 26, 211}, -500, 10000, 0, 500);
+    SizeLabel = MakeLabel(ViewPanel, "Adjust Size --->", {60, 190, 112, 16}, font(),
+                          Qt::AlignRight | Qt::AlignVCenter);
+    ResetViewBtn = MakeButton(ViewPanel, "Reset View", {8, 244, 121, 25});
+
+    GraphKeyBox = MakeGroupBox(ViewPanel, "Graph Key", {4, 284, 206, 96});
+    SetBackground(GraphKeyBox, clGray);
+    SetTextColour(GraphKeyBox, clBlack);
+    RefKeyLabel = ColouredLabel(GraphKeyBox, "Reference Signals", {12, 22, 186, 18}, clWhite);
+    PercKeyLabel = ColouredLabel(GraphKeyBox, "Perceptual Signals", {12, 44, 186, 18}, clYellow);
+    EVKeyLabel = ColouredLabel(GraphKeyBox, "Environmental Variables", {12, 66, 186, 18}, clAqua);
+
+    ThreeDPaintBox = new PaintBox(DisplayBox);
+    ThreeDPaintBox->setObjectName("ThreeDPaintBox");
+    ThreeDPaintBox->Beyond = Q(clGray);
+    ThreeDPaintBox->setGeometry(6 + kViewWidth, 20, 409, 405);
+
+    PatternPanel = Panel(DisplayBox, {629, 20, kPatternWidth, 433});
+    PatternRadio = MakeRadioGroup(PatternPanel, "Signal Reference Pattern", {4, 0, 187, 82},
+                                  {"Lissajous Pattern", "Cross Axes", "Mouse Control"}, 0, 20, 20);
+    MousePanel = MakeLoweredPanel(PatternPanel, {4, 92, 187, 190}, clMoneyGreen);
+    MouseLabel = MakeLabel(MousePanel, "Mouse-Operated Reference Controls", {8, 6, 171, 36}, font(),
+                           Qt::AlignCenter);
+    MouseLabel->setWordWrap(true);
+    RefXLabel = MakeLabel(MousePanel, "X-Axis", {8, 48, 60, 16});
+    SetRefX = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 64, 125, 26}, -125, 125, 0, 25);
+    RefYLabel = MakeLabel(MousePanel, "Y-Axis", {8, 94, 60, 16});
+    SetRefY = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 110, 125, 26}, -125, 125, 0, 25);
+    RefZLabel = MakeLabel(MousePanel, "Z-Axis", {8, 140, 60, 16});
+    SetRefZ = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 156, 125, 26}, -125, 125, 0, 25);
+}
+
+void TMainForm::BuildBottom() {
+    BottomPanel = Panel(this, {kControlWidth, kDesignHeight - kBottomHeight, 830, kBottomHeight});
+    WeightsBox = MakeGroupBox(BottomPanel, "Weights", {0, 0, kWeightsWidth, kBottomHeight});
+    RandomWeightsLabel = MakeLabel(WeightsBox, "Random Input Weights", {16, 22, 160, 16});
+    WeightsBtn = MakeButton(WeightsBox, "Get New Weights", {16, 40, 131, 25});
+    DetLabel = MakeLabel(WeightsBox, "Set Determinant Range", {214, 22, 190, 16});
+    DetTrackBar = MakeTrackBar(WeightsBox, Qt::Horizontal, {214, 38, 150, 26}, 1, 9, 4, 1);
+    DetRangeLabel = MakeLabel(WeightsBox, "Determinant = 0.40 to 0.49", {214, 66, 200, 16});
+
+    WeightsPaintBox = new PaintBox(WeightsBox);
+    WeightsPaintBox->setObjectName("WeightsPaintBox");
+    WeightsPaintBox->Source = &Weights.Picture;
+    WeightsPaintBox->Beyond = Q(clMoneyGreen);
+    WeightsPaintBox->setGeometry(6, kBottomHeight - 6 - 183, kWeightsWidth - 12, 183);
+    // Stands on the right part of the table, above the picture.
+    WeightRadio = MakeRadioGroup(WeightsBox, "Weights", {340, kBottomHeight - 6 - 170, 72, 62},
+                                 {"Input", "Reorg"}, 0, 20, 20);
+
+    ReorgBox = MakeGroupBox(BottomPanel, "Reorganization",
+                            {kWeightsWidth, 0, 830 - kWeightsWidth, kBottomHeight});
+    ReorgPaintBox = new PaintBox(ReorgBox);
+    ReorgPaintBox->setObjectName("ReorgPaintBox");
+    ReorgPaintBox->Source = &Errors.Picture;
+    ReorgPaintBox->setGeometry(6, 20, 410 - 12 - kCounterWidth, kBottomHeight - 26);
+    CounterPanel =
+        MakeLoweredPanel(ReorgBox, {410 - 6 - kCounterWidth, 20, kCounterWidth, 256}, clMoneyGreen);
+    CounterPanel->setFrameStyle(QFrame::NoFrame);
+    const QFont boxFont = PixelFont("Arial", 13);
+    RmsLabel = MakeLabel(CounterPanel, "RMS Error", {16, 18, 100, 24});
+    RmsEdit = MakeValueBox(CounterPanel, {120, 18, 56, 24}, "", boxFont);
+    IterationsLabel = MakeLabel(CounterPanel, "Iterations", {16, 52, 100, 24});
+    IterationsEdit = MakeValueBox(CounterPanel, {120, 52, 56, 24}, "", boxFont);
+    ReorgCountLabel = MakeLabel(CounterPanel, "Reorganizations", {16, 86, 100, 24});
+    ReorgCountEdit = MakeValueBox(CounterPanel, {120, 86, 56, 24}, "", boxFont);
+    ReorgRadio = MakeRadioGroup(CounterPanel, "Reorganization Mode", {8, 130, 179, 48},
+                                {"Local", "Global"}, 0);
+    TwoColumns(ReorgRadio, 179);
+}
+
+void TMainForm::ConnectHandlers() {
+    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
+    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    connect(PauseBtn, &QPushButton::clicked, this, &TMainForm::PauseBtnClick);
+    connect(ResetViewBtn, &QPushButton::clicked, this, &TMainForm::ResetView);
+    connect(WeightsBtn, &QPushButton::clicked, this, &TMainForm::WeightsBtnClick);
+    // Radio groups act when their choice changes.
+    auto onChoice = [this](const RadioGroup& group, void (TMainForm::*handler)(int)) {
+        connect(group.Buttons, &QButtonGroup::idToggled, this, [this, handler](int id, bool on) {
+            if (on) (this->*handler)(id);
+        });
+    };
+    onChoice(SpeedRadio, &TMainForm::SpeedRadioClick);
+    onChoice(ReorgRadio, &TMainForm::ReorgRadioClick);
+    onChoice(WeightRadio, &TMainForm::WeightRadioClick);
+    connect(RotateX, &QSlider::valueChanged, this, &TMainForm::RotateXChange);
+    connect(RotateY, &QSlider::valueChanged, this, &TMainForm::RotateYChange);
+    connect(RotateZ, &QSlider::valueChanged, this, &TMainForm::RotateZChange);
+    connect(ChangeSize, &QSlider::valueChanged, this, &TMainForm::ChangeSizeChange);
+    connect(DetTrackBar, &QSlider::valueChanged, this, &TMainForm::DetTrackBarChange);
+}
+
+// Control panel on the left and the bottom panel below the display, at their
+// scaled designed sizes; the 3-D display and both graphs take what is left.
+void TMainForm::AlignPanels() {
+    const int W = width(), H = height();
+    ControlBox->setGeometry(0, 0, controlWidth_, H);
+    const int rest = std::max(0, W - controlWidth_);
+    const int displayHeight = std::max(0, H - bottomHeight_);
+    DisplayBox->setGeometry(controlWidth_, 0, rest, displayHeight);
+    BottomPanel->setGeometry(controlWidth_, displayHeight, rest, bottomHeight_);
+
+    const QRect strip = ViewPanel->geometry();
+    ViewPanel->setGeometry(strip.x(), strip.y(), viewWidth_,
+                           std::max(0, displayHeight - strip.y() - 6));
+    const int patternX = std::max(0, rest - strip.x() - patternWidth_);
+    PatternPanel->setGeometry(patternX, strip.y(), patternWidth_, ViewPanel->height());
+    const int boxX = strip.x() + viewWidth_;
+    ThreeDPaintBox->setGeometry(boxX, strip.y(), std::max(1, patternX - boxX),
+                                std::max(1, ViewPanel->height()));
+
+    const int reorgWidth = std::max(0, rest - weightsWidth_);
+    ReorgBox->setGeometry(weightsWidth_, 0, reorgWidth, bottomHeight_);
+    const QRect counters = CounterPanel->geometry();
+    const int counterX = std::max(0, reorgWidth - strip.x() - counterWidth_);
+    CounterPanel->setGeometry(counterX, counters.y(), counterWidth_, counters.height());
+    const QRect graph = ReorgPaintBox->geometry();
+    ReorgPaintBox->setGeometry(graph.x(), graph.y(), std::max(1, counterX - graph.x()),
+                               graph.height());
+}
+
+}  // namespace kelvane

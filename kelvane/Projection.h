@@ -1,0 +1,31 @@
+#pragma once
+// The rotation and perspective of Kelvane's 3-D view, from model space to
+// picture pixels. No Qt.
+
+namespace kelvane {
+
+struct View3D {
+    // cos and sin of the rotations about X, Y and Z.
+    double cx = 1, sx = 0, cy = 1, sy = 0, cz = 1, sz = 0;
+    double EyeDistance = 1000;  // distance of the eye in the perspective
+    double SizeOffset = 0;      // added to the depth; larger values draw smaller
+    int CX = 0, CY = 0;         // centre of the picture
+
+    // Sets one rotation from a track bar position in degrees.
+    void SetRotateX(int degrees);
+    void SetRotateY(int degrees);
+    void SetRotateZ(int degrees);
+};
+
+struct ProjectedPoint {
+    int X = 0, Y = 0;
+    // False when the perspective divisor is zero or negative (behind the
+    // eye): such a point is not drawn, and neither is an edge that ends there.
+    bool Drawable = true;
+};
+
+// Rotates about X, then Z, then Y, and projects. Every coordinate is clamped
+// before it becomes a pixel.
+ProjectedPoint Project3D(const View3D& view, double x, double y, double z);
+
+}  // namespace kelvane

@@ -1,0 +1,53 @@
+#pragma once
+// Kelvane's 3-D picture: the wire cube and the trails of dots (references,
+// perceptions, environmental variables) under the view's rotation and
+// perspective. Dots are written straight into the picture's pixels, since at
+// the fast speed three of them are drawn 60,000 times a second.
+
+#include <QImage>
+#include <QRgb>
+#include <vector>
+
+#include "Projection.h"
+#include "Reorg.h"
+
+class QPainter;
+
+namespace kelvane {
+
+class ThreeDView {
+  public:
+    QImage Picture;  // drawn into; shown by copying it to the paint box
+    View3D View;
+
+    // Makes the picture at `logical` size and device pixel ratio `ratio`,
+    // cleared, with the view centred in it.
+    void SetSize(QSize logical, qreal ratio);
+    // Fills the picture with clGray.
+    void Clear();
+    // The twelve edges of the cube with corners (+-225, +-225, +-225), black, width 2.
+    void DrawCube();
+    // References in white, perceptions in yellow, environmental variables in aqua.
+    void PlotDots(const ReorgModel& m);
+    // One dot at model point (x, y, z), when it projects inside the picture.
+    void PlotDot(double x, double y, double z, QRgb colour);
+
+    // The dot as the painter draws it: an ellipse with corners (X - 1, Y - 1)
+    // and (X + 1, Y + 1), pen width 2 in `colour`, clGray brush. PlotDot writes
+    // the same pixels without a painter.
+    static void PaintDot(QPainter& painter, int X, int Y, QRgb colour);
+
+    static constexpr double kCubeHalf = 225;
+
+  private:
+    struct StampPixel {
+        int dx, dy;  // device pixels from the dot's centre
+        bool pen;    // pen colour, else the brush's clGray
+    };
+    void MakeStamp();
+    void WriteDot(int X, int Y, QRgb colour);
+
+    std::vector<StampPixel> stamp_;
+};
+
+}  // namespace kelvane

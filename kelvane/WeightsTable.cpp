@@ -1,0 +1,89 @@
+#include "WeightsTable.h"
+
+#include <QPainter>
+
+#include "Canvas.h"
+#include "Colors.h"
+#include "NumberFormat.h"
+#include "Widgets.h"
+
+namespace kelvane {
+
+namespace {
+
+const QColor kBackground = shell::Q(shell::clMoneyGreen);
+
+void Begin(QPainter& p, QImage& picture) {
+    p.begin(&picture);
+    p.setFont(WeightsTable::TableFont());
+    p.setPen(Qt::black);
+}
+
+}  // namespace
+
+QFont WeightsTable::TableFont() {
+    // Arial 10 points at the designed 96 dots per inch.
+    return shell::PixelFont("Arial", 13);
+}
+
+QString WeightsTable::UpperTitle(bool showInputWeights) {
+    // The spaces make the shorter title cover the longer one.
+    return showInputWeights ? "            Input Weights         " : "Reorganization Weights";
+}
+
+void WeightsTable::SetSize(QSize logical, qreal ratio) {
+    Picture = shell::MakePicture(logical, ratio);
+    Picture.fill(kBackground);
+    WX = logical.width() / 2;
+    cells_.fill(QString());
+}
+
+void WeightsTable::WriteWeightsTitles() {
+    if (Picture.isNull()) return;
+    QPainter p;
+    Begin(p, Picture);
+    p.setPen(Qt::red);
+    const QString upper = UpperTitle(ShowInputWeights);
+    shell::TextOut(p, WX - shell::TextWidth(p, upper) / 2 + 20, 20, upper, &kBackground);
+    const QString output = "Output Weights";
+    shell::TextOut(p, WX - shell::TextWidth(p, output) / 2 + 20, 90, output, &kBackground);
+    p.setPen(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+        const QString label = shell::Format("System %d: ", i);
+        shell::TextOut(p, 70, 40 + 15 * i, label, &kBackground);
+        shell::TextOut(p, 70, 110 + 15 * i, label, &kBackground);
+    }
+}
+
+QRect WeightsTable::WriteWeightsTable(const ReorgModel& m) {
+    if (Picture.isNull()) return {};
+    QPainter p;
+    Begin(p, Picture);
+    const QFontMetrics metrics(p.font());
+    QRect changed;
+    auto write = [&](int x, int y, const QString& text) {
+        shell::TextOut(p, x, y, text, &kBackground);
+        changed |= QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+    };
+    if (m.Iterations % 20 == 0) {
+        WX = Picture.deviceIndependentSize().toSize().width() / 2;
+        write(40, 0, "Determinant = " + shell::Format("%.2f", Determinant(m)));
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double upper =
+                ShowInputWeights ? m.Systems[i + 1].InWeights[j + 1] : m.ReorgWeights[i + 1][j + 1];
+            const QString cells[2] = {
+                shell::Format("%8.3f     ", upper),
+                shell::Format("%8.3f   ", m.Systems[i + 1].OutWeights[j + 1])};
+            for (int block = 0; block < 2; ++block) {
+                QString& last = cells_[static_cast<std::size_t>(block * 9 + i * 3 + j)];
+                if (cells[block] == last) continue;
+                last = cells[block];
+                write(130 + 70 * j, (block == 0 ? 40 : 110) + 15 * i, cells[block]);
+            }
+        }
+    return changed;
+}
+
+}  // namespace kelvane

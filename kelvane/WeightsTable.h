@@ -1,0 +1,38 @@
+#pragma once
+// Kelvane's weights picture: titles, the upper block (input or reorganization
+// weights), the output weights and, every twentieth cycle, the determinant.
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <array>
+
+#include "Reorg.h"
+
+namespace kelvane {
+
+class WeightsTable {
+  public:
+    QImage Picture;
+    bool ShowInputWeights = true;  // else the reorganization weights
+    int WX = 0;                    // half the picture's width
+
+    // Makes the picture at its paint box's size, filled clMoneyGreen.
+    void SetSize(QSize logical, qreal ratio);
+    // Red titles and the black "System %d: " row labels.
+    void WriteWeightsTitles();
+    // The determinant line (when Iterations is a multiple of 20) and the two
+    // blocks of numbers. Returns the part of the picture it changed.
+    QRect WriteWeightsTable(const ReorgModel& m);
+
+    static QFont TableFont();
+    static QString UpperTitle(bool showInputWeights);
+
+  private:
+    // The last text written in each cell: an unchanged cell is not drawn again
+    // (it would give the same pixels).
+    std::array<QString, 18> cells_;
+};
+
+}  // namespace kelvane

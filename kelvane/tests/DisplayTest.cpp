@@ -1,0 +1,236 @@
+// Kelvane's pictures without the window: the projection, the dots written
+// straight into the pixels against the painter's dot, the cube, the error
+// graph's mapping, clamp and red ticks, and the weights table.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <limits>
+
+#include "Canvas.h"
+#include "ErrorGraph.h"
+#include "NumberFormat.h"
+#include "Projection.h"
+#include "TestSupport.h"
+#include "ThreeDView.h"
+#include "WeightsTable.h"
+
+using namespace kelvane;
+using testsupport::CountPixels;
+
+namespace {
+
+constexpr QRgb kGray = 0x808080, kBlack = 0x000000, kRed = 0xFF0000, kSilver = 0xC0C0C0;
+
+View3D ResetView(int side) {
+    View3D v;
+    v.SetRotateX(20);
+    v.SetRotateY(20);
+    v.SetRotateZ(0);
+    v.CX = side / 2;
+    v.CY = side / 2;
+    return v;
+}
+
+}  // namespace
+
+TEST(Project3D, CubeCornersInTheResetView) {
+    const View3D v = ResetView(400);
+    const struct {
+        double x, y, z;
+        int X, Y;
+    } cases[] = {{225, 225, 225, 322, 63}, {-225, -225, -225, 65, 351}, {0, 0, 0, 200, 200}};
+    for (const auto& c : cases) {
+        const ProjectedPoint p = Project3D(v, c.x, c.y, c.z);
+        EXPECT_TRUE(p.Drawable);
+        EXPECT_EQ(p.X, c.X) << c.x;
+        EXPECT_EQ(p.Y, c.Y) << c.x;
+    }
+}
+
+TEST(Project3D, SizeOffsetShrinksTheCubeToAboutAnEleventh) {
+    View3D v = ResetView(400);
+    const ProjectedPoint near = Project3D(v, 225, 225, 225);
+    v.SizeOffset = 10000;
+    const ProjectedPoint far = Project3D(v, 225, 225, 225);
+    EXPECT_NEAR(double(far.X - 200) / (near.X - 200), 1.0 / 11, 0.01);
+    EXPECT_NEAR(double(200 - far.Y) / (200 - near.Y), 1.0 / 11, 0.01);
+}
+
+TEST(Project3D, PointsAtOrBehindTheEyeAndHugeValues) {
+    View3D v;  // no rotation, so z3 = z
+    v.CX = v.CY = 200;
+    ProjectedPoint p = Project3D(v, 50, 50, -1000);  // z3 = -EyeDistance exactly
+    EXPECT_TRUE(p.Drawable);
+    EXPECT_EQ(p.X, 0);
+    EXPECT_EQ(p.Y, 0);
+    v.SizeOffset = -500;
+    EXPECT_FALSE(Project3D(v, 10, 10, -500).Drawable);  // q = 0
+    EXPECT_FALSE(Project3D(v, 10, 10, -800).Drawable);  // q < 0
+    v.SizeOffset = 0;
+    p = Project3D(v, 1e300, -1e300, 0);  // clamped, then halved
+    EXPECT_EQ(p.X, 200 + 500000);
+    EXPECT_EQ(p.Y, 200 + 500000);
+    p = Project3D(v, 250, 0, -999.9999);  // divisor near zero
+    EXPECT_EQ(p.X, 200 + 500000);
+    EXPECT_FALSE(Project3D(v, std::numeric_limits<double>::quiet_NaN(), 0, 0).Drawable);
+}
+
+// The dots written into the pixels are exactly the painter's ellipse, also
+// where they are cut by the picture's edges, and at a device pixel ratio of 2.
+TEST(ThreeDView, DotsWrittenIntoThePixelsMatchThePaintersEllipse) {
+    for (qreal ratio : {1.0, 2.0}) {
+        ThreeDView view;
+        view.SetSize(QSize(40, 30), ratio);
+        view.View = View3D{};
+        view.View.CX = 20;
+        view.View.CY = 15;
+        QImage expected = view.Picture.copy();
+        QPainter painter(&expected);
+        const QRgb colours[] = {0xFFFFFFFF, 0xFFFFFF00, 0xFF00FFFF};
+        const int points[][2] = {{20, 15}, {0, 0}, {39, 29}, {1, 28}, {5, 7}, {6, 7}};
+        int i = 0;
+        for (const auto& pt : points) {
+            const QRgb colour = colours[i++ % 3];
+            // With no rotation and z = 0, X = CX + N(x) div 2.
+            view.PlotDot(2 * (pt[0] - 20), -2 * (pt[1] - 15), 0, colour);
+            ThreeDView::PaintDot(painter, pt[0], pt[1], colour);
+        }
+        painter.end();
+        EXPECT_TRUE(view.Picture == expected) << "ratio " << ratio;
+        EXPECT_GT(CountPixels(view.Picture, view.Picture.rect(), 0xFFFF00), 0);
+    }
+}
+
+TEST(ThreeDView, DotsOutsideThePictureAreNotDrawn) {
+    ThreeDView view;
+    view.SetSize(QSize(41, 31), 1.0);
+    view.View = View3D{};
+    view.View.CX = 20;
+    view.View.CY = 15;
+    const QImage before = view.Picture.copy();
+    view.PlotDot(2 * 20, 0, 0, 0xFFFFFFFF);   // X = 2 CX, the last column
+    view.PlotDot(-2 * 21, 0, 0, 0xFFFFFFFF);  // X = -1
+    view.PlotDot(0, -2 * 15, 0, 0xFFFFFFFF);  // Y = 2 CY
+    view.PlotDot(0, 0, -900, 0xFFFFFFFF);     // fine: drawn at the centre...
+    EXPECT_FALSE(view.Picture == before);
+    view.Clear();
+    view.View.SizeOffset = -500;
+    view.PlotDot(0, 0, -900, 0xFFFFFFFF);  // ...but behind the eye it is not
+    EXPECT_TRUE(view.Picture == before);
+}
+
+TEST(ThreeDView, CubeInTheResetViewAndEdgesBehindTheEye) {
+    ThreeDView view;
+    view.SetSize(QSize(400, 400), 1.0);
+    view.View = ResetView(400);
+    view.DrawCube();
+    EXPECT_EQ(view.Picture.pixel(322, 63) & 0xFFFFFF, kBlack);
+    EXPECT_EQ(view.Picture.pixel(65, 351) & 0xFFFFFF, kBlack);
+    EXPECT_EQ(view.Picture.pixel(200, 200) & 0xFFFFFF, kGray);
+    const int full = CountPixels(view.Picture, view.Picture.rect(), kBlack);
+
+    // With the front four corners behind the eye only the back face is drawn:
+    // a square, with no edge towards the front.
+    view.SetSize(QSize(1000, 1000), 1.0);
+    view.View = View3D{};
+    view.View.CX = view.View.CY = 500;
+    view.View.SizeOffset = -800;
+    view.DrawCube();
+    const ProjectedPoint corner = Project3D(view.View, 225, 225, 225);
+    EXPECT_EQ(corner.X, 500 + 264);  // N(225 x 1000 / 425) div 2
+    EXPECT_EQ(view.Picture.pixel(corner.X, 500) & 0xFFFFFF, kBlack);
+    EXPECT_EQ(CountPixels(view.Picture, QRect(0, 0, 1000, 500 - 264 - 2), kBlack), 0);
+    EXPECT_EQ(CountPixels(view.Picture, QRect(500 + 267, 0, 233, 1000), kBlack), 0);
+    EXPECT_GT(CountPixels(view.Picture, view.Picture.rect(), kBlack), full / 2);
+    view.Clear();
+    view.View.SizeOffset = -2000;  // every corner behind the eye
+    view.DrawCube();
+    EXPECT_EQ(CountPixels(view.Picture, view.Picture.rect(), kGray), 1000 * 1000);
+}
+
+TEST(ErrorGraph, LogarithmicMappingAndFrame) {
+    ErrorGraph g;
+    g.SetSize(QSize(300, 256), 1.0);
+    const struct {
+        double v;
+        int y;
+    } cases[] = {{1, 236}, {10, 164}, {100, 92}, {1000, 20}, {std::sqrt(0.001), 344}};
+    for (const auto& c : cases) EXPECT_EQ(g.Y(c.v), c.y) << c.v;
+    g.DrawErrorFrame();
+    for (int v : {1, 2, 9, 30, 500, 1000}) {
+        EXPECT_EQ(g.Picture.pixel(5, g.Y(v)) & 0xFFFFFF, kSilver) << v;
+        EXPECT_EQ(g.Picture.pixel(259, g.Y(v)) & 0xFFFFFF, kSilver) << v;  // to W - 40
+    }
+    EXPECT_GT(CountPixels(g.Picture, QRect(0, 256 - 20, 300, 20), kRed), 0);  // the key line
+}
+
+TEST(ErrorGraph, PointsClampTicksAndWrap) {
+    ErrorGraph g;
+    g.SetSize(QSize(100, 256), 1.0);
+    g.ClearErrorGraph();
+    ReorgModel m;
+    m.CycleMSE = 100;  // RMS 10
+    m.ReorgTick = true;
+    const QRect changed = g.PlotError(m);
+    EXPECT_EQ(g.PointCount, 1);
+    EXPECT_EQ(m.Reorganizations, 1);
+    EXPECT_FALSE(m.ReorgTick);
+    EXPECT_EQ(g.Picture.pixel(0, 164 - 5) & 0xFFFFFF, kRed);             // the tick above the point
+    EXPECT_GT(CountPixels(g.Picture, QRect(-1, 163, 3, 3), kBlack), 0);  // the point
+    EXPECT_TRUE(changed.contains(QRect(0, 154, 2, 12)));
+
+    // Below 0.001 the stored value itself is raised.
+    m.CycleMSE = 0.0001;
+    g.PlotError(m);
+    EXPECT_EQ(m.CycleMSE, 0.001);
+    EXPECT_EQ(m.Reorganizations, 1);
+
+    // One pixel every three points; past W - 40 the graph starts again.
+    g.PointCount = 3 * 61;
+    m.CycleMSE = 1;
+    g.PlotError(m);
+    EXPECT_EQ(g.PointCount, 0);
+    EXPECT_EQ(CountPixels(g.Picture, QRect(0, 100, 55, 130), kBlack), 0);
+}
+
+TEST(WeightsTable, TitlesRowsAndTheDeterminantLine) {
+    WeightsTable t;
+    t.SetSize(QSize(408, 183), 1.0);
+    // The row labels, drawn as the table should draw them, top to bottom.
+    QImage expected = t.Picture.copy();
+    {
+        QPainter p(&expected);
+        p.setFont(WeightsTable::TableFont());
+        const QColor green(192, 220, 192);
+        for (int i = 0; i < 3; ++i) {
+            shell::TextOut(p, 70, 40 + 15 * i, QString("System %1: ").arg(i), &green);
+            shell::TextOut(p, 70, 110 + 15 * i, QString("System %1: ").arg(i), &green);
+        }
+    }
+    t.WriteWeightsTitles();
+    const QRect labels(70, 40, 55, 105);
+    EXPECT_TRUE(t.Picture.copy(labels) == expected.copy(labels));
+    EXPECT_GT(CountPixels(t.Picture, QRect(0, 20, 408, 15), kRed), 0);
+    EXPECT_GT(CountPixels(t.Picture, QRect(0, 90, 408, 15), kRed), 0);
+
+    ReorgModel m;
+    for (int k = 1; k <= 3; ++k) m.Systems[k].InWeights[k] = 1;
+    const QRect determinantLine(0, 0, 408, 15);
+    m.Iterations = 7;  // not a multiple of 20: no determinant line
+    t.WriteWeightsTable(m);
+    EXPECT_EQ(CountPixels(t.Picture, determinantLine, kBlack), 0);
+    m.Iterations = 40;
+    t.WriteWeightsTable(m);
+    EXPECT_GT(CountPixels(t.Picture, determinantLine, kBlack), 0);
+
+    // The upper title follows the choice; the numbers wait for the next table.
+    const QImage numbers = t.Picture.copy(QRect(130, 40, 210, 45));
+    const QImage title = t.Picture.copy(QRect(0, 20, 408, 15));
+    t.ShowInputWeights = false;
+    t.WriteWeightsTitles();
+    EXPECT_FALSE(t.Picture.copy(QRect(0, 20, 408, 15)) == title);
+    EXPECT_TRUE(t.Picture.copy(QRect(130, 40, 210, 45)) == numbers);
+    m.ReorgWeights[2][2] = -0.75;
+    t.WriteWeightsTable(m);
+    EXPECT_FALSE(t.Picture.copy(QRect(130, 40, 210, 45)) == numbers);
+}

@@ -1,0 +1,307 @@
+// Kelvane's window driven by a fake counter: defaults and ranges, the first
+// call, cycle ends and the counters, the speeds, pause, the determinant
+// slider, Get New Weights, the Weights choice, the Instructions window, the
+// value boxes at extreme values, and screenshots.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cmath>
+
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using kelvane::TMainForm;
+using testsupport::CountPixels;
+
+namespace {
+
+constexpr QRgb kBlack = 0x000000;
+
+struct KelvaneWindow : ::testing::Test {
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> w;
+    void SetUp() override {
+        w = std::make_unique<TMainForm>();
+        w->showMaximized();
+        QApplication::processEvents();
+    }
+    void Idle(int calls) { testsupport::RunIdleCalls(w->Loop(), scope.clock, calls); }
+    kelvane::ReorgModel& M() { return w->Model; }
+    // Runs to the end of the current cycle (the tick in which it ends).
+    void ToCycleEnd() {
+        const int before = M().Iterations;
+        for (int i = 0; i < 2000 && M().Iterations == before; ++i) Idle(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(KelvaneWindow, CaptionsRangesAndDefaults) {
+    EXPECT_EQ(w->windowTitle(), "Kelvane");
+    EXPECT_TRUE(w->isMaximized());
+    const struct {
+        QSlider* bar;
+        int min, max, position;
+    } bars[] = {{w->RotateX, -180, 180, 20}, {w->RotateY, -180, 180, 20},
+                {w->RotateZ, -180, 180, 0},  {w->ChangeSize, -500, 10000, 0},
+                {w->SetRefX, -125, 125, 0},  {w->SetRefZ, -125, 125, 0},
+                {w->DetTrackBar, 1, 9, 4}};
+    for (const auto& b : bars) {
+        EXPECT_EQ(b.bar->minimum(), b.min);
+        EXPECT_EQ(b.bar->maximum(), b.max);
+        EXPECT_EQ(b.bar->value(), b.position);
+        EXPECT_EQ(b.bar->tickPosition(), QSlider::NoTicks);
+    }
+    EXPECT_EQ(w->ChangeSize->orientation(), Qt::Vertical);
+    EXPECT_EQ(w->SpeedRadio.Items[w->SpeedRadio.ItemIndex()]->text(), "Slow");
+    EXPECT_EQ(w->PatternRadio.Items[w->PatternRadio.ItemIndex()]->text(), "Lissajous Pattern");
+    EXPECT_EQ(w->ReorgRadio.Items[w->ReorgRadio.ItemIndex()]->text(), "Local");
+    EXPECT_EQ(w->WeightRadio.Items[w->WeightRadio.ItemIndex()]->text(), "Input");
+    EXPECT_EQ(w->DetRangeLabel->text(), "Determinant = 0.40 to 0.49");
+    EXPECT_EQ(w->PauseBtn->text(), "Pause");
+    EXPECT_EQ(M().DetLow, 0.4);
+    EXPECT_EQ(w->Loop().StepsPerSecond(), 100);
+    EXPECT_EQ(w->ControlBox->width(), 206);  // 800 / 800
+}
+
+TEST_F(KelvaneWindow, FirstCallSetsUpWithoutAStep) {
+    Idle(1);
+    EXPECT_EQ(M().Phase, 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(M().Systems[k].Qo, 0);
+    EXPECT_EQ(M().CycleMSE, 1000000);
+    EXPECT_EQ(M().Iterations, 0);
+    const double d = kelvane::Determinant(M());
+    EXPECT_TRUE(d >= 0.4 && d < 0.49) << d;
+    EXPECT_EQ(w->ThreeD.Picture.size(), w->ThreeDPaintBox->size());
+    EXPECT_EQ(w->Weights.Picture.size(), w->WeightsPaintBox->size());
+    EXPECT_EQ(w->Errors.Picture.size(), w->ReorgPaintBox->size());
+    EXPECT_EQ(w->ThreeD.View.CX, w->ThreeDPaintBox->width() / 2);
+    // The shown picture holds the cube drawn by the new weights; the picture
+    // drawn into holds a fresh one.
+    EXPECT_GT(CountPixels(w->ThreeD.Picture, w->ThreeD.Picture.rect(), kBlack), 0);
+    Idle(1);
+    EXPECT_GT(M().Phase, 0);
+}
+
+TEST_F(KelvaneWindow, CycleEndsShowTheCountersAsTheyWereBefore) {
+    Idle(1);
+    Idle(599);
+    EXPECT_EQ(M().Iterations, 1);
+    EXPECT_EQ(w->RmsEdit->text(), " 1000.00");
+    EXPECT_EQ(w->IterationsEdit->text(), "       0");
+    EXPECT_EQ(w->ReorgCountEdit->text(), "       0");
+    // The decision came in the step after the display, so its red tick is
+    // drawn and counted at the next cycle end.
+    EXPECT_TRUE(M().ReorgTick);
+    EXPECT_EQ(w->Errors.PointCount, 1);
+    const double mse = M().CycleMSE;
+    ToCycleEnd();
+    EXPECT_EQ(M().Iterations, 2);
+    EXPECT_EQ(w->RmsEdit->text(), shell::Format("%8.2f", std::sqrt(mse)));
+    EXPECT_EQ(w->IterationsEdit->text(), "       1");
+    EXPECT_EQ(w->ReorgCountEdit->text(), "       0");
+    EXPECT_EQ(M().Reorganizations, 1);
+    ToCycleEnd();
+    EXPECT_EQ(w->ReorgCountEdit->text(), "       1");
+}
+
+TEST_F(KelvaneWindow, FastShowsWholeCyclesAndSlowEndsTheCycleAtOnce) {
+    Idle(1);
+    w->SpeedRadio.Items[0]->click();
+    EXPECT_TRUE(M().FastSpeed);
+    EXPECT_EQ(w->Loop().StepsPerSecond(), 60000);
+    Idle(10);
+    // Between cycle ends the shown picture stays as it was.
+    const QImage shown = w->ThreeDPaintBox->Picture.copy();
+    Idle(200);
+    EXPECT_TRUE(w->ThreeDPaintBox->Picture == shown);
+    ToCycleEnd();
+    EXPECT_FALSE(w->ThreeDPaintBox->Picture == shown);
+    // The whole cycle's trail is on the shown picture, the drawn one is fresh.
+    const QImage& cycle = w->ThreeDPaintBox->Picture;
+    EXPECT_GT(CountPixels(cycle, cycle.rect(), 0xFFFFFF), 500);
+    EXPECT_LT(CountPixels(w->ThreeD.Picture, w->ThreeD.Picture.rect(), 0xFFFFFF), 50);  // one dot
+
+    Idle(100);
+    const int iterations = M().Iterations;
+    w->SpeedRadio.Items[1]->click();
+    EXPECT_EQ(w->Loop().StepsPerSecond(), 100);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(M().Systems[k].Qo, 0);
+    Idle(1);
+    EXPECT_EQ(M().Iterations, iterations + 1);
+    // At Slow the shown picture grows with every tick.
+    const QImage slow = w->ThreeDPaintBox->Picture.copy();
+    Idle(5);
+    EXPECT_FALSE(w->ThreeDPaintBox->Picture == slow);
+}
+
+TEST_F(KelvaneWindow, PauseInTheMiddleOfCrossAxesContinuesFromTheSamePhase) {
+    Idle(1);
+    w->PatternRadio.Items[1]->click();
+    Idle(800);  // on the second axis
+    const double phase = M().Phase, r2 = M().Systems[2].R, r1 = M().Systems[1].R;
+    w->PauseBtn->click();
+    EXPECT_EQ(w->PauseBtn->text(), "Continue");
+    const auto reads = scope.clock.reads;
+    Idle(50);
+    EXPECT_GT(scope.clock.reads, reads);  // still waiting each period
+    EXPECT_EQ(M().Phase, phase);
+    EXPECT_EQ(M().Systems[2].R, r2);
+    w->PauseBtn->click();
+    EXPECT_EQ(w->PauseBtn->text(), "Pause");
+    Idle(1);
+    EXPECT_EQ(M().Systems[2].R, 125 * std::sin(phase));
+    EXPECT_EQ(M().Systems[1].R, r1);
+}
+
+TEST_F(KelvaneWindow, DeterminantSliderChangesOnlyTheLabel) {
+    Idle(1);
+    const kelvane::ReorgModel before = M();
+    const char* texts[] = {"",
+                           "0.10 to 0.19",
+                           "0.20 to 0.29",
+                           "0.30 to 0.39",
+                           "0.40 to 0.49",
+                           "0.50 to 0.59",
+                           "0.60 to 0.69",
+                           "0.70 to 0.79",
+                           "0.80 to 0.89",
+                           "0.90 to 0.99"};
+    for (int position : {9, 1, 2, 3, 5, 6, 7, 8, 4}) {
+        w->DetTrackBar->setValue(position);
+        EXPECT_EQ(w->DetRangeLabel->text(), QString("Determinant = ") + texts[position]);
+        EXPECT_EQ(M().DetLow, position / 10.0);
+    }
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(M().Systems[k].InWeights[j], before.Systems[k].InWeights[j]);
+    // Slider at 9: only nearly orthogonal right-handed sets.
+    w->DetTrackBar->setValue(9);
+    for (int draw = 0; draw < 10; ++draw) {
+        w->WeightsBtn->click();
+        const double d = kelvane::Determinant(M());
+        EXPECT_TRUE(d >= 0.9 && d < 0.99) << d;
+    }
+}
+
+TEST_F(KelvaneWindow, GetNewWeightsStartsLearningAgainAndKeepsTheRest) {
+    Idle(1);
+    Idle(599 * 3 + 100);
+    const kelvane::ReorgModel before = M();
+    ASSERT_GT(w->Errors.PointCount, 0);
+    w->WeightsBtn->click();
+    EXPECT_EQ(M().Phase, 0);
+    EXPECT_EQ(M().Iterations, 0);
+    EXPECT_EQ(M().Reorganizations, 0);
+    EXPECT_EQ(w->Errors.PointCount, 0);
+    EXPECT_EQ(M().CycleMSE, before.CycleMSE);
+    EXPECT_EQ(M().SumSq, before.SumSq);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(M().PrevError[k], before.PrevError[k]);
+        EXPECT_EQ(M().Systems[k].Qo, before.Systems[k].Qo);
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(M().Systems[k].OutWeights[j], 0);
+            EXPECT_EQ(M().ReorgWeights[k][j], before.ReorgWeights[k][j]);
+        }
+    }
+    // The graph starts again from its left edge: no points left on it.
+    const QImage& graph = w->Errors.Picture;
+    EXPECT_EQ(CountPixels(graph, QRect(0, 20, graph.width() - 40, graph.height() - 60), kBlack), 0);
+    ToCycleEnd();
+    EXPECT_EQ(w->IterationsEdit->text(), "       0");
+    EXPECT_EQ(w->Errors.PointCount, 1);
+}
+
+TEST_F(KelvaneWindow, ReorgChoiceChangesTheTitleAtOnceAndTheNumbersAtTheCycleEnd) {
+    Idle(1);
+    const QImage& table = w->Weights.Picture;
+    const QRect title(0, 20, table.width(), 15), numbers(130, 40, 200, 45);
+    const QImage titleBefore = table.copy(title), numbersBefore = table.copy(numbers);
+    w->WeightRadio.Items[1]->click();
+    EXPECT_FALSE(w->Weights.ShowInputWeights);
+    EXPECT_FALSE(table.copy(title) == titleBefore);
+    EXPECT_TRUE(table.copy(numbers) == numbersBefore);
+    ToCycleEnd();
+    EXPECT_FALSE(table.copy(numbers) == numbersBefore);
+}
+
+TEST_F(KelvaneWindow, LocalAndGlobalChoiceSetsOnlyTheMode) {
+    Idle(1);
+    Idle(300);
+    const double phase = M().Phase;
+    w->ReorgRadio.Items[1]->click();
+    EXPECT_TRUE(M().GlobalMode);
+    EXPECT_EQ(M().Phase, phase);
+    w->ReorgRadio.Items[0]->click();
+    EXPECT_FALSE(M().GlobalMode);
+}
+
+TEST_F(KelvaneWindow, ViewControlsAndResetView) {
+    Idle(1);
+    w->RotateX->setValue(-180);
+    w->RotateZ->setValue(90);
+    w->ChangeSize->setValue(10000);
+    EXPECT_DOUBLE_EQ(w->ThreeD.View.cx, -1);
+    EXPECT_NEAR(w->ThreeD.View.sz, 1, 1e-15);
+    EXPECT_EQ(w->ThreeD.View.SizeOffset, 10000);
+    w->ResetViewBtn->click();
+    EXPECT_EQ(w->RotateX->value(), 20);
+    EXPECT_EQ(w->RotateZ->value(), 0);
+    EXPECT_EQ(w->ChangeSize->value(), 10000);  // not reset
+    EXPECT_DOUBLE_EQ(w->ThreeD.View.cx, std::cos(20 * M_PI / 180));
+    EXPECT_EQ(w->ThreeD.View.sz, 0);
+}
+
+TEST_F(KelvaneWindow, ValueBoxesKeepTheirWholeTextAtExtremes) {
+    Idle(1);
+    for (double mse : {0.001, 1e6, 1e10, 1e14}) {
+        M().CycleMSE = mse;
+        M().Iterations = 99999999;
+        M().Reorganizations = 99999999;
+        w->ShowCounters();
+        for (QLineEdit* box : {w->RmsEdit, w->IterationsEdit, w->ReorgCountEdit})
+            EXPECT_TRUE(shell::TextFitsBox(box)) << box->text().toStdString();
+    }
+}
+
+TEST_F(KelvaneWindow, InstructionsShowModallyWithTheirText) {
+    Idle(1);
+    const QString text = w->InstructForm->InstructMemo->toPlainText();
+    EXPECT_TRUE(text.contains("reorganization", Qt::CaseInsensitive));
+    EXPECT_TRUE(text.contains("Global"));
+    EXPECT_TRUE(text.contains("determinant", Qt::CaseInsensitive));
+    EXPECT_TRUE(w->InstructForm->InstructMemo->isReadOnly());
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == w->InstructForm;
+        w->InstructForm->close();
+    });
+    w->InstructionBtn->click();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(w->InstructForm->isVisible());
+}
+
+TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
+    Idle(1);
+    Idle(599 * 3 + 300);
+    QApplication::processEvents();
+    testsupport::SaveScreenshot(*w, "kelvane-slow");
+    w->SpeedRadio.Items[0]->click();
+    Idle(599 * 300);
+    QApplication::processEvents();
+    testsupport::SaveScreenshot(*w, "kelvane-fast");
+    EXPECT_GE(M().Iterations, 300);
+    EXPECT_EQ(w->Errors.PointCount, M().Iterations);
+    EXPECT_LT(std::sqrt(M().CycleMSE), 100);
+}
