@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 #include "NumberFormat.h"
+#include "Widgets.h"
 
 namespace fenwold {
 
@@ -28,7 +29,8 @@ void SimulateStepResponse(TwoLevelLoad& load, int lastColumn,
 
 void RunTimePlot(TwoLevelLoad& load, QImage& picture) {
     if (picture.isNull()) return;
-    const int W = picture.width(), H = picture.height();
+    const QSize size = shell::LogicalSize(picture);
+    const int W = size.width(), H = size.height();
     const int mid = H / 2;
     QPainter p(&picture);
     p.fillRect(0, 0, W, H, shell::Q(shell::clCream));

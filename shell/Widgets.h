@@ -31,6 +31,9 @@ inline constexpr const char* kDesignedFontProperty = "corvaleDesignedFont";
 // device pixel ratio `ratio`: painters draw on it in logical pixels at full
 // resolution. Ratio 1 gives a plain picture whose pixels are the logical ones.
 QImage MakePicture(QSize logical, qreal ratio = 1.0);
+// A picture's size and area in logical pixels, the coordinates all drawing uses.
+inline QSize LogicalSize(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
+inline QRect LogicalRect(const QImage& picture) { return QRect(QPoint(0, 0), LogicalSize(picture)); }
 
 // A paint box: shows an off-screen picture at (0, 0) (its own `Picture`, or
 // `Source` when set) and hands its mouse events on. `OnPaint`, when set, runs
