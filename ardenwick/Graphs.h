@@ -1,0 +1,24 @@
+#pragma once
+// Drawing a recorded series across a graph picture, one sample per 1/3600 of
+// its width, with the middle of the picture at 0 and +-Scale/2 at its edges.
+
+#include <QPainter>
+
+#include "Colors.h"
+#include "ObjectRun.h"
+
+namespace ardenwick {
+
+// The graph pen: 2 pixels wide, as the graphs and the model display use.
+QPen GraphPen(shell::TColor colour);
+
+// H div 2 - round(H x v / Scale): the row of value v in a picture H high.
+// Clamped before the conversion, so any value gives a usable row.
+int PlotY(double v, int H, double Scale);
+
+// Moves to (0, y(Data[0])), then draws lines to (i x W div 3600, y(Data[i-1]))
+// for i = 1..3600 in `colour`, W x H being `size` in logical pixels.
+void PlotSeries(QPainter& painter, shell::TColor colour, const Series& Data, QSize size,
+                double Scale);
+
+}  // namespace ardenwick

@@ -1,0 +1,231 @@
+// Construction and layout of Ardenwick's main window: the control panel on the
+// left, the object with its controls in the upper half, and the three graph
+// groups with their correlations in the lower half.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "AboutBox.h"
+#include "Controls.h"
+#include "Graphs.h"
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "ModelingForm.h"
+#include "Widgets.h"
+
+namespace ardenwick {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kControlWidth = 193, kRightWidth = 271, kInfoWidth = 263;
+constexpr int kObjectTop = 12;  // of the object panel in the upper group
+constexpr int kPadTop = 8;      // of the Control Pad group in its panel
+constexpr int kSliderTop = 6;   // of the slider in the Pad
+constexpr int kPadRoom = 30;    // of the Control Pad group not given to the Pad
+
+QFont GroupFont() {
+    return PixelFont("Arial", 13);
+}
+
+QGroupBox* Group(QWidget* parent, const QString& caption, const QRect& geometry) {
+    QGroupBox* box = MakeGroupBox(parent, caption, geometry);
+    box->setFont(GroupFont());
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QLabel* KeyText(QWidget* parent, const QString& text, int y, TColor colour, int x = 12) {
+    QLabel* label = MakeLabel(parent, text, QRect(x, y, 160, 18), GroupFont());
+    SetTextColour(label, colour);
+    return label;
+}
+
+void Swatch(QWidget* parent, int y, TColor colour) {
+    auto* swatch = new QFrame(parent);
+    swatch->setGeometry(14, y + 3, 24, 12);
+    SetBackground(swatch, colour);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : DemoWindow(parent),
+      Run(std::make_unique<ObjectRun>(Random.AsFunction())),
+      Graphics(std::make_unique<GrUtils5>()) {
+    setWindowTitle("Ardenwick Demo");
+    setFont(PixelFont("Arial", 16));
+    resize(1024, 700);
+    BuildControlPanel();
+    BuildUpperHalf();
+    BuildLowerHalf();
+    ConnectHandlers();
+    setWindowState(Qt::WindowMaximized);
+    FormResize();
+    SetupDemo();
+    AboutBox =
+        new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"}, this);
+    InstructForm = new TInstructForm(this);
+    ModelingForm = new TModelingForm(*Run, this);
+    StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildControlPanel() {
+    ControlPanel = Group(this, "Control Panel", QRect(0, 0, kControlWidth, height()));
+    ProgramBox = Group(ControlPanel, "Program", QRect(8, 24, 177, 132));
+    InstructionBtn = MakeButton(ProgramBox, "Instructions", QRect(20, 24, 137, 28));
+    AboutBtn = MakeButton(ProgramBox, "About. . .", QRect(20, 60, 137, 28));
+    ExitBtn = MakeButton(ProgramBox, "Exit", QRect(20, 96, 137, 28));
+
+    GraphKeyBox = Group(ControlPanel, "Graph Key", QRect(8, 350, 177, 236));
+    KeyText(GraphKeyBox, "Line Colors", 22, clBlue);
+    Swatch(GraphKeyBox, 44, clBlack);
+    KeyText(GraphKeyBox, "Object Aspect", 44, clBlack, 46);
+    Swatch(GraphKeyBox, 66, clGreen);
+    KeyText(GraphKeyBox, "Disturbance", 66, clBlack, 46);
+    Swatch(GraphKeyBox, 88, clRed);
+    KeyText(GraphKeyBox, "Mouse Position", 88, clBlack, 46);
+    KeyText(GraphKeyBox, "Analysis Result", 122, clBlue);
+    KeyText(GraphKeyBox, "Controlled Variable", 144, clBlack);
+    KeyText(GraphKeyBox, "highlighted yellow", 164, clBlack);
+    auto* yellow = new QFrame(GraphKeyBox);
+    yellow->setGeometry(14, 190, 150, 20);
+    SetBackground(yellow, clYellow);
+}
+
+void TMainForm::BuildUpperHalf() {
+    MainPanel = new QWidget(this);
+    UpperGroup = Group(MainPanel, "", QRect(0, 0, 800, 350));
+    ObjectPanel = MakeLoweredPanel(UpperGroup, QRect(8, kObjectTop, 784, 326), clBtnFace);
+    ObjectPaint = new PaintBox(ObjectPanel);
+    ObjectPaint->setObjectName("ObjectPaint");
+    ObjectPaint->Beyond = Qt::black;
+
+    RightPanel = new QWidget(ObjectPanel);
+    RightPanel->setAutoFillBackground(true);
+    RightPanel->setFont(GroupFont());
+    ControlPadBox = Group(RightPanel, "Control Pad", QRect(8, kPadTop, 112, 300));
+    PadPanel = MakeLoweredPanel(ControlPadBox, QRect(8, 22, 96, 270), clMedGray);
+    MouseTrack =
+        MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258), -600, 600, 0, 100);
+    MouseTrack->setTickPosition(QSlider::TicksBothSides);
+    MouseTrack->setTickInterval(100);
+
+    RecordRunBox = Group(RightPanel, "Record Run", QRect(128, kPadTop, 135, 118));
+    StartBtn = MakeButton(RecordRunBox, "Start", QRect(14, 22, 107, 26));
+    ResetBtn = MakeButton(RecordRunBox, "Abort", QRect(14, 54, 107, 26));
+    ETcounter =
+        MakeValueBox(RecordRunBox, QRect(14, 86, 107, 24), "0", GroupFont(), Qt::AlignRight);
+
+    StatusGroup = Group(RightPanel, "Status", QRect(128, 134, 135, 60));
+    StatusBox =
+        MakeValueBox(StatusGroup, QRect(14, 24, 107, 24), "Practice", GroupFont(), Qt::AlignCenter);
+    SetBackground(StatusBox, clRed);
+    ModelBtn = MakeButton(RightPanel, "Fit Model", QRect(128, 204, 135, 30));
+}
+
+GraphGroup TMainForm::BuildGraphGroup(const QString& caption,
+                                      const std::array<QString, 3>& labels) {
+    GraphGroup g;
+    g.Box = Group(LowerPanel, caption, QRect(0, 0, 800, 120));
+    g.GraphPanel = MakeLoweredPanel(g.Box, QRect(8, 20, 520, 90), clWhite);
+    g.Graph = new PaintBox(g.GraphPanel);
+    g.InfoPanel = new QWidget(g.Box);
+    for (int r = 0; r < 3; ++r) {
+        const int y = 2 + r * 27;
+        g.Edits[r] =
+            MakeValueBox(g.InfoPanel, QRect(8, y, 47, 24), "", GroupFont(), Qt::AlignRight);
+        g.Labels[r] = MakeLabel(g.InfoPanel, labels[r], QRect(62, y, 196, 24), GroupFont());
+    }
+    return g;
+}
+
+void TMainForm::BuildLowerHalf() {
+    LowerPanel = new QWidget(MainPanel);
+    PositionGroup = BuildGraphGroup(
+        "Position", {"Position vs Disturbance", "Disturbance vs Mouse", "Position vs Mouse"});
+    AxisGroup = BuildGraphGroup(
+        "Axis Orientation",
+        {"Orientation vs Disturbance", "Disturbance vs Mouse", "Orientation vs Mouse"});
+    ShapeGroup = BuildGraphGroup(
+        "Shape", {"Shape vs Disturbance", "Disturbance vs Mouse", "Shape vs Mouse"});
+    HCorrHD = PositionGroup.Edits[0];
+    HDCorrM = PositionGroup.Edits[1];
+    HCorrM = PositionGroup.Edits[2];
+    ACorrAD = AxisGroup.Edits[0];
+    ADCorrM = AxisGroup.Edits[1];
+    ACorrM = AxisGroup.Edits[2];
+    SCorrSD = ShapeGroup.Edits[0];
+    SDCorrM = ShapeGroup.Edits[1];
+    SCorrM = ShapeGroup.Edits[2];
+}
+
+void TMainForm::ConnectHandlers() {
+    connect(MouseTrack, &QSlider::valueChanged, this, &TMainForm::MouseTrackChange);
+    connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
+    connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
+    connect(ModelBtn, &QPushButton::clicked, this, &TMainForm::ModelBtnClick);
+    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
+    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    DemoWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize() {
+    const int W = width(), H = height();
+    ControlPanel->setGeometry(0, 0, kControlWidth, H);
+    const int mainWidth = std::max(0, W - kControlWidth);
+    MainPanel->setGeometry(kControlWidth, 0, mainWidth, H);
+
+    // Upper half: the object panel fills the group below its top margin; the
+    // Control Pad runs the full height of the panel on the right.
+    const int upper = H / 2;
+    UpperGroup->setGeometry(0, 0, mainWidth, upper);
+    const int objectHeight = std::max(0, upper - 2 * kObjectTop);
+    ObjectPanel->setGeometry(8, kObjectTop, std::max(0, mainWidth - 16), objectHeight);
+    const QRect inner = ObjectPanel->contentsRect();
+    const int rightWidth = std::min(kRightWidth, inner.width());
+    RightPanel->setGeometry(inner.right() + 1 - rightWidth, inner.top(), rightWidth,
+                            inner.height());
+    ObjectPaint->setGeometry(inner.left(), inner.top(), std::max(0, inner.width() - rightWidth),
+                             inner.height());
+    ControlPadBox->setGeometry(ControlPadBox->x(), kPadTop, ControlPadBox->width(),
+                               std::max(0, RightPanel->height() - 2 * kPadTop));
+    const int padHeight = std::max(0, ControlPadBox->height() - kPadRoom);
+    PadPanel->setGeometry(PadPanel->x(), PadPanel->y(), PadPanel->width(), padHeight);
+    MouseTrack->setGeometry(MouseTrack->x(), kSliderTop, MouseTrack->width(),
+                            std::max(0, padHeight - 2 * kSliderTop));
+    ObjectPaint->SizePictureToBox();
+    ObjectPaint->Picture.fill(Qt::black);
+
+    // Lower half: three groups of equal height, each with its graph on the
+    // left and its correlations on the right.
+    LowerPanel->setGeometry(0, upper, mainWidth, std::max(0, H - upper));
+    const int groupHeight = LowerPanel->height() / 3;
+    int y = 0;
+    for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup}) {
+        g->Box->setGeometry(0, y, mainWidth, groupHeight);
+        y += groupHeight;
+        const int graphWidth = std::max(0, mainWidth - 16 - kInfoWidth);
+        g->GraphPanel->setGeometry(8, 20, graphWidth, std::max(0, groupHeight - 30));
+        g->Graph->setGeometry(g->GraphPanel->contentsRect());
+        g->InfoPanel->setGeometry(8 + graphWidth, 18, kInfoWidth, std::max(0, groupHeight - 20));
+        g->Graph->SizePictureToBox();
+    }
+    GraphKeyBox->move(GraphKeyBox->x(), upper);
+    if (GraphsShowRun)
+        PlotGraphs();
+    else
+        ClearGraphs();
+}
+
+}  // namespace ardenwick

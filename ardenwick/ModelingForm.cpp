@@ -1,0 +1,164 @@
+#include "ModelingForm.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QSpinBox>
+
+#include "Graphs.h"
+#include "Modal.h"
+#include "NumberFormat.h"
+#include "Widgets.h"
+
+namespace ardenwick {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kDesignWidth = 752, kDesignHeight = 272, kDesignScreenHeight = 768;
+
+QSpinBox* UpDown(QWidget* parent, const QRect& geometry, int minimum, int maximum, int position) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(minimum, maximum);
+    box->setValue(position);
+    box->setWrapping(false);
+    box->setKeyboardTracking(false);  // a typed number counts once it is complete
+    box->setGeometry(geometry);
+    return box;
+}
+
+// A coloured square with its caption to the right.
+void LegendItem(QWidget* parent, int x, int y, TColor colour, const QString& caption) {
+    auto* square = new QFrame(parent);
+    square->setGeometry(x, y, 16, 16);
+    SetBackground(square, colour);
+    MakeLabel(parent, caption, QRect(x + 22, y - 2, 110, 20), PixelFont("Arial", 13));
+}
+
+}  // namespace
+
+TModelingForm::TModelingForm(ObjectRun& run, QWidget* parent) : QDialog(parent), run_(run) {
+    setWindowTitle("Model Fitting");
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(PixelFont("Arial", 13));
+    resize(kDesignWidth, kDesignHeight);
+    Build();
+
+    const QSize screen = ScreenSize();
+    ScaleToScreen(this, screen.height(), kDesignScreenHeight);
+    setFixedSize(size());
+    const QScreen* s =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(area.left() + area.width() / 2 - width() / 2, area.top());
+
+    ModelPaint->SizePictureToBox();
+    ModelPaint->Picture.fill(Qt::white);
+    InitModelFit();
+
+    connect(GainUpDown, &QSpinBox::valueChanged, this, &TModelingForm::GainUpDownClick);
+    connect(RefUpDown, &QSpinBox::valueChanged, this, &TModelingForm::RefUpDownClick);
+    connect(Characteristic.Buttons, &QButtonGroup::idClicked, this,
+            &TModelingForm::CharacteristicClick);
+}
+
+void TModelingForm::Build() {
+    auto* display = MakeGroupBox(this, "Model Display", QRect(4, 4, 566, 264));
+    DisplayGroup = display;
+    ModelPaint = new PaintBox(display);
+    ModelPaint->setObjectName("ModelPaint");
+    ModelPaint->setGeometry(6, 20, 554, 188);
+    LegendItem(display, 40, 228, clRed, "Actual Mouse");
+    LegendItem(display, 220, 228, clLime, "Model Mouse");
+    LegendItem(display, 400, 228, clBlack, "Error");
+
+    auto* params = MakeGroupBox(this, "Model Parameters", QRect(574, 4, 175, 264));
+    ParamsGroup = params;
+    const QFont font = PixelFont("Arial", 13);
+    MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
+    GainUpDown = UpDown(params, QRect(12, 38, 90, 24), 1, 100, 1);
+    MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
+    RefUpDown = UpDown(params, QRect(12, 86, 90, 24), -200, 200, 0);
+    MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
+    RmsBox = MakeValueBox(params, QRect(30, 134, 115, 24), "", font, Qt::AlignRight);
+    Characteristic = MakeRadioGroup(params, "Characteristic", QRect(12, 166, 151, 90),
+                                    {"Position", "Axis Orientation", "Shape"}, -1, 20, 22);
+}
+
+void TModelingForm::InitModelFit() {
+    Characteristic.SetItemIndex(run_.ChosenCharacteristic);
+    Params.ModelRef = 0;
+    Params.ModelGain = 1.0;
+    Params.ModelDt = 1.0 / 60;
+}
+
+void TModelingForm::RefreshModel() {
+    const RecordedRun& d = run_.Data;
+    const int H = ModelPaint->Picture.deviceIndependentSize().toSize().height();
+    switch (run_.ChosenCharacteristic) {
+        case 0:
+            ComputeModel(d.Dist1Data, Params, H, ModelMouse);
+            break;
+        case 1:
+            ComputeModel(d.Dist2Data, Params, H, ModelMouse);
+            break;
+        case 2:
+            ComputeModel(d.Dist3Data, Params, H, ModelMouse);
+            break;
+        default:
+            break;
+    }
+    DrawModel(kModelScale);
+}
+
+void TModelingForm::DrawModel(double Scale) {
+    QImage& bitmap = ModelPaint->Picture;
+    const QSize size = bitmap.deviceIndependentSize().toSize();
+    const int W = size.width(), H = size.height();
+    bitmap.fill(Qt::white);
+    {
+        QPainter painter(&bitmap);
+        painter.setPen(GraphPen(clGray));
+        painter.drawLine(0, H / 2, W, H / 2);
+        static thread_local Series error;
+        for (std::size_t i = 0; i < error.size(); ++i)
+            error[i] = run_.Data.MouseData[i] - ModelMouse[i];
+        PlotSeries(painter, clRed, run_.Data.MouseData, size, Scale);
+        PlotSeries(painter, clLime, ModelMouse, size, Scale);
+        PlotSeries(painter, clBlack, error, size, Scale);
+    }
+    ModelPaint->update();
+    RmsBox->setText(Format("%10.2f", RmsErrorPercent(run_.Data.MouseData, ModelMouse)));
+}
+
+void TModelingForm::GainUpDownClick() {
+    Params.ModelGain = GainUpDown->value() / 10.0;
+    RefreshModel();
+}
+
+void TModelingForm::RefUpDownClick() {
+    Params.ModelRef = RefUpDown->value();
+    RefreshModel();
+}
+
+void TModelingForm::CharacteristicClick() {
+    run_.ChosenCharacteristic = Characteristic.ItemIndex();
+    RefreshModel();
+}
+
+void TModelingForm::ShowModal() {
+    ExecAboveAll(*this);
+}
+
+void TModelingForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    run_.RunState = rsAnalysed;
+}
+
+}  // namespace ardenwick

@@ -1,0 +1,372 @@
+// Ardenwick's main window driven by a fake counter: its start-up state, the
+// first call that already steps, the object at the extremes, a whole recorded
+// run by a simulated person up to its analysis, Start, Abort and Fit Model in
+// each state, the correlation texts, resizing and screenshots.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "Controls.h"
+#include "InstructForm.h"
+#include "MainForm.h"
+#include "ModelingForm.h"
+#include "NumberFormat.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using namespace ardenwick;
+using testsupport::CountPixels;
+using testsupport::FakeLoopScope;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kLime = 0x00FF00, kBlack = 0x000000;
+
+QRgb Background(const QWidget* w) {
+    return w->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+}
+QRgb BoxColour(const QLineEdit* w) {
+    return w->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+}
+
+// Pixels of a shade of lime (the object while recording).
+int GreenPixels(const QImage& p) {
+    int count = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y);
+            if (qGreen(c) > 0 && qRed(c) == 0 && qBlue(c) == 0) ++count;
+        }
+    return count;
+}
+
+struct ArdenwickFixture : ::testing::Test {
+    FakeLoopScope scope;
+    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
+    TMainForm& form = *owner;
+    void SetUp() override {
+        form.showMaximized();
+        QApplication::processEvents();
+    }
+    void Passes(int n) { testsupport::RunIdleCalls(form.Loop(), scope.clock, n); }
+    // Steps with the slider held against the disturbance of `held` as seen in
+    // the previous step, `n` times.
+    void HoldFor(int held, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int seen = held == 0   ? form.Run->Dist1
+                             : held == 1 ? form.Run->Dist2
+                                         : form.Run->Dist3;
+            form.MouseTrack->setValue(-seen);
+            Passes(1);
+        }
+    }
+    int NonWhite(const shell::PaintBox* box) const {
+        const QImage& p = box->Picture;
+        return p.width() * p.height() - CountPixels(p, p.rect(), kWhite);
+    }
+    // Runs `check` while the model window is open, then closes it.
+    void WhileModelOpen(const std::function<void()>& check, bool* opened) {
+        *opened = false;
+        QTimer::singleShot(0, form.ModelingForm, [this, check, opened] {
+            *opened = form.ModelingForm->isVisible();
+            check();
+            form.ModelingForm->reject();
+        });
+    }
+};
+
+TEST_F(ArdenwickFixture, StartsInPracticeWithTheDesignedControls) {
+    EXPECT_EQ(form.windowTitle(), "Ardenwick Demo");
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.StatusBox->text(), "Practice");
+    EXPECT_EQ(BoxColour(form.StatusBox), kRed);
+    EXPECT_EQ(form.ETcounter->text(), "0");
+    EXPECT_EQ(form.MouseTrack->minimum(), -600);
+    EXPECT_EQ(form.MouseTrack->maximum(), 600);
+    EXPECT_EQ(form.MouseTrack->value(), 0);
+    EXPECT_EQ(form.MouseTrack->tickInterval(), 100);
+    EXPECT_EQ(form.MouseTrack->tickPosition(), QSlider::TicksBothSides);
+    EXPECT_EQ(form.MouseTrack->orientation(), Qt::Vertical);
+    EXPECT_EQ(Background(form.PadPanel), 0xA0A0A4u);
+    EXPECT_EQ(form.StartBtn->text(), "Start");
+    EXPECT_EQ(form.ResetBtn->text(), "Abort");
+    EXPECT_EQ(form.ModelBtn->text(), "Fit Model");
+    EXPECT_EQ(form.AboutBtn->text(), "About. . .");
+    EXPECT_EQ(form.ControlPadBox->title(), "Control Pad");
+    EXPECT_EQ(form.PositionGroup.Box->title(), "Position");
+    EXPECT_EQ(form.AxisGroup.Box->title(), "Axis Orientation");
+    EXPECT_EQ(form.ShapeGroup.Box->title(), "Shape");
+    EXPECT_EQ(form.AxisGroup.Labels[0]->text(), "Orientation vs Disturbance");
+    EXPECT_EQ(form.font().pixelSize(), 16);
+    EXPECT_EQ(form.RecordRunBox->font().pixelSize(), 13);
+    EXPECT_EQ(form.Graphics->ViewDistance, 1860);
+    EXPECT_EQ(form.Run->RunCounter, -180);
+    EXPECT_FALSE(form.ModelingForm->isVisible());
+    EXPECT_FALSE(form.InstructForm->InstructMemo->toPlainText().isEmpty());
+}
+
+TEST_F(ArdenwickFixture, LayoutFollowsTheWindowSize) {
+    const int H = form.height();
+    EXPECT_EQ(form.UpperGroup->height(), H / 2);
+    EXPECT_EQ(form.GraphKeyBox->y(), H / 2);
+    EXPECT_EQ(form.ObjectPanel->height(), H / 2 - 2 * form.ObjectPanel->y());
+    EXPECT_EQ(form.ControlPadBox->height(),
+              form.RightPanel->height() - 2 * form.ControlPadBox->y());
+    EXPECT_EQ(form.PadPanel->height(), form.ControlPadBox->height() - 30);
+    EXPECT_EQ(form.MouseTrack->height(), form.PadPanel->height() - 2 * form.MouseTrack->y());
+    EXPECT_EQ(form.RightPanel->width(), 271);
+    const int group = form.LowerPanel->height() / 3;
+    for (const GraphGroup* g : {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup}) {
+        EXPECT_EQ(g->Box->height(), group);
+        EXPECT_EQ(g->GraphPanel->height(), group - 30);
+        EXPECT_EQ(g->Graph->Picture.size(), g->Graph->size());
+    }
+    EXPECT_EQ(form.ObjectPaint->Picture.size(), form.ObjectPaint->size());
+}
+
+TEST_F(ArdenwickFixture, FirstIdleCallAlreadySteps) {
+    EXPECT_EQ(form.Run->Disturb1.Index, 0);
+    Passes(1);
+    EXPECT_EQ(form.Run->Disturb1.Index, 1);
+    EXPECT_EQ(form.Run->Disturb3.Index, 1);
+    const QImage& p = form.ObjectPaint->Picture;
+    EXPECT_GT(p.width() * p.height() - CountPixels(p, p.rect(), kBlack), 1000);
+    EXPECT_EQ(GreenPixels(p), 0);
+}
+
+// Horizontal middle of the object's lit pixels.
+double ObjectCentreX(const QImage& p) {
+    double sum = 0;
+    long count = 0;
+    for (int y = 0; y < p.height(); y += 2)
+        for (int x = 0; x < p.width(); ++x)
+            if ((p.pixel(x, y) & 0xFFFFFF) != 0) {
+                sum += x;
+                ++count;
+            }
+    return count ? sum / count : -1;
+}
+
+TEST_F(ArdenwickFixture, ObjectStaysDrawableAtEveryExtremeAndSize) {
+    const QSize sizes[] = {QSize(1280, 800), QSize(300, 200), QSize(2600, 1900), QSize(1, 1)};
+    for (const QSize& size : sizes) {
+        form.showNormal();
+        form.resize(size);
+        QApplication::processEvents();
+        form.FormResize();
+        for (int slider : {-600, 600}) {
+            for (double d : {-600.0, 600.0}) {
+                form.MouseTrack->setValue(slider);
+                for (TDisturb* dist :
+                     {&form.Run->Disturb1, &form.Run->Disturb2, &form.Run->Disturb3})
+                    dist->Table.fill(d);
+                Passes(2);
+                const int expected = slider + int(d);
+                EXPECT_EQ(form.Run->AxisValue, std::clamp(expected, -1000, 1000));
+                EXPECT_EQ(form.Run->ShapeValue, std::clamp(expected, -800, 800));
+            }
+        }
+    }
+    // At a usual size the object follows its position to either side.
+    form.resize(1280, 800);
+    QApplication::processEvents();
+    const int mid = form.ObjectPaint->Picture.width() / 2;
+    for (auto [d, right] : {std::pair{-600.0, false}, std::pair{600.0, true}}) {
+        for (TDisturb* dist : {&form.Run->Disturb1, &form.Run->Disturb2, &form.Run->Disturb3})
+            dist->Table.fill(d);
+        form.MouseTrack->setValue(0);
+        Passes(1);
+        const double x = ObjectCentreX(form.ObjectPaint->Picture);
+        EXPECT_EQ(x > mid + 100, right) << x;
+        EXPECT_EQ(x < mid - 100, !right) << x;
+    }
+}
+
+TEST_F(ArdenwickFixture, WholeRunHeldByAPersonIsRecordedAnalysedAndHighlighted) {
+    const int held = 1;  // axis orientation
+    Passes(5);
+    form.StartBtn->click();
+    EXPECT_EQ(form.StatusBox->text(), "Started");
+    EXPECT_EQ(BoxColour(form.StatusBox), kRed);  // its colour stays
+    HoldFor(held, 1);
+    EXPECT_EQ(form.ETcounter->text(), " -2");
+    HoldFor(held, 178);
+    EXPECT_EQ(form.StatusBox->text(), "Started");
+    HoldFor(held, 1);  // the 180th step after Start
+    EXPECT_EQ(form.StatusBox->text(), "Recording");
+    EXPECT_EQ(BoxColour(form.StatusBox), kLime);
+    EXPECT_EQ(form.ETcounter->text(), "  0");
+    HoldFor(held, 1);
+    const QImage& object = form.ObjectPaint->Picture;
+    EXPECT_GT(GreenPixels(object), 1000);  // green while recording
+    EXPECT_EQ(form.Run->Data.MouseData[0], form.MouseTrack->value());
+    HoldFor(held, 3598);
+    EXPECT_EQ(form.Run->RunState, rsRunning);
+    HoldFor(held, 1);  // the 3600th sample
+    EXPECT_EQ(form.Run->RunState, rsPlotting);
+    EXPECT_EQ(form.StatusBox->text(), "Plotting");
+    EXPECT_EQ(form.ETcounter->text(), " 60");
+    EXPECT_EQ(form.Run->RunCounter, -180);
+    EXPECT_EQ(NonWhite(form.AxisGroup.Graph), 0);
+
+    Passes(1);  // the analysis
+    EXPECT_EQ(form.Run->RunState, rsAnalysed);
+    EXPECT_TRUE(form.Run->AnalysisDone);
+    EXPECT_EQ(form.Run->ChosenCharacteristic, held);
+    EXPECT_EQ(form.StatusBox->text(), "Practice");
+    EXPECT_EQ(BoxColour(form.StatusBox), kRed);
+    EXPECT_EQ(Background(form.AxisGroup.Box), 0xFFFF00u);
+    EXPECT_EQ(Background(form.PositionGroup.Box), 0xF0F0F0u);
+    EXPECT_EQ(Background(form.ShapeGroup.Box), 0xF0F0F0u);
+    EXPECT_EQ(BoxColour(form.ADCorrM), kWhite);  // boxes keep their own white
+    EXPECT_EQ(form.ADCorrM->text(), "-1.00");
+    EXPECT_EQ(form.ModelingForm->Characteristic.ItemIndex(), held);
+    for (const GraphGroup* g : {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup}) {
+        EXPECT_GT(NonWhite(g->Graph), 500);
+        for (QLineEdit* e : g->Edits) {
+            EXPECT_FALSE(e->text().isEmpty());
+            EXPECT_TRUE(shell::TextFitsBox(e)) << e->text().toStdString();
+        }
+    }
+    const QImage& graph = form.AxisGroup.Graph->Picture;
+    EXPECT_GT(CountPixels(graph, graph.rect(), 0x008000), 100);  // disturbance in green
+    EXPECT_GT(CountPixels(graph, graph.rect(), kRed), 100);      // the slider in red
+    Passes(1);
+    EXPECT_EQ(GreenPixels(object), 0);  // the object is red again from the next step
+    testsupport::SaveScreenshot(form, "ardenwick-analysed");
+
+    // A resized graph shows the run again at its new size.
+    form.showNormal();
+    form.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form.AxisGroup.Graph->Picture.size(), form.AxisGroup.Graph->size());
+    EXPECT_GT(NonWhite(form.AxisGroup.Graph), 500);
+
+    // Start again: the highlight and the graphs go, the texts stay.
+    const QString kept = form.HCorrHD->text();
+    form.StartBtn->click();
+    EXPECT_EQ(form.Run->RunState, rsRunning);
+    EXPECT_EQ(Background(form.AxisGroup.Box), 0xF0F0F0u);
+    EXPECT_EQ(NonWhite(form.AxisGroup.Graph), 0);
+    EXPECT_EQ(form.HCorrHD->text(), kept);
+    EXPECT_EQ(form.Run->RunCounter, -180);
+}
+
+TEST_F(ArdenwickFixture, StartAndAbortWhereTheRunStateAllows) {
+    Passes(2);
+    form.ResetBtn->click();  // outside a run: nothing
+    EXPECT_EQ(form.Run->RunState, rsPractice);
+    form.StartBtn->click();
+    Passes(250);
+    EXPECT_EQ(form.Run->RunCounter, 70);
+    form.StartBtn->click();  // during a run: nothing
+    EXPECT_EQ(form.Run->RunCounter, 70);
+    EXPECT_EQ(form.StatusBox->text(), "Recording");
+    form.ResetBtn->click();
+    EXPECT_EQ(form.Run->RunState, rsPractice);
+    EXPECT_EQ(form.Run->RunCounter, -180);
+    EXPECT_EQ(form.StatusBox->text(), "Practice");
+    EXPECT_EQ(BoxColour(form.StatusBox), kRed);
+    EXPECT_EQ(form.ETcounter->text(), "  1");  // keeps its last text
+    Passes(1);
+    const QImage& object = form.ObjectPaint->Picture;
+    EXPECT_EQ(GreenPixels(object), 0);
+    Passes(100);
+    EXPECT_EQ(form.ETcounter->text(), "  1");  // no recording in practice
+}
+
+TEST_F(ArdenwickFixture, FitModelOnlyAfterACompleteRun) {
+    bool opened = true;
+    form.ModelBtn->click();  // before any run: nothing opens (exec would block)
+    EXPECT_FALSE(form.ModelingForm->isVisible());
+    form.StartBtn->click();
+    Passes(10);
+    form.ModelBtn->click();
+    EXPECT_EQ(form.Run->RunState, rsRunning);
+
+    form.Run->RunState = rsAnalysed;
+    form.Run->ChosenCharacteristic = 2;
+    WhileModelOpen([] {}, &opened);
+    form.ModelBtn->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(form.ModelingForm->Characteristic.ItemIndex(), 2);
+}
+
+TEST_F(ArdenwickFixture, FitModelRightAfterTheLastSampleAnalysesTheRunFirst) {
+    form.StartBtn->click();
+    HoldFor(0, 180 + 3600);
+    ASSERT_EQ(form.Run->RunState, rsPlotting);
+    ASSERT_EQ(form.HDCorrM->text(), "");
+    bool opened = false;
+    TRunState during = rsPractice;
+    int radio = -5;
+    WhileModelOpen(
+        [&] {
+            during = form.Run->RunState;
+            radio = form.ModelingForm->Characteristic.ItemIndex();
+        },
+        &opened);
+    form.ModelBtn->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(during, rsAnalysed);
+    EXPECT_EQ(radio, 0);
+    EXPECT_EQ(form.Run->ChosenCharacteristic, 0);
+    EXPECT_EQ(form.HDCorrM->text(), "-1.00");
+    EXPECT_EQ(Background(form.PositionGroup.Box), 0xFFFF00u);
+    EXPECT_GT(NonWhite(form.PositionGroup.Graph), 500);
+    EXPECT_EQ(form.StatusBox->text(), "Practice");
+    // The next step finds the run analysed and does not analyse it again.
+    form.HDCorrM->setText("kept");
+    Passes(1);
+    EXPECT_EQ(form.HDCorrM->text(), "kept");
+}
+
+TEST_F(ArdenwickFixture, CorrelationTextsHaveTwoDecimalsAndFitTheirBoxes) {
+    form.Corr = {-0.996, 0.004, -1.0, 1.0, -0.005, 0.994, 0.125, -0.5, 0.0};
+    form.ShowCorrelations();
+    const std::pair<QLineEdit*, const char*> expected[] = {
+        {form.HCorrHD, "-1.00"}, {form.HCorrM, "0.00"},  {form.HDCorrM, "-1.00"},
+        {form.ACorrAD, "1.00"},  {form.ACorrM, "-0.01"}, {form.ADCorrM, "0.99"},
+        {form.SCorrSD, "0.12"},  {form.SCorrM, "-0.50"}, {form.SDCorrM, "0.00"}};
+    for (auto [box, text] : expected) {
+        EXPECT_EQ(box->text(), text);
+        EXPECT_TRUE(shell::TextFitsBox(box)) << text;
+    }
+    EXPECT_EQ(form.Run->ChosenCharacteristic, 0);  // -1.0 in Dist1 vs Mouse
+    // With no negative disturbance-slider value the choice stays as it was.
+    form.Corr = {};
+    form.Corr.CorrDist2Mouse = 0.3;
+    form.ShowCorrelations();
+    EXPECT_EQ(form.Run->ChosenCharacteristic, 0);
+}
+
+TEST_F(ArdenwickFixture, ValueBoxesKeepTheirTextAtTheExtremes) {
+    form.ETcounter->setText(shell::Format("%3d", -2));
+    EXPECT_TRUE(shell::TextFitsBox(form.ETcounter));
+    form.ETcounter->setText(shell::Format("%3d", 60));
+    EXPECT_TRUE(shell::TextFitsBox(form.ETcounter));
+    for (const char* status : {"Practice", "Started", "Recording", "Plotting"}) {
+        form.StatusBox->setText(status);
+        EXPECT_TRUE(shell::TextFitsBox(form.StatusBox)) << status;
+    }
+}
+
+TEST_F(ArdenwickFixture, ScreenshotInPractice) {
+    form.MouseTrack->setValue(-250);
+    Passes(30);
+    const QString path = testsupport::SaveScreenshot(form, "ardenwick-practice");
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+}  // namespace
