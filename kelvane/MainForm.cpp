@@ -33,6 +33,9 @@ void TMainForm::FirstCallSetup() {
     Weights.WriteWeightsTitles();
     NewInputWeights();
     Errors.DrawErrorFrame();
+    // Until the first cycle end (or a repaint) the boxes show what they had.
+    weightsDirty_ = QRect(QPoint(0, 0), WeightsPaintBox->size());
+    errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
     Model.Iterations = 0;
     Model.Reorganizations = 0;
     Model.CycleMSE = 1000000;
@@ -66,11 +69,12 @@ void TMainForm::EndOfCycleDisplay() {
     std::swap(ThreeDPaintBox->Picture, ThreeD.Picture);
     ThreeD.Clear();
     ThreeDPaintBox->update();
-    Weights.WriteWeightsTable(Model);
-    WeightsPaintBox->update();
+    // Only what changed since the last cycle end is copied to the screen.
+    weightsDirty_ |= Weights.WriteWeightsTable(Model);
+    WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
     ShowCounters();
-    Errors.PlotError(Model);
-    ReorgPaintBox->update();
+    errorsDirty_ |= Errors.PlotError(Model);
+    ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
 }
 
 void TMainForm::ShowThreeD() {
@@ -94,7 +98,7 @@ void TMainForm::NewInputWeights() {
     kelvane::NewInputWeights(Model, uniform_, [this] {
         Random.SeedFromClock();
         ThreeD.DrawCube();
-        Weights.WriteWeightsTable(Model);
+        weightsDirty_ |= Weights.WriteWeightsTable(Model);
     });
     ThreeD.View.EyeDistance = 1000;
 }
@@ -172,6 +176,7 @@ void TMainForm::DetTrackBarChange(int position) {
 void TMainForm::WeightsBtnClick() {
     NewInputWeights();
     Errors.ClearErrorGraph();
+    errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,8 @@
 // rotatable 3-D view, a weights table and a graph of the error per cycle,
 // paced at 100 ticks a second ("Slow") or 60,000 ("Fast").
 
+#include <QRect>
+
 #include "Controls.h"
 #include "DemoWindow.h"
 #include "ErrorGraph.h"
@@ -112,6 +114,8 @@ class TMainForm : public shell::DemoWindow {
     // Copies the 3-D picture to its paint box.
     void ShowThreeD();
     shell::UniformFn uniform_;
+    // Parts of the weights and error pictures changed since they were last shown.
+    QRect weightsDirty_, errorsDirty_;
     int controlWidth_ = 0, bottomHeight_ = 0, viewWidth_ = 0, patternWidth_ = 0, weightsWidth_ = 0,
         counterWidth_ = 0;
 };

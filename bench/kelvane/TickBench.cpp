@@ -1,0 +1,62 @@
+// One Kelvane tick at the fast speed (pattern, step and three dots written
+// into the picture; a cycle end every 599th), as a fraction of 1/60,000 s;
+// the end-of-cycle display alone; and one model step.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <chrono>
+
+#include "BenchSupport.h"
+#include "MainForm.h"
+#include "Reorg.h"
+
+namespace {
+
+void BM_StepReorgModel(benchmark::State& state) {
+    shell::Uniform random(1);
+    const shell::UniformFn uniform = random.AsFunction();
+    kelvane::ReorgModel m;
+    kelvane::InitReorgModel(m, uniform);
+    for (auto _ : state) {
+        kelvane::AdvanceReferences(m, kelvane::RefPattern::Lissajous, {});
+        kelvane::StepReorgModel(m, uniform);
+        benchmark::DoNotOptimize(m.EV[1]);
+    }
+}
+BENCHMARK(BM_StepReorgModel)->Unit(benchmark::kNanosecond);
+
+// The window maximised on a 1280 x 800 screen, at the fast speed.
+void BM_KelvaneFastTick(benchmark::State& state) {
+    benchsupport::InstantLoopScope loop;
+    kelvane::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    form.SpeedRadio.Items[0]->click();
+    state.counters["picture_width"] = form.ThreeD.Picture.width();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) form.Loop().SimulationTick();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    benchsupport::ReportFractionOfPeriod(state, elapsed.count(), kelvane::TMainForm::kFastRate);
+}
+BENCHMARK(BM_KelvaneFastTick)->Unit(benchmark::kNanosecond);
+
+// The end-of-cycle display alone (cube, picture shown and cleared, table,
+// counters, one graph point), with the repaint it asks for.
+void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
+    benchsupport::InstantLoopScope loop;
+    kelvane::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    form.SpeedRadio.Items[0]->click();
+    for (int i = 0; i < 599 * 20; ++i) form.Loop().SimulationTick();
+    for (auto _ : state) {
+        // A learning step between displays, so the numbers change.
+        for (int i = 0; i < 5; ++i) form.Loop().SimulationTick();
+        form.EndOfCycleDisplay();
+        ++form.Model.Iterations;
+        if (repaint) QApplication::processEvents();
+    }
+}
+BENCHMARK_CAPTURE(BM_KelvaneEndOfCycle, display, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KelvaneEndOfCycle, with_repaint, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
