@@ -66,9 +66,12 @@ void TMainForm::EndOfCycleDisplay() {
     ThreeD.DrawCube();
     // Showing the finished cycle and then clearing the picture: the paint box
     // takes the finished picture as it is, and the other one is cleared.
+    // Only where either picture differs from plain grey has to be copied.
+    const QRect before = shownDrawn_;
     std::swap(ThreeDPaintBox->Picture, ThreeD.Picture);
+    shownDrawn_ = ThreeD.Drawn();
     ThreeD.Clear();
-    ThreeDPaintBox->update();
+    ThreeDPaintBox->update(before | shownDrawn_);
     // Only what changed since the last cycle end is copied to the screen.
     weightsDirty_ |= Weights.WriteWeightsTable(Model);
     WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
@@ -85,6 +88,7 @@ void TMainForm::ShowThreeD() {
         std::memcpy(shown.bits(), drawn.constBits(), static_cast<std::size_t>(drawn.sizeInBytes()));
     else
         shown = drawn.copy();
+    shownDrawn_ = ThreeD.Drawn();
     ThreeDPaintBox->update();
 }
 

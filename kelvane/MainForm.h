@@ -116,6 +116,8 @@ class TMainForm : public shell::DemoWindow {
     shell::UniformFn uniform_;
     // Parts of the weights and error pictures changed since they were last shown.
     QRect weightsDirty_, errorsDirty_;
+    // Where the shown 3-D picture differs from plain grey.
+    QRect shownDrawn_;
     int controlWidth_ = 0, bottomHeight_ = 0, viewWidth_ = 0, patternWidth_ = 0, weightsWidth_ = 0,
         counterWidth_ = 0;
 };

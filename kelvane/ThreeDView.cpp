@@ -1,6 +1,7 @@
 #include "ThreeDView.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "Colors.h"
@@ -29,6 +30,24 @@ void ThreeDView::SetSize(QSize logical, qreal ratio) {
 
 void ThreeDView::Clear() {
     Picture.fill(kGray);
+    right_ = left_ - 1;
+}
+
+QRect ThreeDView::Drawn() const {
+    if (right_ < left_) return {};
+    return QRect(QPoint(left_, top_), QPoint(right_, bottom_)) &
+           QRect(QPoint(0, 0), Picture.deviceIndependentSize().toSize());
+}
+
+void ThreeDView::Touch(int left, int top, int right, int bottom) {
+    if (right_ < left_) {
+        left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+        return;
+    }
+    left_ = std::min(left_, left);
+    top_ = std::min(top_, top);
+    right_ = std::max(right_, right);
+    bottom_ = std::max(bottom_, bottom);
 }
 
 void ThreeDView::DrawCube() {
@@ -47,7 +66,10 @@ void ThreeDView::DrawCube() {
         const ProjectedPoint &a = p[e[0]], &b = p[e[1]];
         // An edge with an end behind the eye has no sensible line; the rest
         // are clipped by the picture.
-        if (a.Drawable && b.Drawable) painter.drawLine(a.X, a.Y, b.X, b.Y);
+        if (!(a.Drawable && b.Drawable)) continue;
+        painter.drawLine(a.X, a.Y, b.X, b.Y);
+        Touch(std::min(a.X, b.X) - kDotPen, std::min(a.Y, b.Y) - kDotPen,
+              std::max(a.X, b.X) + kDotPen, std::max(a.Y, b.Y) + kDotPen);
     }
 }
 
@@ -91,6 +113,7 @@ void ThreeDView::MakeStamp() {
 }
 
 void ThreeDView::WriteDot(int X, int Y, QRgb colour) {
+    Touch(X - 3, Y - 3, X + 3, Y + 3);  // the dot's stamp lies within 3 pixels
     const qreal ratio = Picture.devicePixelRatio();
     const int ox = static_cast<int>(std::lround(X * ratio));
     const int oy = static_cast<int>(std::lround(Y * ratio));

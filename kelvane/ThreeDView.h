@@ -5,6 +5,7 @@
 // the fast speed three of them are drawn 60,000 times a second.
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <vector>
 
@@ -19,6 +20,9 @@ class ThreeDView {
   public:
     QImage Picture;  // drawn into; shown by copying it to the paint box
     View3D View;
+    // Where the picture may differ from plain clGray since it was last
+    // cleared (logical pixels): what a copy to the screen has to cover.
+    QRect Drawn() const;
 
     // Makes the picture at `logical` size and device pixel ratio `ratio`,
     // cleared, with the view centred in it.
@@ -47,7 +51,10 @@ class ThreeDView {
     void MakeStamp();
     void WriteDot(int X, int Y, QRgb colour);
 
+    void Touch(int left, int top, int right, int bottom);
+
     std::vector<StampPixel> stamp_;
+    int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // empty while right_ < left_
 };
 
 }  // namespace kelvane

@@ -98,6 +98,19 @@ TEST(ThreeDView, DotsWrittenIntoThePixelsMatchThePaintersEllipse) {
         painter.end();
         EXPECT_TRUE(view.Picture == expected) << "ratio " << ratio;
         EXPECT_GT(CountPixels(view.Picture, view.Picture.rect(), 0xFFFF00), 0);
+        // Outside what the view reports as drawn the picture is plain grey.
+        view.Clear();
+        EXPECT_TRUE(view.Drawn().isEmpty());
+        view.PlotDot(-10, 10, 0, colours[0]);  // at (15, 10)
+        const QRect drawn = view.Drawn();
+        EXPECT_TRUE(drawn.contains(15, 10));
+        EXPECT_LE(drawn.width() * drawn.height(), 49);
+        const QRect all(0, 0, 40, 30);
+        if (ratio == 1.0) {
+            EXPECT_EQ(
+                CountPixels(view.Picture, all, kGray) - CountPixels(view.Picture, drawn, kGray),
+                40 * 30 - drawn.width() * drawn.height());
+        }
     }
 }
 
@@ -128,6 +141,7 @@ TEST(ThreeDView, CubeInTheResetViewAndEdgesBehindTheEye) {
     EXPECT_EQ(view.Picture.pixel(65, 351) & 0xFFFFFF, kBlack);
     EXPECT_EQ(view.Picture.pixel(200, 200) & 0xFFFFFF, kGray);
     const int full = CountPixels(view.Picture, view.Picture.rect(), kBlack);
+    EXPECT_EQ(CountPixels(view.Picture, view.Drawn(), kBlack), full);
 
     // With the front four corners behind the eye only the back face is drawn:
     // a square, with no edge towards the front.
