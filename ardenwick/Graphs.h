@@ -9,7 +9,8 @@
 
 namespace ardenwick {
 
-// The graph pen: 2 pixels wide, as the graphs and the model display use.
+// The graph pen: 2 pixels wide, as the graphs and the model display use
+// (square ends and bevelled corners: round ones cost four times as much).
 QPen GraphPen(shell::TColor colour);
 
 // H div 2 - round(H x v / Scale): the row of value v in a picture H high.

@@ -133,6 +133,46 @@ TEST(Plot, SeriesRunsAcrossTheWholePictureToItsRightEdge) {
     EXPECT_EQ(testsupport::CountPixels(picture, QRect(0, 3, 361, 57), red), 0);
 }
 
+// Rows from the first to the last coloured pixel of column x (-1, -1 if none).
+std::pair<int, int> Span(const QImage& p, int x) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < p.height(); ++y)
+        if ((p.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    return {top, bottom};
+}
+
+TEST(Plot, ColumnsDrawnAsSpansMatchEverySampleDrawn) {
+    Series noisy{};
+    shell::Uniform random(5);
+    for (int i = 0; i < kSamples; ++i)
+        noisy[i] = std::round(600 * std::sin(i / 97.0) + 200 * (random.Next() - 0.5));
+    const QSize size(557, 190);
+    QImage fast(size, QImage::Format_RGB32), every(size, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    every.fill(Qt::white);
+    QPainter a(&fast);
+    PlotSeries(a, shell::clBlack, noisy, size, 1680);
+    a.end();
+    QPainter b(&every);
+    b.setPen(GraphPen(shell::clBlack));
+    QPoint previous(0, PlotY(noisy[0], size.height(), 1680));
+    for (int i = 1; i <= kSamples; ++i) {
+        const QPoint next(i * size.width() / kSamples, PlotY(noisy[i - 1], size.height(), 1680));
+        b.drawLine(previous, next);
+        previous = next;
+    }
+    b.end();
+    for (int x = 0; x < size.width(); ++x) {
+        const auto [t1, b1] = Span(fast, x);
+        const auto [t2, b2] = Span(every, x);
+        EXPECT_NEAR(t1, t2, 1) << x;
+        EXPECT_NEAR(b1, b2, 1) << x;
+    }
+}
+
 TEST(ModelFit, ConstantDisturbanceGivesTheClosedForm) {
     Series d{};
     d.fill(300);
