@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
@@ -245,6 +247,26 @@ TEST_F(ArdenwickFixture, WholeRunHeldByAPersonIsRecordedAnalysedAndHighlighted) 
     Passes(1);
     EXPECT_EQ(GreenPixels(object), 0);  // the object is red again from the next step
     testsupport::SaveScreenshot(form, "ardenwick-analysed");
+
+    // The model window over the analysed run, refreshed by the steps it lets through.
+    bool opened = false;
+    WhileModelOpen(
+        [this] {
+            form.ModelingForm->GainUpDown->setValue(80);
+            Passes(2);
+            EXPECT_EQ(form.ModelingForm->Characteristic.ItemIndex(), 1);
+            QImage both = form.grab().toImage();
+            QPainter painter(&both);
+            painter.drawPixmap(form.ModelingForm->geometry().topLeft() - form.geometry().topLeft(),
+                               form.ModelingForm->grab());
+            painter.end();
+            const QString shot =
+                testsupport::SaveScreenshot(*form.ModelingForm, "ardenwick-model-fit");
+            both.save(QFileInfo(shot).path() + "/ardenwick-model-over-analysed.png");
+        },
+        &opened);
+    form.ModelBtn->click();
+    EXPECT_TRUE(opened);
 
     // A resized graph shows the run again at its new size.
     form.showNormal();
