@@ -7,7 +7,8 @@ namespace shell {
 void TextOut(QPainter& painter, int x, int y, const QString& text, const QColor* background) {
     const QFontMetrics metrics(painter.font());
     if (background)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), *background);
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                         *background);
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
@@ -24,8 +25,7 @@ int TextWidth(const QPainter& painter, const QString& text) {
     return QFontMetrics(painter.font()).horizontalAdvance(text);
 }
 
-int TextHeight(const QPainter& painter, const QString& text) {
-    Q_UNUSED(text);
+int TextHeight(const QPainter& painter) {
     return QFontMetrics(painter.font()).height();
 }
 

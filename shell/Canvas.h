@@ -18,7 +18,14 @@ void TextOut(QPainter& painter, int x, int y, const QString& text,
 // (x, y). The painter's own state is left as it was.
 void AngleTextOut(QPainter& painter, int x, int y, int angleTenths, const QString& text);
 
+// Width of `text` in the painter's current font, in pixels.
 int TextWidth(const QPainter& painter, const QString& text);
-int TextHeight(const QPainter& painter, const QString& text);
+// Height of a line of text in the painter's current font, whatever its letters.
+int TextHeight(const QPainter& painter);
+// The older form, whose text never mattered; kept only until its last caller
+// moves to the one above.
+inline int TextHeight(const QPainter& painter, const QString&) {
+    return TextHeight(painter);
+}
 
 }  // namespace shell

@@ -69,7 +69,7 @@ void IdleDriver::OnAboutToBlock() {
     if (pump_ && pump_->TakeOwnBlockingNotice()) return;
     bool done = true;
     loop_.IdleHandler(done);
-    if (!done && installed_ && dispatcher_) dispatcher_->wakeUp();
+    if (!done && installed_) dispatcher_->wakeUp();  // installed_ implies a dispatcher
 }
 
 }  // namespace shell
