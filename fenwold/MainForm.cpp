@@ -104,7 +104,6 @@ void TMainForm::VelGainTrackChange() {
 
 void TMainForm::MassTrackChange() {
     load_.LoadMass = MassTrack->value() * 0.1;
-    load_.TotalMass = load_.BaseMass + load_.LoadMass;
     MassEdit->setText(shell::Format("%5.1f", load_.LoadMass));
 }
 
@@ -175,21 +174,14 @@ void TMainForm::FirstCallSetup() {
 }
 
 void TMainForm::SimulationTick() {
-    if (bodeComputing_) return;
     RunTimePlot(load_, TimePlotPaint->Picture);
     TimePlotPaint->update();
 }
 
 void TMainForm::BodeUpDateBtnClick() {
-    bodeComputing_ = true;
     ComputeBodePlots(load_,
                      {&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
                      BodeFontPixels());
-    // The load parameters come back from their sliders.
-    MassTrackChange();
-    SpringTrackChange();
-    DampingTrackChange();
-    bodeComputing_ = false;
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 

@@ -61,7 +61,6 @@ class TMainForm : public shell::DemoWindow {
     void ArrangePanels();
 
     const TwoLevelLoad& Load() const { return load_; }
-    bool BodeComputing() const { return bodeComputing_; }
     int BodeFontSize() const { return bodeFontSize_; }
 
     QGroupBox* ControlBox = nullptr;
@@ -116,7 +115,6 @@ class TMainForm : public shell::DemoWindow {
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
     TwoLevelLoad load_;
-    bool bodeComputing_ = false;
     int bodeFontSize_ = 10;  // points
     int controlWidth_ = 225;
     int timePlotHeight_ = 308;

@@ -9,7 +9,6 @@ void ResetLoadState(TwoLevelLoad& s) {
     s.PositionReference = 0;
     s.Target = 0;
     s.BaseMass = 0.2;
-    s.TotalMass = s.LoadMass + s.BaseMass;
 }
 
 }  // namespace fenwold

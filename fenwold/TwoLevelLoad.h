@@ -22,12 +22,31 @@ struct TwoLevelLoad {
     double VelocityGain = 60;
     double BaseMass = 0.2;  // the mass with no load added
     double LoadMass = 0;
-    double TotalMass = 0.2;      // M = BaseMass + LoadMass
     double Spring = 0;           // K
     double Damping = 0;          // B
     double TargetSetting = 100;  // where the target steps to in the time plot
     double StepTime = 0.0005;    // seconds per step
+
+    // M: follows the two masses, so it never has to be kept in step by hand.
+    double TotalMass() const { return BaseMass + LoadMass; }
 };
+
+// The load the controller drives: what the sliders set and a Bode case replaces.
+struct LoadParameters {
+    double Damping = 0;
+    double LoadMass = 0;
+    double Spring = 0;
+};
+
+inline LoadParameters LoadOf(const TwoLevelLoad& s) {
+    return {s.Damping, s.LoadMass, s.Spring};
+}
+
+inline void SetLoad(TwoLevelLoad& s, const LoadParameters& load) {
+    s.Damping = load.Damping;
+    s.LoadMass = load.LoadMass;
+    s.Spring = load.Spring;
+}
 
 // One Euler step: load acceleration from the previous force, then position,
 // velocity, measured velocity, the two errors and the new force, in that order.
@@ -35,7 +54,7 @@ struct TwoLevelLoad {
 inline void StepTwoLevel(TwoLevelLoad& s) {
     const double dt = s.StepTime;
     // The force here is the one computed at the end of the previous step.
-    s.Acceleration = (s.Force - s.Damping * s.Velocity - s.Spring * s.Position) / s.TotalMass;
+    s.Acceleration = (s.Force - s.Damping * s.Velocity - s.Spring * s.Position) / s.TotalMass();
     s.PreviousPosition = s.Position;
     s.Position = s.Position + (s.Velocity + 0.5 * s.Acceleration * dt) * dt;
     s.Velocity = s.Velocity + s.Acceleration * dt;
@@ -46,8 +65,8 @@ inline void StepTwoLevel(TwoLevelLoad& s) {
     s.Force = s.VelocityGain * s.VelocityError;
 }
 
-// Puts the load at rest at 0 with target 0 and recomputes the total mass.
-// Force, previous position and measured velocity are left as they are.
+// Puts the load at rest at 0 with target 0 and the base mass at 0.2. Force,
+// previous position and measured velocity are left as they are.
 void ResetLoadState(TwoLevelLoad& s);
 
 }  // namespace fenwold

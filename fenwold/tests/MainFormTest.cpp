@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 #include <memory>
@@ -64,7 +65,7 @@ TEST_F(MainFormTest, FirstCallSetsStartValuesAndDrawsNoRun) {
         EXPECT_EQ(s.track->value(), s.position);
         EXPECT_EQ(s.box->text().toStdString(), s.text);
     }
-    EXPECT_DOUBLE_EQ(form->Load().TotalMass, 0.2);
+    EXPECT_DOUBLE_EQ(form->Load().TotalMass(), 0.2);
     EXPECT_EQ(form->Load().TargetSetting, 100);
     const QImage& plot = form->TimePlotPaint->Picture;
     EXPECT_EQ(testsupport::CountPixels(plot, plot.rect(), kRed), 0);
@@ -98,26 +99,26 @@ TEST_F(MainFormTest, SlidersScaleIntoTheModelAndTheirBoxes) {
         int position;
         QLineEdit* box;
         const char* text;
-        const double* value;
+        std::function<double()> value;
         double expected;
     } cases[] = {
-        {form->PosGainTrack, 10, form->PosGainEdit, "  1.0", &load.PositionGain, 1.0},
-        {form->PosGainTrack, 200, form->PosGainEdit, " 20.0", &load.PositionGain, 20.0},
-        {form->VelGainTrack, 1, form->VelGainEdit, "  5.0", &load.VelocityGain, 5},
-        {form->VelGainTrack, 100, form->VelGainEdit, "500.0", &load.VelocityGain, 500},
-        {form->MassTrack, 200, form->MassEdit, " 20.0", &load.TotalMass, 20.2},
-        {form->MassTrack, 37, form->MassEdit, "  3.7", &load.LoadMass, 3.7},
-        {form->SpringTrack, 250, form->SpringEdit, "250.0", &load.Spring, 250},
-        {form->DampingTrack, 1000, form->DampingEdit, "100.0", &load.Damping, 100},
-        {form->DampingTrack, 5, form->DampingEdit, "  0.5", &load.Damping, 0.5},
-        {form->TargetTrack, 20, form->TargetPosEdit, " -100", &load.TargetSetting, -100},
-        {form->TargetTrack, 0, form->TargetPosEdit, "    0", &load.TargetSetting, 0},
-        {form->TargetTrack, -7, form->TargetPosEdit, "   35", &load.TargetSetting, 35},
+        {form->PosGainTrack, 10, form->PosGainEdit, "  1.0", [&] { return load.PositionGain; }, 1.0},
+        {form->PosGainTrack, 200, form->PosGainEdit, " 20.0", [&] { return load.PositionGain; }, 20.0},
+        {form->VelGainTrack, 1, form->VelGainEdit, "  5.0", [&] { return load.VelocityGain; }, 5},
+        {form->VelGainTrack, 100, form->VelGainEdit, "500.0", [&] { return load.VelocityGain; }, 500},
+        {form->MassTrack, 200, form->MassEdit, " 20.0", [&] { return load.TotalMass(); }, 20.2},
+        {form->MassTrack, 37, form->MassEdit, "  3.7", [&] { return load.LoadMass; }, 3.7},
+        {form->SpringTrack, 250, form->SpringEdit, "250.0", [&] { return load.Spring; }, 250},
+        {form->DampingTrack, 1000, form->DampingEdit, "100.0", [&] { return load.Damping; }, 100},
+        {form->DampingTrack, 5, form->DampingEdit, "  0.5", [&] { return load.Damping; }, 0.5},
+        {form->TargetTrack, 20, form->TargetPosEdit, " -100", [&] { return load.TargetSetting; }, -100},
+        {form->TargetTrack, 0, form->TargetPosEdit, "    0", [&] { return load.TargetSetting; }, 0},
+        {form->TargetTrack, -7, form->TargetPosEdit, "   35", [&] { return load.TargetSetting; }, 35},
     };
     for (const auto& c : cases) {
         c.track->setValue(c.position);
         EXPECT_EQ(c.box->text().toStdString(), c.text);
-        EXPECT_NEAR(*c.value, c.expected, 1e-12) << c.text;
+        EXPECT_NEAR(c.value(), c.expected, 1e-12) << c.text;
     }
 }
 
@@ -143,7 +144,6 @@ TEST_F(MainFormTest, SliderExtremesKeepEverythingFinite) {
     form->PosGainTrack->setValue(200);
     form->VelGainTrack->setValue(100);
     form->BodeUpDateBtn->click();
-    EXPECT_FALSE(form->BodeComputing());
     Idle(1);
     EXPECT_TRUE(std::isfinite(form->Load().Position));
 }
@@ -163,7 +163,7 @@ TEST_F(MainFormTest, UpdateBodePlotsDrawsCurvesAndKeepsTheSliderLoad) {
     }
     EXPECT_EQ(form->Load().Spring, 120);
     EXPECT_EQ(form->Load().Damping, 0);
-    EXPECT_DOUBLE_EQ(form->Load().TotalMass, 0.2);
+    EXPECT_DOUBLE_EQ(form->Load().TotalMass(), 0.2);
     // Moving a slider afterwards leaves the curves as measured.
     const QImage measured = form->BodePaint[0]->Picture.copy();
     form->PosGainTrack->setValue(100);

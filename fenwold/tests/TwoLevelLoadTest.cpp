@@ -20,7 +20,7 @@ TEST(StepTwoLevel, UpdatesInOrderAndControlsMeasuredVelocity) {
     s.Force = 10;
     s.Spring = 3;
     s.Damping = 4;
-    s.TotalMass = 2;
+    s.BaseMass = 2;  // M = 2 with no load
     s.Target = 5;
     s.PositionGain = 2;
     s.VelocityGain = 10;
@@ -55,7 +55,7 @@ TEST(ResetLoadState, RestsTheLoadButKeepsForceAndMeasurement) {
     EXPECT_EQ(s.Acceleration, 0);
     EXPECT_EQ(s.Target, 0);
     EXPECT_EQ(s.PositionReference, 0);
-    EXPECT_DOUBLE_EQ(s.TotalMass, 2.7);
+    EXPECT_DOUBLE_EQ(s.TotalMass(), 2.7);
     EXPECT_EQ(s.Force, 11);
     EXPECT_EQ(s.PreviousPosition, 12);
     EXPECT_EQ(s.MeasuredVelocity, 13);
