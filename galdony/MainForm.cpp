@@ -30,7 +30,7 @@ void TMainForm::FirstCallSetup() {
     AlignPanels();
     DiagramPaint->SizePictureToBox();
     Random.SeedFromClock();
-    Model.NewWeights([this] { return Random.Next(); });
+    Model.NewWeights(Random.AsFunction());
     ShowWeights();
     ArrangeDiagram(DiagramBox->width(), DiagramBox->height());
     DrawDiagram();
@@ -38,7 +38,7 @@ void TMainForm::FirstCallSetup() {
 }
 
 void TMainForm::SimulationTick() {
-    Model.StepSystems();
+    StepSystems(Model);
     ShowValues();
 }
 
@@ -53,7 +53,7 @@ void TMainForm::DTrackBarChange(int k) {
 }
 
 void TMainForm::NewWeightsBtnClick() {
-    Model.NewWeights([this] { return Random.Next(); });
+    Model.NewWeights(Random.AsFunction());
     ShowWeights();
 }
 

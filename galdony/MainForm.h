@@ -7,6 +7,7 @@
 
 #include "Colors.h"
 #include "DemoWindow.h"
+#include "Diagram.h"
 #include "ThreeSystems.h"
 
 class QGroupBox;
@@ -25,9 +26,6 @@ namespace galdony {
 
 class BlockPanel;
 
-// Colours of the three systems' lines (system 3's lines are darker than its panels).
-extern const Array1to3<shell::TColor> kLineColours;
-
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
   public:
@@ -35,18 +33,18 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     ThreeSystems Model;
-    UniformSource Random;
+    shell::Uniform Random;  // seeded from the clock at the first call
 
     // Control panel.
-    QGroupBox *ControlBox, *ProgramBox, *WeightsBox;
-    QPushButton *InstructionBtn, *AboutBtn, *ExitBtn, *NewWeightsBtn;
-    shell::TAboutBox* AboutBox;
-    shell::TInstructForm* InstructForm;
+    QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
+    QPushButton *InstructionBtn = nullptr, *AboutBtn = nullptr, *ExitBtn = nullptr, *NewWeightsBtn = nullptr;
+    shell::TAboutBox* AboutBox = nullptr;
+    shell::TInstructForm* InstructForm = nullptr;
 
     // The diagram: its box, the paint box under the controls, and the controls
     // by system k (or variable j), 1 to 3.
-    QGroupBox* DiagramBox;
-    shell::PaintBox* DiagramPaint;
+    QGroupBox* DiagramBox = nullptr;
+    shell::PaintBox* DiagramPaint = nullptr;
     Array1to3<QSlider*> RefTrackBars, DTrackBars;
     Array1to3<QLineEdit*> REdits, PEdits, EEdits, QiEdits, QoEdits, EVEdits, DEdits;
     Array1to3<Array1to3<QLineEdit*>> InWeightEdits, OutWeightEdits;  // [system][variable]
@@ -73,6 +71,8 @@ class TMainForm : public shell::DemoWindow {
     void DrawDiagram();
     // Where the picture's origin lies in diagram-box coordinates.
     QPoint PictureOrigin() const;
+    // Where the diagram's controls and picture stand now, for DrawDiagram.
+    DiagramGeometry CurrentGeometry() const;
 
   protected:
     void FirstCallSetup() override;

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cassert>
-#include <cstdint>
-#include <functional>
+
+#include "Uniform.h"
 
 namespace galdony {
 
@@ -39,19 +39,6 @@ struct SystemType {
     Array1to3<double> OutWeights;  // with which Qo acts on EV 1..3
 };
 
-// Uniform numbers in [0, 1), seeded from the clock.
-class UniformSource {
-  public:
-    UniformSource();
-    // Reseeds from the high-resolution clock.
-    void SeedFromClock();
-    double Next();
-
-  private:
-    std::uint64_t state_ = 0;
-    std::uint64_t NextBits();
-};
-
 // The three systems and the three environmental variables they share.
 struct ThreeSystems {
     Array1to3<SystemType> Systems;
@@ -64,16 +51,16 @@ struct ThreeSystems {
     // Draws new random input weights of unit length for every system, from
     // `uniform` (values in [0, 1)), and makes the output weights equal to them.
     // Changes nothing but the weights.
-    void NewWeights(const std::function<double()>& uniform);
-
-    // Advances by one step of Dt: every system perceives the variables of the
-    // previous step, then the variables are formed from the three new outputs.
-    void StepSystems();
+    void NewWeights(const shell::UniformFn& uniform);
 
     // Sets R (reference) or D (disturbance) of system k from a slider position
     // (-999..999): Position / 100.
     void SetReference(int k, int position) { Systems[k].R = position / 100.0; }
     void SetDisturbance(int k, int position) { Systems[k].D = position / 100.0; }
 };
+
+// Advances by one step of Dt: every system perceives the variables of the
+// previous step, then the variables are formed from the three new outputs.
+void StepSystems(ThreeSystems& model);
 
 }  // namespace galdony

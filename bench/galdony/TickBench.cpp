@@ -30,7 +30,7 @@ void RunTicks(benchmark::State& state, bool repaint) {
             // A slowly swinging disturbance keeps the values moving after the
             // outputs reach their limits.
             form.Model.Systems[3].D = (step++ % 600) / 60.0 - 5;
-            form.Model.StepSystems();
+            galdony::StepSystems(form.Model);
             form.ShowValues();
             if (repaint) QApplication::processEvents();
         }

@@ -58,7 +58,7 @@ TEST(NewWeights, DrawsASystemAgainWhenAllThreeDrawsGiveZero) {
 
 TEST(StepSystems, FromRestWithEverySliderAtZeroEverythingStaysExactlyZero) {
     ThreeSystems m = WithWeights();
-    for (int step = 0; step < 600; ++step) m.StepSystems();
+    for (int step = 0; step < 600; ++step) StepSystems(m);
     for (int k = 1; k <= 3; ++k) {
         const auto& s = m.Systems[k];
         EXPECT_EQ(s.P, 0.0);
@@ -74,7 +74,7 @@ TEST(StepSystems, ReferenceOneActsThroughTheVariablesOneStepLater) {
     ASSERT_EQ(m.Systems[1].R, 1.0);
     const auto& w1 = m.Systems[1].InWeights;
 
-    m.StepSystems();
+    StepSystems(m);
     EXPECT_EQ(m.Systems[1].P, 0.0);
     EXPECT_EQ(m.Systems[1].E, 1.0);
     EXPECT_NEAR(m.Systems[1].Qo, 2.0 / 3, 1e-15);
@@ -82,7 +82,7 @@ TEST(StepSystems, ReferenceOneActsThroughTheVariablesOneStepLater) {
     EXPECT_EQ(m.Systems[3].Qo, 0.0);
     for (int j = 1; j <= 3; ++j) EXPECT_NEAR(m.EV[j], 2.0 / 3 * w1[j], 1e-15) << j;
 
-    m.StepSystems();
+    StepSystems(m);
     EXPECT_NEAR(m.Systems[1].P, 2.0 / 3, 1e-15);  // its own weights have length 1
     EXPECT_NEAR(m.Systems[1].E, 1.0 / 3, 1e-15);
     for (int k = 2; k <= 3; ++k) {
@@ -104,7 +104,7 @@ TEST(StepSystems, ADisturbanceReachesOnlyItsOwnPerceptionInTheSameStep) {
         ThreeSystems m = WithWeights();
         m.SetReference(c.k, c.reference);
         m.SetDisturbance(c.k, c.disturbance);
-        m.StepSystems();
+        StepSystems(m);
         const double d = c.disturbance / 100.0;
         EXPECT_EQ(m.Systems[c.k].P, d) << c.k;
         EXPECT_EQ(m.Systems[c.k].E, c.reference / 100.0 - d) << c.k;
@@ -131,7 +131,7 @@ TEST(StepSystems, ConflictingSystemsAreHeldAtExactlyTheOutputLimit) {
     m.SetReference(2, -500);
     int held = 0;
     for (int step = 0; step < 1200; ++step) {
-        m.StepSystems();
+        StepSystems(m);
         ASSERT_LE(std::fabs(m.Systems[1].Qo), ThreeSystems::OutputLimit);
         ASSERT_LE(std::fabs(m.Systems[2].Qo), ThreeSystems::OutputLimit);
         if (m.Systems[1].Qo == 2000) {
@@ -145,22 +145,23 @@ TEST(StepSystems, ConflictingSystemsAreHeldAtExactlyTheOutputLimit) {
     // Reversing the conflict brings both back inside at once.
     m.SetReference(1, -500);
     m.SetReference(2, 500);
-    m.StepSystems();
+    StepSystems(m);
     EXPECT_LT(m.Systems[1].Qo, 2000.0);
     EXPECT_GT(m.Systems[2].Qo, -2000.0);
 }
 
 TEST(StepSystems, ExtremeSlidersOnRandomWeightsStayWithinTheLimit) {
-    galdony::UniformSource source;
+    shell::Uniform source;
+    source.SeedFromClock();
     ThreeSystems m;
-    m.NewWeights([&] { return source.Next(); });
+    m.NewWeights(source.AsFunction());
     const int positions[] = {999, -999, 999};
     for (int k = 1; k <= 3; ++k) {
         m.SetReference(k, positions[k - 1]);
         m.SetDisturbance(k, -positions[k - 1]);
     }
     for (int step = 0; step < 6000; ++step) {
-        m.StepSystems();
+        StepSystems(m);
         for (int k = 1; k <= 3; ++k) {
             ASSERT_TRUE(std::isfinite(m.Systems[k].P));
             ASSERT_LE(std::fabs(m.Systems[k].Qo), ThreeSystems::OutputLimit);
@@ -174,7 +175,7 @@ TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
     m.SetReference(1, 999);
     m.SetReference(2, -700);
     m.SetDisturbance(3, 400);
-    for (int step = 0; step < 120; ++step) m.StepSystems();
+    for (int step = 0; step < 120; ++step) StepSystems(m);
     const ThreeSystems before = m;
 
     Draws draws{{0.05, 0.95, 0.5, 0.3, 0.3, 0.9, 0.99, 0.01, 0.2}};
@@ -188,7 +189,7 @@ TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
         EXPECT_EQ(m.EV[k], before.EV[k]);
         EXPECT_NE(s.InWeights[1], b.InWeights[1]);
     }
-    m.StepSystems();
+    StepSystems(m);
     for (int k = 1; k <= 3; ++k) {
         const auto& s = m.Systems[k];
         double p = 0;
@@ -197,8 +198,10 @@ TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
     }
 }
 
-TEST(UniformSource, DrawsSpreadOverZeroToOne) {
-    galdony::UniformSource source;
+// The window's generator, seeded from the clock as the window seeds it.
+TEST(Uniform, ClockSeededDrawsSpreadOverZeroToOne) {
+    shell::Uniform source;
+    source.SeedFromClock();
     double low = 1, high = 0;
     for (int i = 0; i < 10000; ++i) {
         const double u = source.Next();
