@@ -1,25 +1,24 @@
 #pragma once
 // The strip chart of the loop's seven signals: each step scrolls the picture
 // one pixel left and draws the newest values at the right edge, with a tick
-// mark on the zero line every 60 steps.
+// mark on the zero line every second (kStepsPerSecond steps).
 
 #include <QImage>
 #include <QRect>
 #include <array>
 
 #include "Colors.h"
+#include "SingleLoop.h"
 
 namespace morrowfen {
-
-struct SingleLoop;
 
 // The seven plotted signals in list order.
 enum Signal { kReference, kPerceptual, kError, kInput, kOutput, kFeedback, kDisturbance, kSignals };
 
 struct SignalStyle {
-    const char* Item;        // text in the list of variables to plot
-    shell::TColor Trace;     // colour of the trace
-    shell::TColor Swatch;    // colour of its key swatch
+    const char* Item;      // text in the list of variables to plot
+    shell::TColor Trace;   // colour of the trace
+    shell::TColor Swatch;  // colour of its key swatch
     bool PlottedAtStart;
 };
 
@@ -29,8 +28,8 @@ extern const std::array<SignalStyle, kSignals> kSignalStyles;
 std::array<double, kSignals> SignalValues(const SingleLoop& loop);
 
 class LoopGraph {
-public:
-    static constexpr int kTickEvery = 60;
+  public:
+    static constexpr int kTickEvery = kStepsPerSecond;  // one a second
 
     // Previous points and tick count back to 0, scale from the amplitude
     // position, scroll rectangles for the picture's size.

@@ -29,6 +29,7 @@ constexpr int kGraphControlsWidth = 258;
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     setWindowTitle("Morrowfen Diagram");
+    Loop1.Random = Random.AsFunction();
     SetBackground(this, clBtnFace);
     setFont(PixelFont("MS Sans Serif", 11));
     resize(800, 482);
@@ -41,7 +42,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
                   kDesignScreenWidth);
     AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
     ConnectHandlers();
-    StartLoop({60, WaitEvents::Inside, WaitEnd::AtLeast});
+    StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
 }
 
 TMainForm::~TMainForm() = default;
@@ -142,7 +143,7 @@ void TMainForm::FirstCallSetup() {
     Loop1.TimeConstant = SetOutputTC->value() / 10.0;
     OutputTCCounter->setText(Format("%7.1f", Loop1.TimeConstant));
     Loop1.DelaySteps = SetInOutDelay->value();
-    InOutDelayCounter->setText(Format("%7.3f", Loop1.DelaySteps / 60.0));
+    InOutDelayCounter->setText(Format("%7.3f", Loop1.DelaySteps / double(kStepsPerSecond)));
     GraphSelectPanel->setToolTip("Click in white boxes to check or uncheck.");
     Panel1->hide();
     ArrangeAlignedPanels();
@@ -175,7 +176,7 @@ void TMainForm::InitializeParameters() {
 }
 
 void TMainForm::StepLoop() {
-    Loop1.Step(SetDisturbance->value() / 10.0);
+    morrowfen::StepLoop(Loop1, SetDisturbance->value() / 10.0);
     UpdateCounters();
     DrawGraphColumn();
 }
@@ -199,10 +200,7 @@ std::array<bool, kSignals> TMainForm::PlottedSignals() const {
 void TMainForm::DrawGraphColumn() {
     if (GraphSpace->Picture.isNull()) return;
     const bool tick = Graph.DrawColumn(GraphSpace->Picture, SignalValues(Loop1), PlottedSignals());
-    if (tick && Loop1.PauseRequested) {
-        Loop1.Paused = true;
-        Loop1.PauseRequested = false;
-    }
+    if (tick) Loop1.TickMarkDrawn();
     if (GraphsOn) GraphSpace->update();
 }
 
@@ -225,7 +223,7 @@ void TMainForm::SetInputGainChange() {
 
 void TMainForm::SetInOutDelayChange() {
     Loop1.DelaySteps = SetInOutDelay->value();
-    InOutDelayCounter->setText(Format("%7.3f", SetInOutDelay->value() / 60.0));
+    InOutDelayCounter->setText(Format("%7.3f", SetInOutDelay->value() / double(kStepsPerSecond)));
 }
 
 void TMainForm::SetOutputGainChange() {
@@ -253,9 +251,11 @@ void TMainForm::AutoDisturbClick() {
     }
     SetDisturbance->show();
     Loop1.AutoDisturbance = false;
-    // The slider takes over from the last automatic value, to the nearest whole unit.
-    const int position = std::clamp(10 * ToPixel(Loop1.Disturbance), SetDisturbance->minimum(),
-                                    SetDisturbance->maximum());
+    // The slider takes over from the last automatic value, to the nearest whole
+    // unit; the automatic value is always finite, and clamped before the cast.
+    const int position = static_cast<int>(std::clamp(10 * RoundHalfEven(Loop1.Disturbance),
+                                                     double(SetDisturbance->minimum()),
+                                                     double(SetDisturbance->maximum())));
     if (position != SetDisturbance->value())
         SetDisturbance->setValue(position);
     else
@@ -277,18 +277,13 @@ void TMainForm::ResetButtonClick() {
     SetReference->setValue(0);
     SetReferenceChange();
     SetSpeed.SetItemIndex(0);
-    Loop1.PauseRequested = false;
+    Loop1.CancelPauseRequest();
     PauseButton->setText("Pause");
 }
 
 void TMainForm::PauseButtonClick() {
-    if (Loop1.Paused) {
-        Loop1.Paused = false;
-        PauseButton->setText("Pause");
-    } else if (!Loop1.PauseRequested) {
-        Loop1.PauseRequested = true;
-        PauseButton->setText("Resume");
-    }
+    Loop1.PressPause();
+    PauseButton->setText(Loop1.OffersResume() ? "Resume" : "Pause");
 }
 
 void TMainForm::SetGraphsClick() {

@@ -35,32 +35,35 @@ public:
     ~TMainForm() override;
 
     // Model and drawing state (read by tests).
+    // The program's one generator, at its fixed default seed so the automatic
+    // disturbance is the same on every run.
+    shell::Uniform Random;
     SingleLoop Loop1;
     LoopGraph Graph;
     BlockDiagram Diagram1;
     bool GraphsOn = false;
 
     // Controls, named by their role.
-    QGroupBox *ControlPanel, *ActionsBox, *ProgramBox, *DiagramPanel;
+    QGroupBox *ControlPanel = nullptr, *ActionsBox = nullptr, *ProgramBox = nullptr, *DiagramPanel = nullptr;
     shell::RadioGroup SetSpeed, ShowSliders, AutoDisturb;
-    QPushButton *ResetButton, *PauseButton, *SetGraphs, *AboutButton, *ExitButton;
-    QWidget* Panel2;
-    shell::PaintBox* Diagram;
-    QFrame *ComparatorBox, *InputBox, *OutputBox, *FeedbackBox;
-    QWidget *ReferenceAdjustPanel, *PerceptualPanel, *ErrorPanel, *InputAdjustPanel,
-        *OutputAdjustPanel, *FeedbackAdjustPanel, *InputPanel, *OutputPanel, *FeedbackPanel,
-        *DisturbanceAdjustPanel;
-    QWidget *CVCircle, *BoundaryLabel;
-    QSlider *SetReference, *SetDisturbance, *SetInputGain, *SetInOutDelay, *SetOutputGain,
-        *SetOutputTC, *SetFeedbackGain, *SetScale;
-    QLineEdit *ReferenceCounter, *PerceptualCounter, *ErrorCounter, *InputCounter, *OutputCounter,
-        *FeedbackCounter, *DisturbanceCounter, *InputGainCounter, *InOutDelayCounter,
-        *OutputGainCounter, *OutputTCCounter, *FeedbackGainCounter;
-    QWidget *Panel1, *GraphControlsPanel, *GraphSelectPanel, *ColorKeyPanel, *SetScalePanel;
-    QGroupBox* GraphPanel;
-    shell::PaintBox* GraphSpace;
-    QListWidget* SetVariablesToGraph;
-    shell::TAboutBox* AboutBox;
+    QPushButton *ResetButton = nullptr, *PauseButton = nullptr, *SetGraphs = nullptr, *AboutButton = nullptr, *ExitButton = nullptr;
+    QWidget* Panel2 = nullptr;
+    shell::PaintBox* Diagram = nullptr;
+    QFrame *ComparatorBox = nullptr, *InputBox = nullptr, *OutputBox = nullptr, *FeedbackBox = nullptr;
+    QWidget *ReferenceAdjustPanel = nullptr, *PerceptualPanel = nullptr, *ErrorPanel = nullptr, *InputAdjustPanel = nullptr,
+        *OutputAdjustPanel = nullptr, *FeedbackAdjustPanel = nullptr, *InputPanel = nullptr, *OutputPanel = nullptr, *FeedbackPanel = nullptr,
+        *DisturbanceAdjustPanel = nullptr;
+    QWidget *CVCircle = nullptr, *BoundaryLabel = nullptr;
+    QSlider *SetReference = nullptr, *SetDisturbance = nullptr, *SetInputGain = nullptr, *SetInOutDelay = nullptr, *SetOutputGain = nullptr,
+        *SetOutputTC = nullptr, *SetFeedbackGain = nullptr, *SetScale = nullptr;
+    QLineEdit *ReferenceCounter = nullptr, *PerceptualCounter = nullptr, *ErrorCounter = nullptr, *InputCounter = nullptr, *OutputCounter = nullptr,
+        *FeedbackCounter = nullptr, *DisturbanceCounter = nullptr, *InputGainCounter = nullptr, *InOutDelayCounter = nullptr,
+        *OutputGainCounter = nullptr, *OutputTCCounter = nullptr, *FeedbackGainCounter = nullptr;
+    QWidget *Panel1 = nullptr, *GraphControlsPanel = nullptr, *GraphSelectPanel = nullptr, *ColorKeyPanel = nullptr, *SetScalePanel = nullptr;
+    QGroupBox* GraphPanel = nullptr;
+    shell::PaintBox* GraphSpace = nullptr;
+    QListWidget* SetVariablesToGraph = nullptr;
+    shell::TAboutBox* AboutBox = nullptr;
 
     // Handlers, as the controls call them.
     void SetReferenceChange();

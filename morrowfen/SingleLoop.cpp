@@ -1,6 +1,7 @@
 #include "SingleLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morrowfen {
 
@@ -16,51 +17,58 @@ void DelayLine::Clear() {
     writeIndex_ = 0;
 }
 
-double UniformSource::Next() {
-    // 53 random bits, as the double in [0, 1) they make.
-    const std::uint64_t a = engine_() >> 5, b = engine_() >> 6;
-    return (double(a) * 67108864.0 + double(b)) / 9007199254740992.0;
+void StepLoop(SingleLoop& loop, double manualDisturbance) {
+    loop.FeedbackQuantity = loop.FeedbackGain * loop.OutputQuantity;
+    loop.Disturbance = loop.AutoDisturbance ? loop.NextAutoDisturbance() : manualDisturbance;
+    loop.InputQuantity = loop.FeedbackQuantity + loop.Disturbance;
+    const int delay = loop.NormalSpeed ? loop.DelaySteps : kSlowFactor * loop.DelaySteps;
+    loop.Perception = loop.InputGainFactor * loop.Delay.Push(loop.InputQuantity, delay);
+    loop.Error = std::clamp(loop.Reference - loop.Perception, -SingleLoop::kErrorLimit,
+                            SingleLoop::kErrorLimit);
+    loop.OutputQuantity =
+        loop.OutputQuantity + (loop.OutputGainFactor * loop.Error - loop.OutputQuantity) *
+                                  loop.StepLength / loop.TimeConstant;
+    loop.OutputQuantity =
+        std::clamp(loop.OutputQuantity, -SingleLoop::kOutputLimit, SingleLoop::kOutputLimit);
 }
 
 double SingleLoop::NextAutoDisturbance() {
     const double dt = StepLength;
-    const double x = (random_.Next() - 0.5) * 1000;
+    const double x = (Random() - 0.5) * 1000;
     d1_ = d1_ + (x - d1_) / kAutoTau * dt;
     d2_ = d2_ + (d1_ - d2_) / kAutoTau * dt;
     d3_ = d3_ + (d2_ - d3_) * dt / kAutoTau;
     return d3_;
 }
 
-void SingleLoop::Step(double manualDisturbance) {
-    FeedbackQuantity = FeedbackGain * OutputQuantity;
-    Disturbance = AutoDisturbance ? NextAutoDisturbance() : manualDisturbance;
-    InputQuantity = FeedbackQuantity + Disturbance;
-    const int delay = NormalSpeed ? DelaySteps : 10 * DelaySteps;
-    Perception = InputGainFactor * Delay.Push(InputQuantity, delay);
-    Error = std::clamp(Reference - Perception, -kErrorLimit, kErrorLimit);
-    OutputQuantity = OutputQuantity +
-                     (OutputGainFactor * Error - OutputQuantity) * StepLength / TimeConstant;
-    OutputQuantity = std::clamp(OutputQuantity, -kOutputLimit, kOutputLimit);
-}
-
 void SingleLoop::Init(int delaySteps) {
-    Reference = Disturbance = InputQuantity = 0;
-    InputGainFactor = 1.0;
-    DelaySteps = delaySteps;
-    Perception = Error = OutputQuantity = 0;
-    OutputGainFactor = 100;
-    TimeConstant = 33;
-    FeedbackQuantity = 0;
-    FeedbackGain = 1;
-    Delay.Clear();
-    NormalSpeed = true;
-    Paused = false;
-    StepLength = 1.0 / 60;
+    SingleLoop start;
+    start.DelaySteps = delaySteps;
+    start.AutoDisturbance = AutoDisturbance;
+    start.PauseRequested = PauseRequested;
+    start.Random = std::move(Random);
+    start.d1_ = d1_;
+    start.d2_ = d2_;
+    start.d3_ = d3_;
+    *this = std::move(start);
 }
 
 void SingleLoop::SetSpeed(bool normal) {
     NormalSpeed = normal;
-    StepLength = normal ? 1.0 / 60 : 1.0 / 600;
+    StepLength = normal ? 1.0 / kStepsPerSecond : 1.0 / (kSlowFactor * kStepsPerSecond);
+}
+
+void SingleLoop::PressPause() {
+    if (Paused)
+        Paused = false;
+    else
+        PauseRequested = true;
+}
+
+void SingleLoop::TickMarkDrawn() {
+    if (!PauseRequested) return;
+    Paused = true;
+    PauseRequested = false;
 }
 
 }  // namespace morrowfen

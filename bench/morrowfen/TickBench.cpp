@@ -1,5 +1,5 @@
 // One Morrowfen tick (model step, counters, graph column on a 1280-pixel-wide
-// picture), reported as a fraction of its 1/60 s period.
+// picture), reported as a fraction of its period.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,7 +24,7 @@ void BM_MorrowfenTick(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) form.StepLoop();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    benchsupport::ReportFractionOfPeriod(state, elapsed.count(), 60.0);
+    benchsupport::ReportFractionOfPeriod(state, elapsed.count(), morrowfen::kStepsPerSecond);
 }
 BENCHMARK(BM_MorrowfenTick)->Unit(benchmark::kMicrosecond);
 

@@ -162,6 +162,8 @@ TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
     form.AutoDisturb.Items[1]->click();
     EXPECT_FALSE(form.SetDisturbance->isVisible());
     Steps(3);
+    // The window's generator keeps its fixed start seed: the third value of every run.
+    EXPECT_EQ(form.Loop1.Disturbance, 0x1.858d848191082p-6);
     EXPECT_EQ(form.DisturbanceCounter->text(), shell::Format("%7.2f", form.Loop1.Disturbance));
     struct Case {
         double automatic;
