@@ -17,7 +17,7 @@ class InstantClock final : public shell::Clock {
   public:
     shell::Ticks Frequency() const override { return 1'000'000'000; }
     shell::Ticks Now() override { return now_ += 1'000'000'000; }
-    void Sleep(shell::Ticks) override {}
+    void SleepUntil(shell::Ticks) override {}
 
   private:
     shell::Ticks now_ = 0;

@@ -1,9 +1,24 @@
 #include "PacedLoop.h"
 
+#include <algorithm>
+
 namespace shell {
 
+WakeMargin::WakeMargin(Ticks frequency)
+    : allowance_(static_cast<Ticks>(kAllowanceSeconds * double(frequency))),
+      max_(static_cast<Ticks>(kMaxSeconds * double(frequency))),
+      margin_(static_cast<Ticks>(kStartSeconds * double(frequency))) {}
+
+void WakeMargin::Record(Ticks target, Ticks woke) {
+    overshoots_[next_] = std::max<Ticks>(0, woke - target);
+    next_ = (next_ + 1) % kWindow;
+    count_ = std::min(count_ + 1, kWindow);
+    const Ticks latest = *std::max_element(overshoots_, overshoots_ + count_);
+    margin_ = std::min(max_, latest + allowance_);
+}
+
 PacedLoop::PacedLoop(LoopConfig config, Clock& clock, EventPump& pump)
-    : config_(config), clock_(clock), pump_(pump) {
+    : config_(config), wake_(clock.Frequency()), clock_(clock), pump_(pump) {
     CounterFrequency = clock_.Frequency();
     LastTick = clock_.Now();
 }
@@ -26,8 +41,7 @@ bool PacedLoop::EndReached(Ticks elapsed, double period) const {
 
 void PacedLoop::WaitForPeriod() {
     const double period = static_cast<double>(CounterFrequency) / config_.StepsPerSecond;
-    const bool mayRest = config_.StepsPerSecond <= kRestBelowRate;
-    const double spinMargin = kSpinMarginSeconds * static_cast<double>(CounterFrequency);
+    const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
     Ticks now = 0;
     for (;;) {
         // The counter is read before events are processed, so elapsed is
@@ -36,14 +50,22 @@ void PacedLoop::WaitForPeriod() {
         if (config_.Events == WaitEvents::Inside) pump_.ProcessPendingEvents();
         const Ticks elapsed = now - LastTick;
         if (EndReached(elapsed, period)) break;
-        const double remaining = period - static_cast<double>(elapsed);
-        if (mayRest && remaining > 2 * spinMargin) {
-            const auto rest = static_cast<Ticks>(remaining - spinMargin);
-            if (config_.Events == WaitEvents::Inside)
-                pump_.WaitForEvents(rest);
-            else
-                clock_.Sleep(rest);
+        if (config_.SpinOnly) continue;
+        // Most of the wait is spent asleep; only the learned margin before
+        // the deadline is spun, so the end comes as exactly as a spin gives.
+        // The margin is capped at half a period, so that at high rates the
+        // wait keeps sleeping part of each period and keeps learning.
+        const double margin = std::min(double(wake_.Margin()), period / 2);
+        const double spare = period - static_cast<double>(elapsed) - margin;
+        if (spare < kMinSleepSeconds * static_cast<double>(CounterFrequency)) continue;
+        if (config_.Events == WaitEvents::Inside && spare > eventBlock) {
+            // Blocked in the event loop, input is handled the moment it comes.
+            pump_.WaitForEvents(static_cast<Ticks>(spare - eventBlock / 2));
+            continue;
         }
+        const Ticks target = now + static_cast<Ticks>(spare);
+        clock_.SleepUntil(target);
+        wake_.Record(target, clock_.Now());
     }
     LastTick = now;
     if (config_.Events == WaitEvents::After) pump_.ProcessPendingEvents();

@@ -16,8 +16,9 @@ public:
     virtual ~Clock() = default;
     virtual Ticks Frequency() const = 0;  // counts per second
     virtual Ticks Now() = 0;              // monotonic counter value
-    // Sleeps about `counts` without processing events (the fake just advances).
-    virtual void Sleep(Ticks counts) = 0;
+    // Sleeps until the counter reaches `deadline` (or a little later) without
+    // processing events; returns at once when it is already past.
+    virtual void SleepUntil(Ticks deadline) = 0;
 };
 
 // Window-event processing as the loop needs it.
@@ -39,6 +40,32 @@ struct LoopConfig {
     double StepsPerSecond = 60;
     WaitEvents Events = WaitEvents::None;
     WaitEnd End = WaitEnd::AtLeast;
+    // Waits by reading the counter alone, never sleeping (for measurements
+    // that need every pass of the wait).
+    bool SpinOnly = false;
+};
+
+// How early to wake from a sleep so that the wait still ends on time: learned
+// from how late recent wakeups came. The margin is the latest of the last
+// `kWindow` overshoots plus a small allowance, so one late wakeup raises it at
+// once and it falls back when `kWindow` wakeups in a row have come on time.
+class WakeMargin {
+public:
+    explicit WakeMargin(Ticks frequency);
+    Ticks Margin() const { return margin_; }
+    // Records that a sleep meant to end at `target` ended at `woke`.
+    void Record(Ticks target, Ticks woke);
+
+    static constexpr int kWindow = 64;
+    static constexpr double kStartSeconds = 200e-6;     // before anything is learned
+    static constexpr double kAllowanceSeconds = 20e-6;  // on top of the latest overshoot
+    static constexpr double kMaxSeconds = 2e-3;
+
+private:
+    Ticks overshoots_[kWindow] = {};
+    int next_ = 0;
+    int count_ = 0;
+    Ticks allowance_, max_, margin_;
 };
 
 // The loop state of one demo window and its idle handler.
@@ -63,15 +90,21 @@ public:
     Ticks CounterFrequency = 0;
     Ticks LastTick = 0;
 
-    // Below this rate the wait rests until shortly before the deadline instead
-    // of spinning the whole period; above it, resting costs more than it saves.
-    static constexpr double kRestBelowRate = 500;
-    static constexpr double kSpinMarginSeconds = 0.0015;
+    const WakeMargin& Wake() const { return wake_; }
+
+    // Below this much time to spare, a wait that handles events inside it
+    // sleeps the counter's way instead of blocking in the event loop, whose
+    // time-outs are whole milliseconds.
+    static constexpr double kEventBlockSeconds = 0.002;
+    // A sleep shorter than this costs more than it saves (the periods of
+    // 60,000 steps a second are only spun).
+    static constexpr double kMinSleepSeconds = 30e-6;
 
 private:
     bool EndReached(Ticks elapsed, double period) const;
 
     LoopConfig config_;
+    WakeMargin wake_;
     Clock& clock_;
     EventPump& pump_;
 };

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <chrono>
+#include <cerrno>
 #include <ctime>
+
+#include <sys/prctl.h>
 
 namespace shell {
 
@@ -13,10 +16,19 @@ Ticks SteadyClock::Now() {
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void SteadyClock::Sleep(Ticks counts) {
-    if (counts <= 0) return;
-    timespec ts{static_cast<time_t>(counts / 1'000'000'000), static_cast<long>(counts % 1'000'000'000)};
-    clock_nanosleep(CLOCK_MONOTONIC, 0, &ts, nullptr);
+SteadyClock::SteadyClock() {
+    // Timer slack lets the kernel defer a wakeup to batch it with others
+    // (50 us by default); the wait needs its wakeups on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
+
+void SteadyClock::SleepUntil(Ticks deadline) {
+    if (deadline <= 0) return;
+    // steady_clock is CLOCK_MONOTONIC on Linux, so the deadline is absolute there.
+    const timespec ts{static_cast<time_t>(deadline / 1'000'000'000),
+                      static_cast<long>(deadline % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
 }
 
 QtEventPump::QtEventPump(Clock& clock) : clock_(clock) {

@@ -11,12 +11,15 @@ class QAbstractEventDispatcher;
 
 namespace shell {
 
-// steady_clock in nanoseconds (frequency 1e9).
+// steady_clock in nanoseconds (frequency 1e9). Sleeps to an absolute
+// deadline with the thread's timer slack at its smallest, so the kernel wakes
+// it within tens of microseconds, ahead of busy processes.
 class SteadyClock final : public Clock {
 public:
+    SteadyClock();
     Ticks Frequency() const override { return 1'000'000'000; }
     Ticks Now() override;
-    void Sleep(Ticks counts) override;
+    void SleepUntil(Ticks deadline) override;
 };
 
 // Processes Qt events; WaitForEvents blocks in the event loop with a precise

@@ -22,11 +22,13 @@ public:
         now += AutoAdvance;
         return value;
     }
-    void Sleep(shell::Ticks counts) override {
+    // Wakes `LateBy` counts after the deadline.
+    void SleepUntil(shell::Ticks deadline) override {
         ++sleeps;
-        if (counts > 0) now += counts;
+        if (deadline > now) now = deadline + LateBy;
     }
     shell::Ticks now = 0;
+    shell::Ticks LateBy = 0;
     shell::Ticks AutoAdvance = 0;
     int reads = 0;
     int sleeps = 0;

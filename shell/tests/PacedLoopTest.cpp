@@ -27,9 +27,10 @@ struct Probe {
     }
 };
 
-// 1 MHz fake counter at 1000 steps a second: a period of 1000 counts, fast
-// enough that the wait spins (no resting), so every pass is visible.
+// 1 MHz fake counter at 1000 steps a second: a period of 1000 counts; the
+// schedule tests spin only, so every pass of the wait is visible.
 constexpr double kRate = 1000;
+constexpr bool kSpinOnly = true;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ TEST(PacedLoop, FirstCallSetsUpWithoutStepAndWaitsFromCreation) {
     FakeClock clock;
     clock.now = 5000;
     FakePump pump(clock);
-    PacedLoop loop({kRate, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
+    PacedLoop loop({kRate, WaitEvents::None, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
     EXPECT_EQ(loop.LastTick, 5000);
     EXPECT_EQ(loop.LoopState, 0);
     Probe probe;
@@ -61,7 +62,7 @@ TEST(PacedLoop, FirstCallSetsUpWithoutStepAndWaitsFromCreation) {
 TEST(PacedLoop, SlowTickIsFollowedAtOnceWithoutBurst) {
     FakeClock clock;
     FakePump pump(clock);
-    PacedLoop loop({kRate, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
+    PacedLoop loop({kRate, WaitEvents::None, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
     Probe probe;
     probe.Attach(loop);
     clock.AutoAdvance = 10;
@@ -90,7 +91,7 @@ TEST(PacedLoop, SlowTickIsFollowedAtOnceWithoutBurst) {
 TEST(PacedLoop, PausedDemoStillWaitsAndAnswersEvents) {
     FakeClock clock;
     FakePump pump(clock);
-    PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast}, clock, pump);
+    PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
     Probe probe;
     probe.Attach(loop);
     clock.AutoAdvance = 250;
@@ -117,7 +118,7 @@ TEST(PacedLoop, EventsInsideAfterOrNotAtAll) {
                          Case{WaitEvents::None, 0}}) {
         FakeClock clock;
         FakePump pump(clock);
-        PacedLoop loop({kRate, c.events, WaitEnd::AtLeast}, clock, pump);
+        PacedLoop loop({kRate, c.events, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
         clock.AutoAdvance = 250;  // reads at 0 (creation), 250, 500, 750, 1000
         loop.WaitForPeriod();
         EXPECT_EQ(pump.processed, c.expectedProcessed) << int(c.events);
@@ -128,7 +129,7 @@ TEST(PacedLoop, EventsInsideAfterOrNotAtAll) {
 TEST(PacedLoop, CounterIsReadBeforeEventsAreProcessed) {
     FakeClock clock;
     FakePump pump(clock);
-    PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast}, clock, pump);
+    PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
     clock.AutoAdvance = 400;
     // Events that take time after the read do not shorten that pass's elapsed.
     pump.OnProcess = [&] { clock.now += 50; };
@@ -142,34 +143,72 @@ TEST(PacedLoop, EndConditionAtLeastOrGreater) {
          {std::pair{WaitEnd::AtLeast, 1000}, std::pair{WaitEnd::Greater, 1100}}) {
         FakeClock clock;
         FakePump pump(clock);
-        PacedLoop loop({kRate, WaitEvents::None, end}, clock, pump);
+        PacedLoop loop({kRate, WaitEvents::None, end, kSpinOnly}, clock, pump);
         clock.AutoAdvance = 100;
         loop.WaitForPeriod();
         EXPECT_EQ(loop.LastTick, expected);
     }
 }
 
-TEST(PacedLoop, SlowRatesRestUntilShortlyBeforeTheDeadline) {
-    FakeClock clock;  // 1 MHz: a 60/s period is 16667 counts, the spin margin 1500
+// The wait sleeps most of the period and spins only the learned margin
+// before the deadline, whatever the rate; the schedule stays exact.
+TEST(PacedLoop, WaitSleepsUntilTheMarginBeforeTheDeadline) {
+    for (const auto& [rate, events] : {std::pair{60.0, WaitEvents::None},
+                                       std::pair{60.0, WaitEvents::Inside},
+                                       std::pair{6000.0, WaitEvents::Inside}}) {
+        SCOPED_TRACE(rate);
+        FakeClock clock;  // 1 MHz
+        FakePump pump(clock);
+        PacedLoop loop({rate, events, WaitEnd::AtLeast}, clock, pump);
+        const auto period = static_cast<shell::Ticks>(1e6 / rate);
+        clock.AutoAdvance = 1;
+        for (int i = 1; i <= 3; ++i) {
+            const shell::Ticks start = loop.LastTick;
+            loop.WaitForPeriod();
+            EXPECT_GE(loop.LastTick - start, period);
+            EXPECT_LE(loop.LastTick - start, period + 1);
+        }
+        EXPECT_GE(clock.sleeps, 3);
+        // Reads after the last sleep: the spin over the margin, one count a read.
+        EXPECT_LE(clock.reads, 3 * (loop.Wake().Margin() + 10));
+    }
+    // At 60,000 a second the period is shorter than any margin: the wait spins.
+    FakeClock clock;
     FakePump pump(clock);
-    PacedLoop none({60, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
-    clock.AutoAdvance = 10;
-    none.WaitForPeriod();
-    EXPECT_EQ(clock.sleeps, 1);
-    EXPECT_EQ(pump.waits, 0);
-    EXPECT_GE(none.LastTick, 16667);
-    EXPECT_LT(none.LastTick, 16667 + 10);
-
-    PacedLoop inside({60, WaitEvents::Inside, WaitEnd::AtLeast}, clock, pump);
-    const shell::Ticks start = inside.LastTick;
-    inside.WaitForPeriod();
-    EXPECT_EQ(pump.waits, 1);
-    EXPECT_GE(inside.LastTick - start, 16667);
-    EXPECT_LT(inside.LastTick - start, 16667 + 10);
-
-    // At 6000 a second the wait only spins.
-    PacedLoop fast({6000, WaitEvents::Inside, WaitEnd::AtLeast}, clock, pump);
+    PacedLoop fast({60000, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
+    clock.AutoAdvance = 1;
     fast.WaitForPeriod();
-    EXPECT_EQ(pump.waits, 1);
-    EXPECT_EQ(clock.sleeps, 1);
+    EXPECT_EQ(clock.sleeps, 0);
+}
+
+// Late wakeups raise the margin at once; once wakeups come on time again
+// for a whole window of them, it falls back.
+TEST(PacedLoop, LearnedMarginGrowsWithLateWakeupsAndShrinksBack) {
+    FakeClock clock;
+    FakePump pump(clock);
+    PacedLoop loop({60, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
+    clock.AutoAdvance = 1;
+    auto waits = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const shell::Ticks start = loop.LastTick;
+            loop.WaitForPeriod();
+            // Even with late wakeups, no wait overruns by more than a late wakeup.
+            EXPECT_LE(loop.LastTick - start, 16667 + clock.LateBy + 1);
+        }
+    };
+    waits(shell::WakeMargin::kWindow);
+    const shell::Ticks quiet = loop.Wake().Margin();
+    EXPECT_LE(quiet, 30);  // on-time wakeups: the allowance alone (20 us) and a read or two
+
+    clock.LateBy = 400;  // a busy machine wakes the sleeper 0.4 ms late
+    waits(2);
+    EXPECT_GE(loop.Wake().Margin(), 400);
+    // With the margin learned, the late wakeup no longer makes the wait late.
+    const shell::Ticks start = loop.LastTick;
+    loop.WaitForPeriod();
+    EXPECT_LE(loop.LastTick - start, 16667 + 1);
+
+    clock.LateBy = 0;
+    waits(shell::WakeMargin::kWindow + 1);
+    EXPECT_EQ(loop.Wake().Margin(), quiet);
 }
