@@ -1,6 +1,7 @@
 #include "PacingProbe.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,10 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace benchsupport {
 
@@ -24,6 +29,41 @@ double NowSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The N of "--load N", or 0.
+int LoadOption() {
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype at = args.indexOf("--load");
+    return at >= 0 && at + 1 < args.size() ? std::max(0, args[at + 1].toInt()) : 0;
+}
+
+// CPU-bound child processes, as when a student compiles beside the demonstration.
+class BusyProcesses {
+public:
+    explicit BusyProcesses(int count) {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            if (pid > 0) children_.push_back(pid);
+        }
+    }
+    ~BusyProcesses() {
+        for (pid_t pid : children_) kill(pid, SIGKILL);
+        for (pid_t pid : children_) waitpid(pid, nullptr, 0);
+    }
+
+private:
+    std::vector<pid_t> children_;
+};
+
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -38,18 +78,28 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     std::vector<double> starts;
     starts.reserve(static_cast<size_t>(seconds * loop.StepsPerSecond() * 1.2) + 16);
     auto tick = loop.SimulationTick;
-    loop.SimulationTick = [&starts, tick] {
+    // The ticks' own CPU time is measured where that costs little beside a tick.
+    const bool timeTicks = loop.StepsPerSecond() <= 10000;
+    double tickCpu = 0;
+    loop.SimulationTick = [&starts, &tickCpu, tick, timeTicks] {
         starts.push_back(NowSeconds());
+        if (!timeTicks) return tick();
+        const double before = ThreadCpuSeconds();
         tick();
+        tickCpu += ThreadCpuSeconds() - before;
     };
+    const int busy = LoadOption();
+    BusyProcesses load(busy);
 
     window.showMaximized();
     // Let the window settle (first-call setup, first paints) before measuring.
-    const double settle = 0.5;
+    const double settle = 1.0;
     double cpuStart = 0, wallStart = 0;
     size_t firstIndex = 0;
+    double tickCpuStart = 0;
     QTimer::singleShot(int(settle * 1000), [&] {
         cpuStart = CpuSeconds();
+        tickCpuStart = tickCpu;
         wallStart = NowSeconds();
         firstIndex = starts.size();
     });
@@ -70,6 +120,8 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
         report.stepsPerSecond = span > 0 ? double(starts.size() - firstIndex - 1) / span : 0;
     }
     report.cpuPerWall = wall > 0 ? cpu / wall : 0;
+    report.tickCpuPerWall = wall > 0 && timeTicks ? (tickCpu - tickCpuStart) / wall : 0;
+    report.busyProcesses = busy;
     const double period = 1.0 / report.targetRate;
     std::vector<double> jitter;
     for (size_t i = firstIndex + 1; i < starts.size(); ++i)
@@ -80,11 +132,13 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
 }
 
 void PrintPacingReport(const QString& name, const PacingReport& r) {
-    std::printf("%s pacing over %.2f s\n", qPrintable(name), r.seconds);
+    std::printf("%s pacing over %.2f s with %d busy processes\n", qPrintable(name), r.seconds,
+                r.busyProcesses);
     std::printf("  steps per second   %.2f of %.0f (ratio %.4f)\n", r.stepsPerSecond, r.targetRate,
                 r.stepsPerSecond / r.targetRate);
     std::printf("  tick-start jitter  p50 %.1f us, p99 %.1f us\n", r.jitterP50Us, r.jitterP99Us);
-    std::printf("  CPU per wall s     %.3f\n", r.cpuPerWall);
+    std::printf("  CPU per wall s     %.3f (ticks %.3f, the rest %.3f)\n", r.cpuPerWall,
+                r.tickCpuPerWall, r.cpuPerWall - r.tickCpuPerWall);
 }
 
 }  // namespace benchsupport

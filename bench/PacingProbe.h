@@ -16,10 +16,14 @@ struct PacingReport {
     double jitterP50Us = 0;     // |gap between tick starts - period|, median, microseconds
     double jitterP99Us = 0;     // the same, 99th percentile
     double cpuPerWall = 0;      // process CPU seconds per wall second
+    double tickCpuPerWall = 0;  // of that, the ticks themselves (model and drawing)
+    int busyProcesses = 0;      // CPU-bound processes running alongside
 };
 
 // Shows `window` (already constructed by the caller), lets the event loop run
-// for `seconds`, and reports on the ticks it took.
+// for `seconds`, and reports on the ticks it took. With "--load N" on the
+// command line, N CPU-bound child processes run for the length of the probe
+// (and are ended after it), so figures under load are measured alike.
 PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds);
 
 // Prints the report as one readable block.

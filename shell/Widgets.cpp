@@ -76,7 +76,8 @@ void PaintBox::SizePictureToBox() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-    if (OnPaint) OnPaint();
+    // Before the first layout has made the picture there is nothing to draw on.
+    if (OnPaint && !Shown().isNull()) OnPaint();
     QPainter painter(this);
     const QImage& shown = Shown();
     const QRect r = event->rect();
