@@ -193,8 +193,7 @@ TEST(GrUtils5, DrawFacesFillsSolidlyInTheShadedColour) {
     QImage picture(200, 160, QImage::Format_RGB32);
     ClearBitmap(0x000000, picture);
     DrawFaces(*g, faces, picture);
-    // The nearest faces (around the pole pointing at the viewer... here the
-    // far pole is at +z, so the middle shows the faces of the near side).
+    // The middle shows the faces round the near pole (z = -R), drawn last.
     EXPECT_NE(picture.pixel(100, 80) & 0xFFFFFF, 0u);
     EXPECT_EQ(picture.pixel(2, 2) & 0xFFFFFF, 0u);
     // Only shades of red: no antialiased blend of another colour.
