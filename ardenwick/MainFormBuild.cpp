@@ -39,7 +39,8 @@ QGroupBox* Group(QWidget* parent, const QString& caption, const QRect& geometry)
 }
 
 QLabel* KeyText(QWidget* parent, const QString& text, int y, TColor colour, int x = 12) {
-    QLabel* label = MakeLabel(parent, text, QRect(x, y, 160, 18), GroupFont());
+    // As wide as the box allows inside its frame.
+    QLabel* label = MakeLabel(parent, text, QRect(x, y, parent->width() - x - 8, 18), GroupFont());
     SetTextColour(label, colour);
     return label;
 }

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QStyleOptionGroupBox>
 #include <string>
@@ -22,11 +21,14 @@
 
 #include "AboutBox.h"
 #include "InstructForm.h"
+#include "ardenwick/MainForm.h"
 #include "dravik/MainForm.h"
 #include "fenwold/MainForm.h"
 #include "galdony/MainForm.h"
+#include "kelvane/MainForm.h"
 #include "menu/Main.h"
 #include "morrowfen/MainForm.h"
+#include "zolkin/MainForm.h"
 
 namespace {
 
@@ -74,7 +76,9 @@ std::vector<std::string> GroupBoxOverlaps(QWidget& window) {
             const QRect g = child->geometry();
             if (g.intersects(label) || !inside.contains(g))
                 found.push_back((box->title() + ": " + child->metaObject()->className() + " " +
-                                 child->objectName())
+                                 child->objectName() +
+                                 QString(" at %1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(
+                                     g.height()))
                                     .toStdString());
         }
     }
@@ -86,19 +90,12 @@ std::vector<std::string> SlidersAgainstTheirKeys(QWidget& window) {
     std::vector<std::string> found;
     for (QSlider* slider : window.findChildren<QSlider*>()) {
         if (slider->orientation() != Qt::Vertical) continue;
+        // The thumb's distance from the top, on a fine scale so that one step
+        // of a long range still shows (as the style places the handle).
         auto thumbY = [slider] {
-            QStyleOptionSlider option;
-            option.initFrom(slider);
-            option.orientation = Qt::Vertical;
-            option.minimum = slider->minimum();
-            option.maximum = slider->maximum();
-            option.sliderPosition = slider->sliderPosition();
-            option.sliderValue = slider->value();
-            option.upsideDown = !slider->invertedAppearance();
-            return slider->style()
-                ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-                .center()
-                .y();
+            return QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(),
+                                                   slider->value(), 1'000'000,
+                                                   !slider->invertedAppearance());
         };
         const int start = slider->value();
         slider->setValue((slider->minimum() + slider->maximum()) / 2);
@@ -152,9 +149,12 @@ TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
 INSTANTIATE_TEST_SUITE_P(
     Demos, FirstLayout,
     ::testing::Values(
+        DemoCase{"Ardenwick", [] { return std::make_unique<ardenwick::TMainForm>(); }},
         DemoCase{"Morrowfen", [] { return std::make_unique<morrowfen::TMainForm>(); }},
         DemoCase{"Fenwold", [] { return std::make_unique<fenwold::TMainForm>(); }},
         DemoCase{"Galdony", [] { return std::make_unique<galdony::TMainForm>(); }},
+        DemoCase{"Kelvane", [] { return std::make_unique<kelvane::TMainForm>(); }},
+        DemoCase{"Zolkin", [] { return std::make_unique<zolkin::TMainForm>(); }},
         DemoCase{"Dravik", [] { return std::make_unique<dravik::TMainForm>(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
