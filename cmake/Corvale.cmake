@@ -32,10 +32,24 @@ function(corvale_demo_folder name out)
 endfunction()
 
 # corvale_install_demo(<executable target>)
-# Places a demonstration where the launcher looks for it in the installed suite.
+# Places a demonstration where the launcher looks for it in the installed suite,
+# and gives its windows the program's icon (resources/<program>/corvale-<program>.svg).
 function(corvale_install_demo target)
   corvale_demo_folder(${target} folder)
   install(TARGETS ${target} RUNTIME DESTINATION ${folder})
+  string(TOLOWER ${target} program)
+  corvale_embed_icon(${target} ${CORVALE_SOURCE_DIR}/resources/${program}/corvale-${program}.svg)
+endfunction()
+
+# corvale_embed_icon(<target> <icon.svg>)
+# Embeds a program's icon as the resource ":/icons/<icon.svg>", which its main()
+# sets as the application's window icon. Qt draws it with its SVG image plugin.
+function(corvale_embed_icon target icon)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "no icon ${icon} for ${target}")
+  endif()
+  get_filename_component(folder ${icon} DIRECTORY)
+  qt_add_resources(${target} "${target}_icon" PREFIX "/icons" BASE ${folder} FILES ${icon})
 endfunction()
 
 # corvale_embed_instructions(<library target> <document>)

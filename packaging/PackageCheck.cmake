@@ -1,0 +1,132 @@
+# Builds the Debian package from a build folder and checks it: its layout, the
+# `corvale` command, the desktop entries, icons and metadata, its control
+# fields, and what desktop-file-validate, appstreamcli and lintian say of it.
+# Expects BUILD (the build folder), WORK (a scratch folder), CORVALE_SOURCE_DIR,
+# APP_ID, VERSION, SUITE (the suite folder in the package) and DEMOS (the
+# demonstrations, separated by commas).
+include("${CORVALE_SOURCE_DIR}/cmake/Corvale.cmake")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "${command} failed (${result}):\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# require(<condition as if() takes it> <message>)
+function(require condition text)
+  cmake_language(EVAL CODE "if(${condition})\nset(holds TRUE)\nelse()\nset(holds FALSE)\nendif()")
+  if(NOT holds)
+    message(FATAL_ERROR "${text}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+run(cpack -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}")
+file(GLOB debs "${WORK}/*.deb")
+list(LENGTH debs count)
+require("count EQUAL 1" "expected one package in ${WORK}, found: ${debs}")
+message(STATUS "Built ${debs}")
+
+# The contents, as paths without the leading "." of dpkg-deb's listing.
+run(dpkg-deb -c "${debs}")
+string(REGEX REPLACE "\n$" "" listing "${out}")
+string(REPLACE "\n" ";" listing "${listing}")
+set(paths "")
+set(modes "")
+foreach(line ${listing})
+  if(line MATCHES "^([-dl][-rwxsStT]+) [^ ]+ +[0-9]+ [0-9-]+ [0-9:]+ \\.(/.*)$")
+    set(mode "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "/$" "" path "${CMAKE_MATCH_2}")
+    list(APPEND paths "${path}")
+    set(mode_${path} "${mode}")
+  endif()
+endforeach()
+function(expect_file path mode)
+  list(FIND paths "${path}" found)
+  require("NOT found EQUAL -1" "the package lacks ${path}")
+  require("\"${mode_${path}}\" MATCHES \"^${mode}$\"" "${path} has mode ${mode_${path}}, expected ${mode}")
+endfunction()
+
+# The suite folder: the launcher at its top, each demonstration in its folder.
+expect_file(${SUITE}/Menu "-rwxr-xr-x")
+string(REPLACE "," ";" DEMOS "${DEMOS}")
+foreach(demo ${DEMOS})
+  corvale_demo_folder(${demo} folder)
+  expect_file(${SUITE}/${folder}/${demo} "-rwxr-xr-x")
+endforeach()
+# Nothing of the build or of the tests is shipped.
+foreach(path ${paths})
+  require("NOT path MATCHES \"probe|test|bench|/usr/local|_CPack\"" "unexpected ${path} in the package")
+endforeach()
+
+# The command, the entries, the icons, the metadata and the Debian documents.
+expect_file(/usr/bin/corvale "-rwxr-xr-x")
+set(entries ${APP_ID})
+set(icons corvale-menu)
+foreach(demo ${DEMOS})
+  list(APPEND entries ${APP_ID}.${demo})
+  string(TOLOWER ${demo} program)
+  list(APPEND icons corvale-${program})
+endforeach()
+foreach(entry ${entries})
+  expect_file(/usr/share/applications/${entry}.desktop "-rw-r--r--")
+endforeach()
+foreach(icon ${icons})
+  expect_file(/usr/share/icons/hicolor/scalable/apps/${icon}.svg "-rw-r--r--")
+endforeach()
+expect_file(/usr/share/metainfo/${APP_ID}.metainfo.xml "-rw-r--r--")
+expect_file(/usr/share/doc/corvale/copyright "-rw-r--r--")
+expect_file(/usr/share/doc/corvale/changelog.gz "-rw-r--r--")
+expect_file(/usr/share/man/man1/corvale.1.gz "-rw-r--r--")
+
+# Control fields: name, version from the project, maintainer, description and
+# the libraries dpkg-shlibdeps found, beside the plugins Qt loads itself.
+run(dpkg-deb -f "${debs}" Package Version Maintainer Description Depends Section)
+set(control "${out}")
+foreach(field "Package: corvale" "Version: ${VERSION}" "Maintainer: [^<\n]+ <[^>\n]+@[^>\n]+>"
+              "Description: [a-z]" "Depends: .*libc6 " "Depends: .*libqt6widgets6 "
+              "Depends: .*libqt6svg6" "Depends: .*libjpeg" "Depends: .*fonts-liberation")
+  require("control MATCHES \"${field}\"" "control fields lack '${field}':\n${control}")
+endforeach()
+
+# Unpacked: the command starts the launcher from the suite folder, and every
+# demonstration's entry starts its program from its own folder.
+set(root "${WORK}/root")
+run(dpkg-deb -x "${debs}" "${root}")
+file(READ "${root}/usr/bin/corvale" script)
+require("script MATCHES \"\ncd ${SUITE} [^\n]*\nexec ./Menu\"" "/usr/bin/corvale does not start ${SUITE}/Menu:\n${script}")
+set(applications "${root}/usr/share/applications")
+foreach(demo ${DEMOS})
+  corvale_demo_folder(${demo} folder)
+  string(TOLOWER ${demo} program)
+  file(STRINGS "${applications}/${APP_ID}.${demo}.desktop" lines)
+  foreach(expected "Path=${SUITE}/${folder}" "Exec=${SUITE}/${folder}/${demo}"
+                   "Icon=corvale-${program}" "Categories=Education;Science;")
+    list(FIND lines "${expected}" found)
+    require("NOT found EQUAL -1" "${APP_ID}.${demo}.desktop lacks '${expected}'")
+  endforeach()
+endforeach()
+file(STRINGS "${applications}/${APP_ID}.desktop" lines)
+foreach(expected "Exec=corvale" "Icon=corvale-menu" "Categories=Education;Science;")
+  list(FIND lines "${expected}" found)
+  require("NOT found EQUAL -1" "${APP_ID}.desktop lacks '${expected}'")
+endforeach()
+
+# The validators: entries, metadata, and lintian on the whole package.
+foreach(entry ${entries})
+  # Hints pass: Education and Science are both main categories on purpose.
+  run(desktop-file-validate "${applications}/${entry}.desktop")
+  require("NOT out MATCHES \"(error|warning):\"" "desktop-file-validate on ${entry}.desktop:\n${out}")
+endforeach()
+run(appstreamcli validate --no-net "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
+# lintian exits with 1 when it reports errors and with more when it cannot run.
+execute_process(COMMAND lintian --no-cfg "${debs}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+require("result MATCHES \"^[01]$\"" "lintian did not run (${result}): ${err}")
+message(STATUS "lintian:\n${out}")
+require("NOT out MATCHES \"(^|\n)E: \"" "lintian reports errors")
+file(REMOVE_RECURSE "${WORK}")
