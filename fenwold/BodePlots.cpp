@@ -12,9 +12,10 @@
 namespace fenwold {
 
 void DrawBodeAxes(QImage& picture, int fontPixels) {
-    const BodeGeometry g(picture.width(), picture.height());
+    const QSize size = shell::LogicalSize(picture);
+    const BodeGeometry g(size.width(), size.height());
     QPainter p(&picture);
-    p.fillRect(picture.rect(), shell::Q(shell::clCream));
+    p.fillRect(shell::LogicalRect(picture), shell::Q(shell::clCream));
     p.setPen(QPen(shell::Q(shell::clGray), 1));
     p.setFont(shell::PixelFont("Arial", fontPixels));
     const int h = shell::TextHeight(p) / 2;
@@ -74,7 +75,8 @@ QString RatioLabel(double ratio) {
 }
 
 void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels) {
-    const BodeGeometry g(picture.width(), picture.height());
+    const QSize size = shell::LogicalSize(picture);
+    const BodeGeometry g(size.width(), size.height());
     QPainter p(&picture);
     p.setFont(shell::PixelFont("Arial", fontPixels));
     const QPen red(shell::Q(shell::clRed), 2), blue(shell::Q(shell::clBlue), 2);

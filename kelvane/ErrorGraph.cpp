@@ -41,7 +41,7 @@ void ErrorGraph::DrawErrorFrame() {
     shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, 3, title);
     p.setPen(shell::Q(shell::clRed));
     const QString key = "Red ticks indicate reorganizations";
-    shell::TextOut(p, (W - shell::TextWidth(p, key)) / 2, H - shell::TextHeight(p, key) - 3, key);
+    shell::TextOut(p, (W - shell::TextWidth(p, key)) / 2, H - shell::TextHeight(p) - 3, key);
     for (double decade = 1; decade <= 100; decade *= 10) {
         for (int n = 1; n <= 9; ++n) {
             const int y = Y(n * decade);

@@ -110,7 +110,7 @@ void BlockDiagram::Draw(QImage& picture, const DiagramGeometry& g) {
     SignColour = ToQColor(clRed);
     p.setFont(SignFont);
     TextOut(p, b.x() - 2, y - 7, "System-Environment Boundary", &face);
-    line(b.x() + b.width() + 5, y, picture.width(), y);
+    line(b.x() + b.width() + 5, y, LogicalSize(picture).width(), y);
 }
 
 }  // namespace morrowfen

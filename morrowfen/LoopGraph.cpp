@@ -1,10 +1,12 @@
 #include "LoopGraph.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "NumberFormat.h"
 #include "SingleLoop.h"
+#include "Widgets.h"
 
 namespace morrowfen {
 
@@ -45,10 +47,16 @@ void LoopGraph::SetPictureSize(const QSize& size) {
 
 namespace {
 
+// The device pixels of a rectangle given in logical pixels.
+QRect DevicePixels(const QRect& r, int ratio) {
+    return QRect(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+}
+
 // Moves the source rectangle onto the destination (one pixel left).
 void Scroll(QImage& picture, const QRect& source, const QRect& destination) {
-    const QRect src = source.intersected(picture.rect());
-    const QRect dst = destination.intersected(picture.rect());
+    const int ratio = std::max(1, static_cast<int>(picture.devicePixelRatio()));
+    const QRect src = DevicePixels(source, ratio).intersected(picture.rect());
+    const QRect dst = DevicePixels(destination, ratio).intersected(picture.rect());
     const int rows = std::min(src.height(), dst.height());
     const int columns = std::min(src.width(), dst.width());
     if (rows <= 0 || columns <= 0) return;
@@ -68,7 +76,8 @@ QPen Pen(TColor colour) {
 
 bool LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
                            const std::array<bool, kSignals>& plotted) {
-    const int w = picture.width(), h = picture.height();
+    const QSize size = LogicalSize(picture);
+    const int w = size.width(), h = size.height();
     const int mid = h / 2;
     Scroll(picture, ScrollSource, ScrollDestination);
     QPainter painter(&picture);

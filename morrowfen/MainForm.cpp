@@ -108,7 +108,7 @@ void TMainForm::SizePictures() {
                         std::min(old.width(), GraphSpace->Picture.width()),
                         reinterpret_cast<QRgb*>(GraphSpace->Picture.scanLine(y)));
     }
-    Graph.SetPictureSize(GraphSpace->Picture.size());
+    Graph.SetPictureSize(LogicalSize(GraphSpace->Picture));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -126,7 +126,10 @@ DiagramGeometry TMainForm::CurrentGeometry() const {
             DisturbanceAdjustPanel->geometry(), BoundaryLabel->geometry()};
 }
 
-void TMainForm::DrawBlockDiagram() { Diagram1.Draw(Diagram->Picture, CurrentGeometry()); }
+void TMainForm::DrawBlockDiagram() {
+    // A paint before the first call has made the picture has nothing to draw on.
+    if (!Diagram->Picture.isNull()) Diagram1.Draw(Diagram->Picture, CurrentGeometry());
+}
 
 // ---- Hooks of the paced loop ------------------------------------------------------
 
@@ -157,7 +160,7 @@ void TMainForm::SimulationTick() { StepLoop(); }
 void TMainForm::InitModel() {
     Loop1.Init(SetInOutDelay->value());
     SetInputGain->setValue(100);
-    Graph.Reset(SetScale->value(), GraphSpace->Picture.size());
+    Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
     PerceptualCounter->setText(Format("%7.2f", Loop1.Perception));
     OutputCounter->setText(Format("%7.2f", Loop1.OutputQuantity));
     FeedbackCounter->setText(Format("%7.2f", Loop1.FeedbackQuantity));

@@ -22,10 +22,5 @@ void AngleTextOut(QPainter& painter, int x, int y, int angleTenths, const QStrin
 int TextWidth(const QPainter& painter, const QString& text);
 // Height of a line of text in the painter's current font, whatever its letters.
 int TextHeight(const QPainter& painter);
-// The older form, whose text never mattered; kept only until its last caller
-// moves to the one above.
-inline int TextHeight(const QPainter& painter, const QString&) {
-    return TextHeight(painter);
-}
 
 }  // namespace shell

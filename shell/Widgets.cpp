@@ -76,8 +76,7 @@ void PaintBox::SizePictureToBox() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-    // Before the first layout has made the picture there is nothing to draw on.
-    if (OnPaint && !Shown().isNull()) OnPaint();
+    if (OnPaint) OnPaint();
     QPainter painter(this);
     const QImage& shown = Shown();
     const QRect r = event->rect();

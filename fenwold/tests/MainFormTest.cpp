@@ -4,7 +4,6 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -213,8 +212,11 @@ TEST(FenwoldPacing, SliderHandlerRunsWithinMillisecondsOfItsEvent) {
         for (int i = 0; i < 5; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(170));
             posted = Clock::now();
-            QCoreApplication::postEvent(window.PosGainTrack,
-                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+            // A queued call, delivered with the other pending events.
+            QSlider* track = window.PosGainTrack;
+            QMetaObject::invokeMethod(
+                track, [track] { track->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+                Qt::QueuedConnection);
         }
     });
     QEventLoop loop;
