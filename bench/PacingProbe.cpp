@@ -1,5 +1,9 @@
 #include "PacingProbe.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -9,10 +13,6 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace benchsupport {
 
@@ -44,7 +44,7 @@ int LoadOption() {
 
 // CPU-bound child processes, as when a student compiles beside the demonstration.
 class BusyProcesses {
-public:
+  public:
     explicit BusyProcesses(int count) {
         for (int i = 0; i < count; ++i) {
             const pid_t pid = fork();
@@ -60,7 +60,7 @@ public:
         for (pid_t pid : children_) waitpid(pid, nullptr, 0);
     }
 
-private:
+  private:
     std::vector<pid_t> children_;
 };
 

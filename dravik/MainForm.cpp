@@ -6,8 +6,8 @@
 #include <QSpinBox>
 
 #include "AboutBox.h"
-#include "Widgets.h"
 #include "NumberFormat.h"
+#include "Widgets.h"
 
 namespace dravik {
 

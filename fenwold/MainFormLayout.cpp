@@ -9,8 +9,8 @@
 #include <QSlider>
 
 #include "BodePlots.h"
-#include "MainForm.h"
 #include "Controls.h"
+#include "MainForm.h"
 #include "Widgets.h"
 
 namespace fenwold {
@@ -53,7 +53,8 @@ void TMainForm::BuildControlPanel() {
     VelGainTrack = MakeTrack(GainBox, Qt::Horizontal, 1, 100, 2, QRect(4, 72, 150, 22));
     VelGainEdit = MakeBox(GainBox, QRect(156, 72, 45, 22));
 
-    LoadParamsBox = shell::MakeGroupBox(ControlBox, "Adjust Load Parameters", QRect(8, 204, 209, 140));
+    LoadParamsBox =
+        shell::MakeGroupBox(ControlBox, "Adjust Load Parameters", QRect(8, 204, 209, 140));
     shell::MakeLabel(LoadParamsBox, "Mass", QRect(10, 20, 150, 14));
     MassTrack = MakeTrack(LoadParamsBox, Qt::Horizontal, 0, 200, 0, QRect(4, 34, 150, 22));
     MassEdit = MakeBox(LoadParamsBox, QRect(156, 34, 45, 22));
@@ -106,8 +107,10 @@ void TMainForm::BuildBodePlotsBox() {
     for (int k = 0; k < 3; ++k) {
         // Spaced evenly by ArrangePanels; these Lefts are placeholders.
         const int left = 8 + k * 244;
-        BodeLabel[k] = shell::MakeLabel(BodePlotsBox, kBodeCases[k].Title, QRect(left, 48, 236, 16));
-        BodePanel[k] = shell::MakeLoweredPanel(BodePlotsBox, QRect(left, 66, 236, 236), shell::clCream);
+        BodeLabel[k] =
+            shell::MakeLabel(BodePlotsBox, kBodeCases[k].Title, QRect(left, 48, 236, 16));
+        BodePanel[k] =
+            shell::MakeLoweredPanel(BodePlotsBox, QRect(left, 66, 236, 236), shell::clCream);
         BodePaint[k] = new shell::PaintBox(BodePanel[k]);
         BodePaint[k]->setGeometry(BodePanel[k]->contentsRect());
     }

@@ -37,7 +37,8 @@ class TMainForm : public shell::DemoWindow {
 
     // Control panel.
     QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
-    QPushButton *InstructionBtn = nullptr, *AboutBtn = nullptr, *ExitBtn = nullptr, *NewWeightsBtn = nullptr;
+    QPushButton *InstructionBtn = nullptr, *AboutBtn = nullptr, *ExitBtn = nullptr,
+                *NewWeightsBtn = nullptr;
     shell::TAboutBox* AboutBox = nullptr;
     shell::TInstructForm* InstructForm = nullptr;
 

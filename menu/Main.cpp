@@ -115,7 +115,11 @@ void TMainForm::showEvent(QShowEvent* event) {
     // that size, and then keep their places.
     QPointer<TMainForm> self(this);
     shell::WhenSizeFinal(
-        this, [self] { if (self) self->PlaceControlsInClient(); }, shell::NoMaximize::KeepSize);
+        this,
+        [self] {
+            if (self) self->PlaceControlsInClient();
+        },
+        shell::NoMaximize::KeepSize);
 }
 
 int TMainForm::ItemIndex() const {

@@ -13,15 +13,24 @@ using namespace shell;
 void DrawArrowHead(QPainter& painter, int x, int y, int direction) {
     QPolygon head;
     switch (direction) {
-        case kRight: head << QPoint(x, y) << QPoint(x - 11, y - 5) << QPoint(x - 7, y)
-                          << QPoint(x - 7, y) << QPoint(x - 11, y + 5); break;
-        case kLeft: head << QPoint(x, y) << QPoint(x + 11, y - 5) << QPoint(x + 7, y)
-                         << QPoint(x + 7, y) << QPoint(x + 11, y + 5); break;
-        case kUp: head << QPoint(x, y) << QPoint(x - 5, y + 11) << QPoint(x, y + 7)
-                       << QPoint(x, y + 7) << QPoint(x + 5, y + 11); break;
-        case kDown: head << QPoint(x, y) << QPoint(x - 5, y - 11) << QPoint(x, y - 7)
-                         << QPoint(x, y - 7) << QPoint(x + 5, y - 11); break;
-        default: return;
+        case kRight:
+            head << QPoint(x, y) << QPoint(x - 11, y - 5) << QPoint(x - 7, y) << QPoint(x - 7, y)
+                 << QPoint(x - 11, y + 5);
+            break;
+        case kLeft:
+            head << QPoint(x, y) << QPoint(x + 11, y - 5) << QPoint(x + 7, y) << QPoint(x + 7, y)
+                 << QPoint(x + 11, y + 5);
+            break;
+        case kUp:
+            head << QPoint(x, y) << QPoint(x - 5, y + 11) << QPoint(x, y + 7) << QPoint(x, y + 7)
+                 << QPoint(x + 5, y + 11);
+            break;
+        case kDown:
+            head << QPoint(x, y) << QPoint(x - 5, y - 11) << QPoint(x, y - 7) << QPoint(x, y - 7)
+                 << QPoint(x + 5, y - 11);
+            break;
+        default:
+            return;
     }
     painter.save();
     painter.setBrush(Qt::black);

@@ -22,7 +22,7 @@ enum ArrowDirection { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
 void DrawArrowHead(QPainter& painter, int x, int y, int direction);
 
 class BlockDiagram {
-public:
+  public:
     BlockDiagram();
     // Draws the whole diagram into `picture` (filled with the button face first).
     void Draw(QImage& picture, const DiagramGeometry& g);

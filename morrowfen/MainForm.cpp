@@ -82,7 +82,8 @@ void TMainForm::ArrangeAlignedPanels() {
     const int top = Panel1->isVisibleTo(this) ? std::max(0, h - graphHeight) : h;
     Panel1->setGeometry(0, h - graphHeight, w, graphHeight);
     ControlPanel->setGeometry(0, 0, scaled(kControlPanelWidth), top);
-    DiagramPanel->setGeometry(ControlPanel->width(), 0, std::max(0, w - ControlPanel->width()), top);
+    DiagramPanel->setGeometry(ControlPanel->width(), 0, std::max(0, w - ControlPanel->width()),
+                              top);
     const int controls = scaled(kGraphControlsWidth);
     GraphControlsPanel->setGeometry(std::max(0, w - controls), 0, controls, graphHeight);
     GraphPanel->setGeometry(0, 0, std::max(0, w - controls), graphHeight);
@@ -121,9 +122,14 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 DiagramGeometry TMainForm::CurrentGeometry() const {
-    return {ReferenceAdjustPanel->geometry(), ComparatorBox->geometry(), InputBox->geometry(),
-            OutputBox->geometry(),            FeedbackBox->geometry(),   CVCircle->geometry(),
-            DisturbanceAdjustPanel->geometry(), BoundaryLabel->geometry()};
+    return {ReferenceAdjustPanel->geometry(),
+            ComparatorBox->geometry(),
+            InputBox->geometry(),
+            OutputBox->geometry(),
+            FeedbackBox->geometry(),
+            CVCircle->geometry(),
+            DisturbanceAdjustPanel->geometry(),
+            BoundaryLabel->geometry()};
 }
 
 void TMainForm::DrawBlockDiagram() {
@@ -153,7 +159,9 @@ void TMainForm::FirstCallSetup() {
     ShowSlidersClick();
 }
 
-void TMainForm::SimulationTick() { StepLoop(); }
+void TMainForm::SimulationTick() {
+    StepLoop();
+}
 
 // ---- The model and its display ------------------------------------------------------
 
@@ -244,7 +252,9 @@ void TMainForm::SetFeedbackGainChange() {
     FeedbackGainCounter->setText(Format("%6.2f", Loop1.FeedbackGain));
 }
 
-void TMainForm::SetScaleChange() { Graph.SetAmplitude(SetScale->value()); }
+void TMainForm::SetScaleChange() {
+    Graph.SetAmplitude(SetScale->value());
+}
 
 void TMainForm::AutoDisturbClick() {
     if (AutoDisturb.ItemIndex() == 1) {
@@ -265,11 +275,14 @@ void TMainForm::AutoDisturbClick() {
         SetDisturbanceChange();  // the counter still shows the automatic value
 }
 
-void TMainForm::SetSpeedClick() { Loop1.SetSpeed(SetSpeed.ItemIndex() == 0); }
+void TMainForm::SetSpeedClick() {
+    Loop1.SetSpeed(SetSpeed.ItemIndex() == 0);
+}
 
 void TMainForm::ShowSlidersClick() {
     const bool show = ShowSliders.ItemIndex() == 0;
-    for (QSlider* slider : {SetInputGain, SetInOutDelay, SetOutputGain, SetOutputTC, SetFeedbackGain})
+    for (QSlider* slider :
+         {SetInputGain, SetInOutDelay, SetOutputGain, SetOutputTC, SetFeedbackGain})
         slider->setVisible(show);
 }
 
@@ -297,8 +310,12 @@ void TMainForm::SetGraphsClick() {
     if (GraphsOn) GraphSpace->update();
 }
 
-void TMainForm::AboutButtonClick() { AboutBox->ShowCentred(); }
+void TMainForm::AboutButtonClick() {
+    AboutBox->ShowCentred();
+}
 
-void TMainForm::ExitButtonClick() { QApplication::quit(); }
+void TMainForm::ExitButtonClick() {
+    QApplication::quit();
+}
 
 }  // namespace morrowfen

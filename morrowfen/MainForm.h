@@ -24,13 +24,13 @@ class QFrame;
 namespace shell {
 class PaintBox;
 class TAboutBox;
-}
+}  // namespace shell
 
 namespace morrowfen {
 
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -44,22 +44,30 @@ public:
     bool GraphsOn = false;
 
     // Controls, named by their role.
-    QGroupBox *ControlPanel = nullptr, *ActionsBox = nullptr, *ProgramBox = nullptr, *DiagramPanel = nullptr;
+    QGroupBox *ControlPanel = nullptr, *ActionsBox = nullptr, *ProgramBox = nullptr,
+              *DiagramPanel = nullptr;
     shell::RadioGroup SetSpeed, ShowSliders, AutoDisturb;
-    QPushButton *ResetButton = nullptr, *PauseButton = nullptr, *SetGraphs = nullptr, *AboutButton = nullptr, *ExitButton = nullptr;
+    QPushButton *ResetButton = nullptr, *PauseButton = nullptr, *SetGraphs = nullptr,
+                *AboutButton = nullptr, *ExitButton = nullptr;
     QWidget* Panel2 = nullptr;
     shell::PaintBox* Diagram = nullptr;
-    QFrame *ComparatorBox = nullptr, *InputBox = nullptr, *OutputBox = nullptr, *FeedbackBox = nullptr;
-    QWidget *ReferenceAdjustPanel = nullptr, *PerceptualPanel = nullptr, *ErrorPanel = nullptr, *InputAdjustPanel = nullptr,
-        *OutputAdjustPanel = nullptr, *FeedbackAdjustPanel = nullptr, *InputPanel = nullptr, *OutputPanel = nullptr, *FeedbackPanel = nullptr,
-        *DisturbanceAdjustPanel = nullptr;
+    QFrame *ComparatorBox = nullptr, *InputBox = nullptr, *OutputBox = nullptr,
+           *FeedbackBox = nullptr;
+    QWidget *ReferenceAdjustPanel = nullptr, *PerceptualPanel = nullptr, *ErrorPanel = nullptr,
+            *InputAdjustPanel = nullptr, *OutputAdjustPanel = nullptr,
+            *FeedbackAdjustPanel = nullptr, *InputPanel = nullptr, *OutputPanel = nullptr,
+            *FeedbackPanel = nullptr, *DisturbanceAdjustPanel = nullptr;
     QWidget *CVCircle = nullptr, *BoundaryLabel = nullptr;
-    QSlider *SetReference = nullptr, *SetDisturbance = nullptr, *SetInputGain = nullptr, *SetInOutDelay = nullptr, *SetOutputGain = nullptr,
-        *SetOutputTC = nullptr, *SetFeedbackGain = nullptr, *SetScale = nullptr;
-    QLineEdit *ReferenceCounter = nullptr, *PerceptualCounter = nullptr, *ErrorCounter = nullptr, *InputCounter = nullptr, *OutputCounter = nullptr,
-        *FeedbackCounter = nullptr, *DisturbanceCounter = nullptr, *InputGainCounter = nullptr, *InOutDelayCounter = nullptr,
-        *OutputGainCounter = nullptr, *OutputTCCounter = nullptr, *FeedbackGainCounter = nullptr;
-    QWidget *Panel1 = nullptr, *GraphControlsPanel = nullptr, *GraphSelectPanel = nullptr, *ColorKeyPanel = nullptr, *SetScalePanel = nullptr;
+    QSlider *SetReference = nullptr, *SetDisturbance = nullptr, *SetInputGain = nullptr,
+            *SetInOutDelay = nullptr, *SetOutputGain = nullptr, *SetOutputTC = nullptr,
+            *SetFeedbackGain = nullptr, *SetScale = nullptr;
+    QLineEdit *ReferenceCounter = nullptr, *PerceptualCounter = nullptr, *ErrorCounter = nullptr,
+              *InputCounter = nullptr, *OutputCounter = nullptr, *FeedbackCounter = nullptr,
+              *DisturbanceCounter = nullptr, *InputGainCounter = nullptr,
+              *InOutDelayCounter = nullptr, *OutputGainCounter = nullptr,
+              *OutputTCCounter = nullptr, *FeedbackGainCounter = nullptr;
+    QWidget *Panel1 = nullptr, *GraphControlsPanel = nullptr, *GraphSelectPanel = nullptr,
+            *ColorKeyPanel = nullptr, *SetScalePanel = nullptr;
     QGroupBox* GraphPanel = nullptr;
     shell::PaintBox* GraphSpace = nullptr;
     QListWidget* SetVariablesToGraph = nullptr;
@@ -91,13 +99,13 @@ public:
     void DrawGraphColumn();
     std::array<bool, kSignals> PlottedSignals() const;
 
-protected:
+  protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
     bool IsPaused() const override { return Loop1.Paused; }
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildControlPanel();
     void BuildDiagram();
     void BuildGraphPanel();

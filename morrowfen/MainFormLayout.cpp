@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "MainForm.h"
 #include "Controls.h"
+#include "MainForm.h"
 #include "Widgets.h"
 
 namespace morrowfen {
@@ -136,7 +136,8 @@ void TMainForm::BuildDiagram() {
     Label(FeedbackPanel, "Feedback Quantity", QRect(0, 28, 137, 16), 13);
 
     DisturbanceAdjustPanel = Panel(Panel2, QRect(32, 400, 233, 81));
-    AutoDisturb = Radio(DisturbanceAdjustPanel, "Auto Disturbance", QRect(0, 0, 104, 57), "Off", "On");
+    AutoDisturb =
+        Radio(DisturbanceAdjustPanel, "Auto Disturbance", QRect(0, 0, 104, 57), "Off", "On");
     DisturbanceCounter = Counter(DisturbanceAdjustPanel, 150, 4, "   0.00");
     Label(DisturbanceAdjustPanel, "Disturbance", QRect(108, 30, 125, 16), 13);
     SetDisturbance = Slider(DisturbanceAdjustPanel, QRect(0, 57, 233, 24), -150, 150, 0);

@@ -18,7 +18,7 @@ struct AboutInfo {
 
 class TAboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     TAboutBox(const AboutInfo& info, QWidget* parent);
 
     // Shows the window modally, centred on its main window. The simulation

@@ -12,8 +12,12 @@ using TColor = std::uint32_t;
 constexpr TColor Rgb(int r, int g, int b) {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
-inline QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-inline TColor FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+inline QColor ToQColor(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+inline TColor FromQColor(const QColor& c) {
+    return Rgb(c.red(), c.green(), c.blue());
+}
 
 constexpr TColor clBlack = Rgb(0, 0, 0);
 constexpr TColor clMaroon = Rgb(128, 0, 0);
@@ -38,6 +42,8 @@ constexpr TColor clSkyBlue = Rgb(166, 202, 240);
 // The button-face colour of dialogs (the style the suite sets up uses this value).
 constexpr TColor clBtnFace = Rgb(240, 240, 240);
 
-inline QColor Q(TColor c) { return ToQColor(c); }
+inline QColor Q(TColor c) {
+    return ToQColor(c);
+}
 
 }  // namespace shell

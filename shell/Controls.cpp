@@ -25,8 +25,8 @@ QSize ScreenSize(QSize fallback) {
     return screen ? screen->geometry().size() : fallback;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                  const QFont& font, Qt::Alignment align) {
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                  Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setAlignment(align);
@@ -105,7 +105,7 @@ void FitText(QLineEdit* box) {
 
 // Fits the text again whenever the box changes size (scaling, a resized window).
 class RefitOnResize : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) FitText(static_cast<QLineEdit*>(watched));
@@ -154,7 +154,9 @@ QFrame* MakeLoweredPanel(QWidget* parent, const QRect& geometry, TColor colour) 
     return panel;
 }
 
-int RadioGroup::ItemIndex() const { return Buttons ? Buttons->checkedId() : -1; }
+int RadioGroup::ItemIndex() const {
+    return Buttons ? Buttons->checkedId() : -1;
+}
 
 void RadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(Items.size())) {

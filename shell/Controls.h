@@ -27,8 +27,8 @@ namespace shell {
 // The primary screen's size in pixels (`fallback` when there is no screen).
 QSize ScreenSize(QSize fallback = QSize(1024, 768));
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // A label in its parent's font.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry);
 

@@ -14,7 +14,9 @@ namespace {
 const LoopServices* g_services = nullptr;
 }
 
-void DemoWindow::UseServices(const LoopServices* services) { g_services = services; }
+void DemoWindow::UseServices(const LoopServices* services) {
+    g_services = services;
+}
 
 DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent) {}
 

@@ -24,7 +24,7 @@ struct LoopServices {
 
 class DemoWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DemoWindow(QWidget* parent = nullptr);
     ~DemoWindow() override;
 
@@ -36,7 +36,7 @@ public:
     // Installs services for windows created from now on (tests); nullptr restores the real ones.
     static void UseServices(const LoopServices* services);
 
-protected:
+  protected:
     // Ends window creation: reads the counter and arms the idle handler, which
     // starts calling once the window has been shown.
     void StartLoop(LoopConfig config);
@@ -47,10 +47,10 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
-public:
+  public:
     void setVisible(bool visible) override;
 
-private:
+  private:
     std::unique_ptr<SteadyClock> realClock_;
     std::unique_ptr<QtEventPump> realPump_;
     std::unique_ptr<PacedLoop> loop_;

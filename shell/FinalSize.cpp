@@ -32,7 +32,7 @@ void TakeWorkArea(QWidget* window) {
 
 // Watches resizes until the window fills the work area, or the time-out ends.
 class MaximizeWatch : public QObject {
-public:
+  public:
     MaximizeWatch(QWidget* window, std::function<void()> ready, NoMaximize fallback)
         : QObject(window), window_(window), ready_(std::move(ready)), fallback_(fallback) {
         window->installEventFilter(this);
@@ -48,7 +48,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void TimedOut() {
         if (fallback_ == NoMaximize::TakeWorkArea) TakeWorkArea(window_);
         Finish();

@@ -21,7 +21,8 @@ TInstructForm::TInstructForm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(InstructMemo);
 
-    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect place = Placement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
     setGeometry(place);
     setFixedSize(place.size());

@@ -10,7 +10,7 @@ namespace shell {
 
 class TInstructForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TInstructForm(QWidget* parent);
 
     // Loads ":/INSTRUCT" (HTML when it starts with '<', otherwise Markdown).

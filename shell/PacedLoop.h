@@ -12,7 +12,7 @@ using Ticks = std::int64_t;
 
 // High-resolution counter. Real code uses steady_clock; tests inject a fake.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Ticks Frequency() const = 0;  // counts per second
     virtual Ticks Now() = 0;              // monotonic counter value
@@ -23,7 +23,7 @@ public:
 
 // Window-event processing as the loop needs it.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // Dispatches every pending event and returns; never calls the idle handler.
     virtual void ProcessPendingEvents() = 0;
@@ -50,7 +50,7 @@ struct LoopConfig {
 // `kWindow` overshoots plus a small allowance, so one late wakeup raises it at
 // once and it falls back when `kWindow` wakeups in a row have come on time.
 class WakeMargin {
-public:
+  public:
     explicit WakeMargin(Ticks frequency);
     Ticks Margin() const { return margin_; }
     // Records that a sleep meant to end at `target` ended at `woke`.
@@ -61,7 +61,7 @@ public:
     static constexpr double kAllowanceSeconds = 20e-6;  // on top of the latest overshoot
     static constexpr double kMaxSeconds = 2e-3;
 
-private:
+  private:
     Ticks overshoots_[kWindow] = {};
     int next_ = 0;
     int count_ = 0;
@@ -70,7 +70,7 @@ private:
 
 // The loop state of one demo window and its idle handler.
 class PacedLoop {
-public:
+  public:
     // Reads CounterFrequency and then LastTick, as window creation does.
     PacedLoop(LoopConfig config, Clock& clock, EventPump& pump);
 
@@ -100,7 +100,7 @@ public:
     // 60,000 steps a second are only spun).
     static constexpr double kMinSleepSeconds = 30e-6;
 
-private:
+  private:
     bool EndReached(Ticks elapsed, double period) const;
 
     LoopConfig config_;

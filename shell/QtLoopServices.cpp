@@ -1,13 +1,13 @@
 #include "QtLoopServices.h"
 
+#include <sys/prctl.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
-
-#include <sys/prctl.h>
 
 namespace shell {
 
@@ -36,7 +36,9 @@ QtEventPump::QtEventPump(Clock& clock) : clock_(clock) {
     wakeTimer_.setTimerType(Qt::PreciseTimer);
 }
 
-void QtEventPump::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtEventPump::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtEventPump::WaitForEvents(Ticks counts) {
     const qint64 ms = counts * 1000 / clock_.Frequency();
@@ -57,7 +59,9 @@ bool QtEventPump::TakeOwnBlockingNotice() {
 IdleDriver::IdleDriver(PacedLoop& loop, QtEventPump* pump, QObject* parent)
     : QObject(parent), loop_(loop), pump_(pump) {}
 
-IdleDriver::~IdleDriver() { Uninstall(); }
+IdleDriver::~IdleDriver() {
+    Uninstall();
+}
 
 void IdleDriver::Install() {
     if (installed_) return;

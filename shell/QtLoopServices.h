@@ -15,7 +15,7 @@ namespace shell {
 // deadline with the thread's timer slack at its smallest, so the kernel wakes
 // it within tens of microseconds, ahead of busy processes.
 class SteadyClock final : public Clock {
-public:
+  public:
     SteadyClock();
     Ticks Frequency() const override { return 1'000'000'000; }
     Ticks Now() override;
@@ -26,7 +26,7 @@ public:
 // single-shot timer as its latest wake-up.
 class QtEventPump final : public QObject, public EventPump {
     Q_OBJECT
-public:
+  public:
     explicit QtEventPump(Clock& clock);
     void ProcessPendingEvents() override;
     void WaitForEvents(Ticks counts) override;
@@ -35,7 +35,7 @@ public:
     // blocking call itself emits must not start a nested idle call.
     bool TakeOwnBlockingNotice();
 
-private:
+  private:
     Clock& clock_;
     QTimer wakeTimer_;
     bool ownBlockPending_ = false;
@@ -46,14 +46,14 @@ private:
 // the handler leaves done false.
 class IdleDriver final : public QObject {
     Q_OBJECT
-public:
+  public:
     IdleDriver(PacedLoop& loop, QtEventPump* pump, QObject* parent = nullptr);
     ~IdleDriver() override;
     void Install();
     void Uninstall();
     bool Installed() const { return installed_; }
 
-private:
+  private:
     void OnAboutToBlock();
 
     PacedLoop& loop_;

@@ -12,7 +12,7 @@ namespace shell {
 using UniformFn = std::function<double()>;
 
 class Uniform {
-public:
+  public:
     // Starts from the engine's default seed: the same sequence on every run.
     Uniform() = default;
     explicit Uniform(std::uint32_t seed) : engine_(seed) {}
@@ -33,7 +33,7 @@ public:
         return [this] { return Next(); };
     }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

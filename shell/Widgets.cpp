@@ -45,7 +45,8 @@ void ScaleToScreen(QWidget* form, int M, int D) {
     for (QWidget* w : widgets) fonts.emplace_back(w, scaled(w->font()));
     for (auto& [w, f] : fonts) {
         const QVariant designed = w->property(kDesignedFontProperty);
-        if (designed.isValid()) w->setProperty(kDesignedFontProperty, scaled(designed.value<QFont>()));
+        if (designed.isValid())
+            w->setProperty(kDesignedFontProperty, scaled(designed.value<QFont>()));
         w->setFont(f);
     }
     for (QWidget* w : widgets) {
@@ -66,7 +67,9 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-qreal PaintBox::PictureRatio() const { return devicePixelRatioF(); }
+qreal PaintBox::PictureRatio() const {
+    return devicePixelRatioF();
+}
 
 void PaintBox::SizePictureToBox() {
     const QSize size(std::max(1, width()), std::max(1, height()));

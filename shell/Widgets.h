@@ -32,8 +32,12 @@ inline constexpr const char* kDesignedFontProperty = "corvaleDesignedFont";
 // resolution. Ratio 1 gives a plain picture whose pixels are the logical ones.
 QImage MakePicture(QSize logical, qreal ratio = 1.0);
 // A picture's size and area in logical pixels, the coordinates all drawing uses.
-inline QSize LogicalSize(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
-inline QRect LogicalRect(const QImage& picture) { return QRect(QPoint(0, 0), LogicalSize(picture)); }
+inline QSize LogicalSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+inline QRect LogicalRect(const QImage& picture) {
+    return QRect(QPoint(0, 0), LogicalSize(picture));
+}
 
 // A paint box: shows an off-screen picture at (0, 0) (its own `Picture`, or
 // `Source` when set) and hands its mouse events on. `OnPaint`, when set, runs
@@ -41,7 +45,7 @@ inline QRect LogicalRect(const QImage& picture) { return QRect(QPoint(0, 0), Log
 // picture the box shows `Beyond`.
 class PaintBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PaintBox(QWidget* parent = nullptr);
     QImage Picture;
     const QImage* Source = nullptr;
@@ -56,7 +60,7 @@ public:
     // The picture the box shows.
     const QImage& Shown() const { return Source ? *Source : Picture; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

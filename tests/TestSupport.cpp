@@ -13,11 +13,14 @@ FakeLoopScope::FakeLoopScope(bool installIdle) {
     shell::DemoWindow::UseServices(&services_);
 }
 
-FakeLoopScope::~FakeLoopScope() { shell::DemoWindow::UseServices(nullptr); }
+FakeLoopScope::~FakeLoopScope() {
+    shell::DemoWindow::UseServices(nullptr);
+}
 
 void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count) {
     const auto period = static_cast<shell::Ticks>(
-        std::ceil(double(loop.CounterFrequency) / loop.StepsPerSecond())) + 1;
+                            std::ceil(double(loop.CounterFrequency) / loop.StepsPerSecond())) +
+                        1;
     for (int i = 0; i < count; ++i) {
         clock.now += period;
         bool done = true;

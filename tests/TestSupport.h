@@ -14,7 +14,7 @@ namespace testsupport {
 
 // A counter that only moves when told to (or by `AutoAdvance` on every read).
 class FakeClock final : public shell::Clock {
-public:
+  public:
     shell::Ticks Frequency() const override { return 1'000'000; }
     shell::Ticks Now() override {
         ++reads;
@@ -36,7 +36,7 @@ public:
 
 // Records event processing and lets a test run code "while events are processed".
 class FakePump final : public shell::EventPump {
-public:
+  public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
     void ProcessPendingEvents() override {
         ++processed;
@@ -50,19 +50,19 @@ public:
     int waits = 0;
     std::function<void()> OnProcess;
 
-private:
+  private:
     FakeClock& clock_;
 };
 
 // Installs a fake clock and pump for every demo window created in its scope.
 class FakeLoopScope {
-public:
+  public:
     explicit FakeLoopScope(bool installIdle = false);
     ~FakeLoopScope();
     FakeClock clock;
     FakePump pump{clock};
 
-private:
+  private:
     shell::LoopServices services_;
 };
 

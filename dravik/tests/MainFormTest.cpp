@@ -12,10 +12,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "Widgets.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
+#include "Widgets.h"
 
 using dravik::PendulumDisplay;
 using dravik::TMainForm;

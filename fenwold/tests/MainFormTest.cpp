@@ -4,20 +4,20 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
-#include <memory>
 
 #include "AboutBox.h"
 #include "BodePlots.h"
@@ -101,18 +101,23 @@ TEST_F(MainFormTest, SlidersScaleIntoTheModelAndTheirBoxes) {
         std::function<double()> value;
         double expected;
     } cases[] = {
-        {form->PosGainTrack, 10, form->PosGainEdit, "  1.0", [&] { return load.PositionGain; }, 1.0},
-        {form->PosGainTrack, 200, form->PosGainEdit, " 20.0", [&] { return load.PositionGain; }, 20.0},
+        {form->PosGainTrack, 10, form->PosGainEdit, "  1.0", [&] { return load.PositionGain; },
+         1.0},
+        {form->PosGainTrack, 200, form->PosGainEdit, " 20.0", [&] { return load.PositionGain; },
+         20.0},
         {form->VelGainTrack, 1, form->VelGainEdit, "  5.0", [&] { return load.VelocityGain; }, 5},
-        {form->VelGainTrack, 100, form->VelGainEdit, "500.0", [&] { return load.VelocityGain; }, 500},
+        {form->VelGainTrack, 100, form->VelGainEdit, "500.0", [&] { return load.VelocityGain; },
+         500},
         {form->MassTrack, 200, form->MassEdit, " 20.0", [&] { return load.TotalMass(); }, 20.2},
         {form->MassTrack, 37, form->MassEdit, "  3.7", [&] { return load.LoadMass; }, 3.7},
         {form->SpringTrack, 250, form->SpringEdit, "250.0", [&] { return load.Spring; }, 250},
         {form->DampingTrack, 1000, form->DampingEdit, "100.0", [&] { return load.Damping; }, 100},
         {form->DampingTrack, 5, form->DampingEdit, "  0.5", [&] { return load.Damping; }, 0.5},
-        {form->TargetTrack, 20, form->TargetPosEdit, " -100", [&] { return load.TargetSetting; }, -100},
+        {form->TargetTrack, 20, form->TargetPosEdit, " -100", [&] { return load.TargetSetting; },
+         -100},
         {form->TargetTrack, 0, form->TargetPosEdit, "    0", [&] { return load.TargetSetting; }, 0},
-        {form->TargetTrack, -7, form->TargetPosEdit, "   35", [&] { return load.TargetSetting; }, 35},
+        {form->TargetTrack, -7, form->TargetPosEdit, "   35", [&] { return load.TargetSetting; },
+         35},
     };
     for (const auto& c : cases) {
         c.track->setValue(c.position);
@@ -204,8 +209,8 @@ TEST(FenwoldPacing, SliderHandlerRunsWithinMillisecondsOfItsEvent) {
     std::atomic<Clock::time_point> posted{};
     std::vector<double> delaysMs;
     QObject::connect(window.PosGainTrack, &QSlider::valueChanged, [&] {
-        delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted.load())
-                               .count());
+        delaysMs.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - posted.load()).count());
     });
     // Presses arrive from another thread at moments unrelated to the ticks.
     std::thread presser([&] {

@@ -260,7 +260,7 @@ TEST_F(GaldonyWindow, ValueBoxesShowTheirWholeTextAtTheLimits) {
         }
         Idle(3000);
         for (QLineEdit* box : w->findChildren<QLineEdit*>())
-            EXPECT_TRUE(shell::TextFitsBox(box)) << '"' << box->text().toStdString() << "\" in "
-                                                 << box->width() << " px";
+            EXPECT_TRUE(shell::TextFitsBox(box))
+                << '"' << box->text().toStdString() << "\" in " << box->width() << " px";
     }
 }

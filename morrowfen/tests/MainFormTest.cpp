@@ -30,14 +30,16 @@ struct MorrowfenFixture : ::testing::Test {
     TMainForm form;
     void SetUp() override {
         form.showMaximized();
-        QApplication::processEvents();  // the window takes its maximized size
+        QApplication::processEvents();              // the window takes its maximized size
         RunIdleCalls(form.Loop(), scope.clock, 1);  // first-call setup, no step
     }
     void Steps(int n) { RunIdleCalls(form.Loop(), scope.clock, n); }
     QRgb GraphPixel(int x, int y) { return form.GraphSpace->Picture.pixel(x, y) & 0xFFFFFF; }
 };
 
-QRgb Rgb(shell::TColor c) { return shell::ToQColor(c).rgb() & 0xFFFFFF; }
+QRgb Rgb(shell::TColor c) {
+    return shell::ToQColor(c).rgb() & 0xFFFFFF;
+}
 
 }  // namespace
 
@@ -107,8 +109,8 @@ TEST_F(MorrowfenFixture, HideAndShowOnlyTheParameterSliders) {
 
 TEST_F(MorrowfenFixture, GraphColumnAndTickMark) {
     for (int s = 0; s < morrowfen::kSignals; ++s)
-        form.SetVariablesToGraph->item(s)->setCheckState(s == morrowfen::kReference ? Qt::Checked
-                                                                                     : Qt::Unchecked);
+        form.SetVariablesToGraph->item(s)->setCheckState(
+            s == morrowfen::kReference ? Qt::Checked : Qt::Unchecked);
     form.SetReference->setValue(100);  // 10 units at 2 pixels per unit
     const int w = form.GraphSpace->Picture.width();
     const int mid = form.GraphSpace->Picture.height() / 2;
@@ -282,23 +284,22 @@ TEST_F(MorrowfenFixture, ValueBoxesShowTheirWholeTextAtTheLimits) {
     const struct {
         int Reference, Disturbance, InputGain, FeedbackGain;
     } cases[] = {
-        {150, 0, 200, -1},    // positive feedback: output runs away to +10000
-        {-150, 0, 200, -1},   // ... and to -10000
-        {150, 150, 200, 10},  // largest feedback quantity and perception
-        {-150, -150, 200, 10},
-        {150, -150, 1, 0},  // no feedback: the error at its limit
+        {150, 0, 200, -1},                         // positive feedback: output runs away to +10000
+        {-150, 0, 200, -1},                        // ... and to -10000
+        {150, 150, 200, 10},                       // largest feedback quantity and perception
+        {-150, -150, 200, 10}, {150, -150, 1, 0},  // no feedback: the error at its limit
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "reference " << c.Reference << ", feedback gain "
-                                          << c.FeedbackGain);
+        SCOPED_TRACE(::testing::Message()
+                     << "reference " << c.Reference << ", feedback gain " << c.FeedbackGain);
         form.SetReference->setValue(c.Reference);
         form.SetDisturbance->setValue(c.Disturbance);
         form.SetInputGain->setValue(c.InputGain);
         form.SetFeedbackGain->setValue(c.FeedbackGain);
         Steps(1200);
         for (QLineEdit* box : form.findChildren<QLineEdit*>())
-            EXPECT_TRUE(shell::TextFitsBox(box)) << '"' << box->text().toStdString() << "\" in "
-                                                 << box->width() << " px";
+            EXPECT_TRUE(shell::TextFitsBox(box))
+                << '"' << box->text().toStdString() << "\" in " << box->width() << " px";
     }
     // The designed font comes back once the text is short again.
     form.ResetButton->click();

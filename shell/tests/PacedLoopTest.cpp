@@ -114,8 +114,8 @@ TEST(PacedLoop, EventsInsideAfterOrNotAtAll) {
         WaitEvents events;
         int expectedProcessed;  // over one wait of four passes
     };
-    for (const Case c : {Case{WaitEvents::Inside, 5}, Case{WaitEvents::After, 1},
-                         Case{WaitEvents::None, 0}}) {
+    for (const Case c :
+         {Case{WaitEvents::Inside, 5}, Case{WaitEvents::After, 1}, Case{WaitEvents::None, 0}}) {
         FakeClock clock;
         FakePump pump(clock);
         PacedLoop loop({kRate, c.events, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
@@ -153,9 +153,9 @@ TEST(PacedLoop, EndConditionAtLeastOrGreater) {
 // The wait sleeps most of the period and spins only the learned margin
 // before the deadline, whatever the rate; the schedule stays exact.
 TEST(PacedLoop, WaitSleepsUntilTheMarginBeforeTheDeadline) {
-    for (const auto& [rate, events] : {std::pair{60.0, WaitEvents::None},
-                                       std::pair{60.0, WaitEvents::Inside},
-                                       std::pair{6000.0, WaitEvents::Inside}}) {
+    for (const auto& [rate, events] :
+         {std::pair{60.0, WaitEvents::None}, std::pair{60.0, WaitEvents::Inside},
+          std::pair{6000.0, WaitEvents::Inside}}) {
         SCOPED_TRACE(rate);
         FakeClock clock;  // 1 MHz
         FakePump pump(clock);

@@ -22,7 +22,7 @@ using namespace shell;
 
 TEST(NumberFormat, RoundsHalvesToEvenAndFormatsLikePrintf) {
     const std::pair<double, double> rounding[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {0.5, 0},    {1.5, 2},    {2.5, 2},    {-0.5, 0}, {-1.5, -2},        {-2.5, -2},
         {2.4999, 2}, {2.5001, 3}, {-7.63, -8}, {7.63, 8}, {1e15 + 0.5, 1e15}};
     for (auto [v, r] : rounding) EXPECT_EQ(RoundHalfEven(v), r) << v;
     EXPECT_EQ(Format("%7.2f", 0.0), "   0.00");

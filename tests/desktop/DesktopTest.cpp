@@ -5,19 +5,19 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
-#include <QGroupBox>
 #include <QSlider>
 #include <QStyle>
-#include <QTest>
 #include <QStyleOptionGroupBox>
-#include <string>
-#include <vector>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AboutBox.h"
 #include "InstructForm.h"
@@ -44,9 +44,13 @@ bool RunUntil(const std::function<bool()>& done, int ms) {
     return done();
 }
 
-QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect WorkArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
-QImage GrabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+QImage GrabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
 
 void SaveScreen(const QString& name) {
     const QString dir = QStringLiteral(CORVALE_SHOT_DIR);
@@ -66,10 +70,10 @@ std::vector<std::string> GroupBoxOverlaps(QWidget& window) {
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         option.textAlignment = box->alignment();
         option.lineWidth = 1;
-        const QRect frame =
-            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
-        const QRect label =
-            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxFrame, box);
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
         const QRect inside = frame.adjusted(1, 1, -1, -1);
         for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isVisibleTo(&window) || child->isWindow()) continue;
@@ -77,8 +81,11 @@ std::vector<std::string> GroupBoxOverlaps(QWidget& window) {
             if (g.intersects(label) || !inside.contains(g))
                 found.push_back((box->title() + ": " + child->metaObject()->className() + " " +
                                  child->objectName() +
-                                 QString(" at %1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(
-                                     g.height()))
+                                 QString(" at %1,%2 %3x%4")
+                                     .arg(g.x())
+                                     .arg(g.y())
+                                     .arg(g.width())
+                                     .arg(g.height()))
                                     .toStdString());
         }
     }
@@ -137,12 +144,15 @@ TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
 
     // Restored, the window lies wholly inside the work area.
     window->showNormal();
-    RunUntil([&] { return !window->isMaximized() && window->frameGeometry().size() != WorkArea().size(); },
-             2000);
+    RunUntil(
+        [&] {
+            return !window->isMaximized() && window->frameGeometry().size() != WorkArea().size();
+        },
+        2000);
     RunFor(300);
-    EXPECT_TRUE(WorkArea().contains(window->frameGeometry())) << "restored to "
-        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
-        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    EXPECT_TRUE(WorkArea().contains(window->frameGeometry()))
+        << "restored to " << window->frameGeometry().x() << "," << window->frameGeometry().y()
+        << " " << window->frameGeometry().width() << "x" << window->frameGeometry().height();
     window->close();
 }
 
