@@ -1,9 +1,9 @@
 # Builds the Debian package from a build folder and checks it: its layout, the
 # `corvale` command, the desktop entries, icons and metadata, its control
 # fields, and what desktop-file-validate, appstreamcli and lintian say of it.
-# Expects BUILD (the build folder), WORK (a scratch folder), CORVALE_SOURCE_DIR,
-# APP_ID, VERSION, SUITE (the suite folder in the package) and DEMOS (the
-# demonstrations, separated by commas).
+# Expects CPACK (the cpack command), BUILD (the build folder), WORK (a scratch
+# folder), CORVALE_SOURCE_DIR, APP_ID, VERSION, SUITE (the suite folder in the
+# package) and DEMOS (the demonstrations, separated by commas).
 include("${CORVALE_SOURCE_DIR}/cmake/Corvale.cmake")
 
 function(run)
@@ -25,7 +25,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-run(cpack -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}")
+run("${CPACK}" -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}")
 file(GLOB debs "${WORK}/*.deb")
 list(LENGTH debs count)
 require("count EQUAL 1" "expected one package in ${WORK}, found: ${debs}")
