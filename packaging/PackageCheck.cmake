@@ -123,10 +123,10 @@ foreach(entry ${entries})
   require("NOT out MATCHES \"(error|warning):\"" "desktop-file-validate on ${entry}.desktop:\n${out}")
 endforeach()
 run(appstreamcli validate --no-net "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
-# lintian exits with 1 when it reports errors and with more when it cannot run.
+# lintian exits non-zero both when it reports errors and when it cannot run.
 execute_process(COMMAND lintian --no-cfg "${debs}"
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-require("result MATCHES \"^[01]$\"" "lintian did not run (${result}): ${err}")
 message(STATUS "lintian:\n${out}")
 require("NOT out MATCHES \"(^|\n)E: \"" "lintian reports errors")
+require("result EQUAL 0" "lintian did not run (${result}): ${err}")
 file(REMOVE_RECURSE "${WORK}")
