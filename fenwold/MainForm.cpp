@@ -14,6 +14,7 @@
 #include "AboutBox.h"
 #include "BodePlots.h"
 #include "Canvas.h"
+#include "Controls.h"
 #include "InstructForm.h"
 #include "LoadPicture.h"
 #include "NumberFormat.h"
@@ -61,8 +62,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
 
     // FormCreate: scale the design by screen height / 768, open maximized.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 768;
+    const int screenHeight = shell::ScreenSize(QSize(1024, 768)).height();
     shell::ScaleToScreen(this, screenHeight, 768);
     controlWidth_ = ControlBox->width();
     timePlotHeight_ = TimePlotBox->height();

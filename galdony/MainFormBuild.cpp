@@ -81,8 +81,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDiagramControls();
     ConnectHandlers();
 
-    const QScreen* screen = this->screen();
-    ScaleToScreen(this, screen ? screen->geometry().width() : 1024, 1024);
+    ScaleToScreen(this, ScreenSize(QSize(1024, 768)).width(), 1024);
     // The dialogs keep their own designed sizes, so they come after the scaling.
     AboutBox = new TAboutBox(
         AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);

@@ -37,9 +37,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDiagram();
     BuildGraphPanel();
     ArrangeAlignedPanels();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    ScaleToScreen(this, screen ? screen->geometry().width() : kDesignScreenWidth,
-                  kDesignScreenWidth);
+    ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
     AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
     ConnectHandlers();
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
@@ -74,8 +72,7 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::ArrangeAlignedPanels() {
     // The bottom panel takes the full width, the control panel the left of
     // what remains, the diagram the rest (as aligned panels arrange).
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int m = screen ? screen->geometry().width() : kDesignScreenWidth;
+    const int m = ScreenSize(QSize(kDesignScreenWidth, 800)).width();
     auto scaled = [m](int v) { return v * m / kDesignScreenWidth; };
     const int w = width(), h = height();
     const int graphHeight = scaled(kGraphPanelHeight);

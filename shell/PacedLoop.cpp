@@ -51,6 +51,10 @@ void PacedLoop::WaitForPeriod() {
         const Ticks elapsed = now - LastTick;
         if (EndReached(elapsed, period)) break;
         if (config_.SpinOnly) continue;
+        // A modal window opened by an event just handled ran idle calls of its
+        // own, which moved LastTick past this pass's reading: read again
+        // rather than sleep (or block) for the time the window was open.
+        if (elapsed < 0) continue;
         // Most of the wait is spent asleep; only the learned margin before
         // the deadline is spun, so the end comes as exactly as a spin gives.
         // The margin is capped at half a period, so that at high rates the

@@ -31,10 +31,7 @@ void SteadyClock::SleepUntil(Ticks deadline) {
     }
 }
 
-QtEventPump::QtEventPump(Clock& clock) : clock_(clock) {
-    wakeTimer_.setSingleShot(true);
-    wakeTimer_.setTimerType(Qt::PreciseTimer);
-}
+QtEventPump::QtEventPump(Clock& clock) : clock_(clock) {}
 
 void QtEventPump::ProcessPendingEvents() {
     QCoreApplication::processEvents();
@@ -43,11 +40,17 @@ void QtEventPump::ProcessPendingEvents() {
 void QtEventPump::WaitForEvents(Ticks counts) {
     const qint64 ms = counts * 1000 / clock_.Frequency();
     if (ms <= 0) return;
-    wakeTimer_.start(static_cast<int>(ms));
+    // A timer of this call's own: a modal window opened by an event handled
+    // here runs idle calls, and so waits, nested inside this one; a shared
+    // timer stopped by such a nested wait would leave this one blocked until
+    // some unrelated event came.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(ms));
     ownBlockPending_ = true;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ownBlockPending_ = false;
-    wakeTimer_.stop();
 }
 
 bool QtEventPump::TakeOwnBlockingNotice() {

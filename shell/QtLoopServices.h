@@ -37,7 +37,6 @@ class QtEventPump final : public QObject, public EventPump {
 
   private:
     Clock& clock_;
-    QTimer wakeTimer_;
     bool ownBlockPending_ = false;
 };
 
