@@ -8,6 +8,17 @@
 
 namespace benchsupport {
 
+// A demo window that does nothing per tick, paced as `config` says: the
+// baseline a program's probe is compared with in the same run.
+class BareWindow : public shell::DemoWindow {
+  public:
+    explicit BareWindow(shell::LoopConfig config) { StartLoop(config); }
+
+  protected:
+    void FirstCallSetup() override {}
+    void SimulationTick() override {}
+};
+
 struct PacingReport {
     double seconds = 0;         // wall time measured
     long steps = 0;             // simulation ticks taken

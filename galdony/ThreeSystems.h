@@ -8,24 +8,12 @@
 #include <array>
 #include <cassert>
 
+#include "Array1to3.h"
 #include "Uniform.h"
 
 namespace galdony {
 
-// A fixed array of three indexed 1 to 3, the way systems and variables are
-// numbered on screen.
-template <typename T>
-struct Array1to3 {
-    std::array<T, 3> items{};
-    T& operator[](int i) {
-        assert(i >= 1 && i <= 3);
-        return items[static_cast<std::size_t>(i - 1)];
-    }
-    const T& operator[](int i) const {
-        assert(i >= 1 && i <= 3);
-        return items[static_cast<std::size_t>(i - 1)];
-    }
-};
+using shell::Array1to3;
 
 // One control system. P is both its input quantity and its perception (the
 // input function has a gain of 1); D is the disturbance added to its input.

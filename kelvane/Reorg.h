@@ -9,23 +9,12 @@
 #include <cassert>
 #include <functional>
 
+#include "Array1to3.h"
 #include "Uniform.h"
 
 namespace kelvane {
 
-// Three values indexed 1 to 3, the way systems and variables are numbered.
-template <typename T>
-struct Array1to3 {
-    std::array<T, 3> items{};
-    T& operator[](int i) {
-        assert(i >= 1 && i <= 3);
-        return items[static_cast<std::size_t>(i - 1)];
-    }
-    const T& operator[](int i) const {
-        assert(i >= 1 && i <= 3);
-        return items[static_cast<std::size_t>(i - 1)];
-    }
-};
+using shell::Array1to3;
 
 // One control system.
 struct ReorgSystemType {

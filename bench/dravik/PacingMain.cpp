@@ -11,23 +11,6 @@
 #include "PacingProbe.h"
 #include "Widgets.h"
 
-namespace {
-
-// A demo window that does nothing per tick, paced like Dravik.
-class BareWindow : public shell::DemoWindow {
-  public:
-    BareWindow() {
-        StartLoop({dravik::TMainForm::kStepsPerSecond, shell::WaitEvents::Inside,
-                   shell::WaitEnd::AtLeast});
-    }
-
-  protected:
-    void FirstCallSetup() override {}
-    void SimulationTick() override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
@@ -41,7 +24,8 @@ int main(int argc, char** argv) {
             seconds = std::atof(argv[i]);
     }
     if (baseline) {
-        BareWindow bare;
+        benchsupport::BareWindow bare({dravik::TMainForm::kStepsPerSecond,
+                                       shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
         benchsupport::PrintPacingReport("Bare window", benchsupport::RunPacingProbe(bare, seconds));
     }
     dravik::TMainForm form;

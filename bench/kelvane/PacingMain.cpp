@@ -13,22 +13,6 @@
 #include "PacingProbe.h"
 #include "Widgets.h"
 
-namespace {
-
-// A demo window that does nothing per tick, paced like Kelvane.
-class BareWindow : public shell::DemoWindow {
-  public:
-    explicit BareWindow(double rate) {
-        StartLoop({rate, shell::WaitEvents::None, shell::WaitEnd::AtLeast});
-    }
-
-  protected:
-    void FirstCallSetup() override {}
-    void SimulationTick() override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
@@ -44,7 +28,7 @@ int main(int argc, char** argv) {
     }
     const double rate = slow ? kelvane::TMainForm::kSlowRate : kelvane::TMainForm::kFastRate;
     if (baseline) {
-        BareWindow bare(rate);
+        benchsupport::BareWindow bare({rate, shell::WaitEvents::None, shell::WaitEnd::AtLeast});
         benchsupport::PrintPacingReport("Bare window", benchsupport::RunPacingProbe(bare, seconds));
     }
     kelvane::TMainForm form;

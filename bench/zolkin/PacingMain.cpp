@@ -13,23 +13,6 @@
 #include "PacingProbe.h"
 #include "Widgets.h"
 
-namespace {
-
-// A demo window that does nothing per tick, paced like Zolkin.
-class BareWindow : public shell::DemoWindow {
-  public:
-    BareWindow() {
-        StartLoop({zolkin::TMainForm::kStepsPerSecond, shell::WaitEvents::Inside,
-                   shell::WaitEnd::AtLeast});
-    }
-
-  protected:
-    void FirstCallSetup() override {}
-    void SimulationTick() override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
@@ -42,7 +25,8 @@ int main(int argc, char** argv) {
             seconds = std::atof(argv[i]);
     }
     if (baseline) {
-        BareWindow bare;
+        benchsupport::BareWindow bare({zolkin::TMainForm::kStepsPerSecond,
+                                       shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
         benchsupport::PrintPacingReport("Bare window", benchsupport::RunPacingProbe(bare, seconds));
     }
     zolkin::TMainForm form;
