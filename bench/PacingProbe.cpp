@@ -71,7 +71,36 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
+Jitter JitterOf(const std::vector<double>& times, size_t first, double period) {
+    std::vector<double> deviations;
+    for (size_t i = first + 1; i < times.size(); ++i)
+        deviations.push_back(std::fabs(times[i] - times[i - 1] - period) * 1e6);
+    return {Percentile(deviations, 0.50), Percentile(deviations, 0.99),
+            Percentile(deviations, 1.0)};
+}
+
 }  // namespace
+
+ProbeOptions ParseProbeOptions(int argc, char** argv, double defaultSeconds) {
+    ProbeOptions options;
+    options.seconds = defaultSeconds;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--baseline") {
+            options.baseline = true;
+        } else if (arg == "--load") {
+            ++i;  // its count is read by RunPacingProbe
+        } else if (const double s = arg.toDouble(); s > 0) {
+            options.seconds = s;
+        }
+    }
+    return options;
+}
+
+void RunBaseline(const shell::DemoWindow& like, double seconds) {
+    BareWindow bare(like.Loop().Config());
+    PrintPacingReport("Bare window", RunPacingProbe(bare, seconds));
+}
 
 PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     shell::PacedLoop& loop = window.Loop();
@@ -81,8 +110,11 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     // The ticks' own CPU time is measured where that costs little beside a tick.
     const bool timeTicks = loop.StepsPerSecond() <= 10000;
     double tickCpu = 0;
-    loop.SimulationTick = [&starts, &tickCpu, tick, timeTicks] {
+    std::vector<double> waitEnds;  // the end of the wait before each tick
+    waitEnds.reserve(starts.capacity());
+    loop.SimulationTick = [&starts, &waitEnds, &loop, &tickCpu, tick, timeTicks] {
         starts.push_back(NowSeconds());
+        waitEnds.push_back(double(loop.LastTick) / double(loop.CounterFrequency));
         if (!timeTicks) return tick();
         const double before = ThreadCpuSeconds();
         tick();
@@ -123,11 +155,8 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     report.tickCpuPerWall = wall > 0 && timeTicks ? (tickCpu - tickCpuStart) / wall : 0;
     report.busyProcesses = busy;
     const double period = 1.0 / report.targetRate;
-    std::vector<double> jitter;
-    for (size_t i = firstIndex + 1; i < starts.size(); ++i)
-        jitter.push_back(std::fabs(starts[i] - starts[i - 1] - period) * 1e6);
-    report.jitterP50Us = Percentile(jitter, 0.50);
-    report.jitterP99Us = Percentile(jitter, 0.99);
+    report.tickStart = JitterOf(starts, firstIndex, period);
+    report.waitEnd = JitterOf(waitEnds, firstIndex, period);
     return report;
 }
 
@@ -136,7 +165,10 @@ void PrintPacingReport(const QString& name, const PacingReport& r) {
                 r.busyProcesses);
     std::printf("  steps per second   %.2f of %.0f (ratio %.4f)\n", r.stepsPerSecond, r.targetRate,
                 r.stepsPerSecond / r.targetRate);
-    std::printf("  tick-start jitter  p50 %.1f us, p99 %.1f us\n", r.jitterP50Us, r.jitterP99Us);
+    std::printf("  wait-end jitter    p50 %.1f us, p99 %.1f us, max %.1f us\n", r.waitEnd.p50,
+                r.waitEnd.p99, r.waitEnd.max);
+    std::printf("  tick-start jitter  p50 %.1f us, p99 %.1f us, max %.1f us\n", r.tickStart.p50,
+                r.tickStart.p99, r.tickStart.max);
     std::printf("  CPU per wall s     %.3f (ticks %.3f, the rest %.3f)\n", r.cpuPerWall,
                 r.tickCpuPerWall, r.cpuPerWall - r.tickCpuPerWall);
 }

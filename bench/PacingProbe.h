@@ -19,17 +19,39 @@ class BareWindow : public shell::DemoWindow {
     void SimulationTick() override {}
 };
 
+// |gap between successive times - period| over a run, in microseconds.
+struct Jitter {
+    double p50 = 0, p99 = 0, max = 0;
+};
+
 struct PacingReport {
     double seconds = 0;         // wall time measured
     long steps = 0;             // simulation ticks taken
     double stepsPerSecond = 0;  // achieved rate
     double targetRate = 0;      // the loop's StepsPerSecond
-    double jitterP50Us = 0;     // |gap between tick starts - period|, median, microseconds
-    double jitterP99Us = 0;     // the same, 99th percentile
+    // When the waits ended (the schedule the loop keeps, LastTick): the
+    // pacing's own accuracy.
+    Jitter waitEnd;
+    // When the ticks began: the above plus whatever the program handles
+    // between a wait's end and its next tick (paints, in the programs that
+    // process events after the wait or in the application's own loop).
+    Jitter tickStart;
     double cpuPerWall = 0;      // process CPU seconds per wall second
     double tickCpuPerWall = 0;  // of that, the ticks themselves (model and drawing)
     int busyProcesses = 0;      // CPU-bound processes running alongside
 };
+
+// What a probe's command line asks for: "[seconds] [--baseline] [--load N]"
+// (the load option is read by RunPacingProbe itself).
+struct ProbeOptions {
+    double seconds = 5.0;
+    bool baseline = false;  // measure a bare window at the same rate first
+};
+ProbeOptions ParseProbeOptions(int argc, char** argv, double defaultSeconds = 5.0);
+
+// Runs a bare window paced like `like` through the probe and prints it as the
+// baseline (the ceiling this machine allows in the same run).
+void RunBaseline(const shell::DemoWindow& like, double seconds);
 
 // Shows `window` (already constructed by the caller), lets the event loop run
 // for `seconds`, and reports on the ticks it took. With "--load N" on the

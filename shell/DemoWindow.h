@@ -29,6 +29,7 @@ class DemoWindow : public QWidget {
     ~DemoWindow() override;
 
     PacedLoop& Loop() { return *loop_; }
+    const PacedLoop& Loop() const { return *loop_; }
     // 0 until the first idle call has done its setup (also before the loop exists).
     int LoopState() const { return loop_ ? loop_->LoopState : 0; }
     // The client size the first idle call's setup saw (empty before it ran).

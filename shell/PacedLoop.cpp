@@ -1,6 +1,7 @@
 #include "PacedLoop.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace shell {
 
@@ -13,8 +14,13 @@ void WakeMargin::Record(Ticks target, Ticks woke) {
     overshoots_[next_] = std::max<Ticks>(0, woke - target);
     next_ = (next_ + 1) % kWindow;
     count_ = std::min(count_ + 1, kWindow);
-    const Ticks latest = *std::max_element(overshoots_, overshoots_ + count_);
-    margin_ = std::min(max_, latest + allowance_);
+    // The (kOutliers + 1)-th latest of those recorded; until there are more
+    // than kOutliers, the latest.
+    Ticks sorted[kWindow];
+    std::copy(overshoots_, overshoots_ + count_, sorted);
+    const int rank = count_ > kOutliers ? kOutliers : 0;
+    std::nth_element(sorted, sorted + rank, sorted + count_, std::greater<>());
+    margin_ = std::min(max_, sorted[rank] + allowance_);
 }
 
 PacedLoop::PacedLoop(LoopConfig config, Clock& clock, EventPump& pump)
@@ -62,9 +68,11 @@ void PacedLoop::WaitForPeriod() {
         const double margin = std::min(double(wake_.Margin()), period / 2);
         const double spare = period - static_cast<double>(elapsed) - margin;
         if (spare < kMinSleepSeconds * static_cast<double>(CounterFrequency)) continue;
-        if (config_.Events == WaitEvents::Inside && spare > eventBlock) {
-            // Blocked in the event loop, input is handled the moment it comes.
-            pump_.WaitForEvents(static_cast<Ticks>(spare - eventBlock / 2));
+        if (config_.Events == WaitEvents::Inside && spare > eventBlock + eventBlock / 4) {
+            // Blocked in the event loop, input is handled the moment it comes;
+            // the last stretch is slept, as the event loop's own time-outs
+            // can end a millisecond or two late.
+            pump_.WaitForEvents(static_cast<Ticks>(spare - eventBlock));
             continue;
         }
         const Ticks target = now + static_cast<Ticks>(spare);

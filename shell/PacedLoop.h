@@ -46,9 +46,14 @@ struct LoopConfig {
 };
 
 // How early to wake from a sleep so that the wait still ends on time: learned
-// from how late recent wakeups came. The margin is the latest of the last
-// `kWindow` overshoots plus a small allowance, so one late wakeup raises it at
-// once and it falls back when `kWindow` wakeups in a row have come on time.
+// from how late recent wakeups came. The margin is a high percentile of the
+// last `kWindow` overshoots (the latest but `kOutliers` of them) plus a small
+// allowance: a run of late wakeups raises it at once, and it falls back when
+// `kWindow` wakeups in a row have come on time. The rare wakeup that comes
+// milliseconds late (a busy machine now and then runs another process's whole
+// slice first) is not followed: spinning that long before every deadline
+// would cost a core's worth of time, and on a busy machine a long spin is
+// itself what gets preempted.
 class WakeMargin {
   public:
     explicit WakeMargin(Ticks frequency);
@@ -57,9 +62,10 @@ class WakeMargin {
     void Record(Ticks target, Ticks woke);
 
     static constexpr int kWindow = 64;
+    static constexpr int kOutliers = 2;                 // latest overshoots left out
     static constexpr double kStartSeconds = 200e-6;     // before anything is learned
-    static constexpr double kAllowanceSeconds = 20e-6;  // on top of the latest overshoot
-    static constexpr double kMaxSeconds = 2e-3;
+    static constexpr double kAllowanceSeconds = 20e-6;  // on top of the percentile
+    static constexpr double kMaxSeconds = 1e-3;
 
   private:
     Ticks overshoots_[kWindow] = {};
@@ -85,6 +91,7 @@ class PacedLoop {
     // Changes the pacing rate (a speed choice); the schedule continues from LastTick.
     void SetStepsPerSecond(double stepsPerSecond) { config_.StepsPerSecond = stepsPerSecond; }
     double StepsPerSecond() const { return config_.StepsPerSecond; }
+    const LoopConfig& Config() const { return config_; }
 
     int LoopState = 0;
     Ticks CounterFrequency = 0;
@@ -92,10 +99,12 @@ class PacedLoop {
 
     const WakeMargin& Wake() const { return wake_; }
 
-    // Below this much time to spare, a wait that handles events inside it
-    // sleeps the counter's way instead of blocking in the event loop, whose
-    // time-outs are whole milliseconds.
-    static constexpr double kEventBlockSeconds = 0.002;
+    // A wait that handles events inside it blocks in the event loop until
+    // this long before the deadline and sleeps the counter's way from there:
+    // the event loop's time-outs are whole milliseconds and were seen to end
+    // up to 2 ms late. Input that comes in this last stretch waits for the
+    // next pass, at most this long.
+    static constexpr double kEventBlockSeconds = 0.004;
     // A sleep shorter than this costs more than it saves (the periods of
     // 60,000 steps a second are only spun).
     static constexpr double kMinSleepSeconds = 30e-6;

@@ -1,8 +1,7 @@
-// Runs the real Fenwold window for eight seconds (offscreen or under a
-// display) and reports its achieved rate against 4 runs a second, its
-// tick-start jitter and its CPU use.
+// Runs the real Fenwold window (4 runs a second) and reports its achieved rate,
+// jitter and CPU use ("[seconds] [--baseline] [--load N]", see
+// PacingProbe.h; eight seconds unless told).
 #include <QApplication>
-#include <cstdlib>
 
 #include "MainForm.h"
 #include "PacingProbe.h"
@@ -11,9 +10,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
+    const auto options = benchsupport::ParseProbeOptions(argc, argv, 8.0);
     fenwold::TMainForm form;
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 8.0;
-    const auto report = benchsupport::RunPacingProbe(form, seconds > 0 ? seconds : 8.0);
-    benchsupport::PrintPacingReport("Fenwold", report);
+    if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
+    benchsupport::PrintPacingReport("Fenwold", benchsupport::RunPacingProbe(form, options.seconds));
     return 0;
 }

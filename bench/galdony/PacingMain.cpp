@@ -1,9 +1,8 @@
-// Runs the real Galdony window for five seconds (offscreen or under a display)
-// with its references in conflict, and reports its achieved rate, tick-start
-// jitter and CPU use.
+// Runs the real Galdony window with its references in conflict and reports its
+// achieved rate, jitter and CPU use ("[seconds] [--baseline]
+// [--load N]", see PacingProbe.h).
 #include <QApplication>
 #include <QSlider>
-#include <cstdlib>
 
 #include "MainForm.h"
 #include "PacingProbe.h"
@@ -12,11 +11,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
+    const auto options = benchsupport::ParseProbeOptions(argc, argv);
     galdony::TMainForm form;
     form.RefTrackBars[1]->setValue(500);
     form.RefTrackBars[2]->setValue(-500);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    const auto report = benchsupport::RunPacingProbe(form, seconds > 0 ? seconds : 5.0);
-    benchsupport::PrintPacingReport("Galdony", report);
+    if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
+    benchsupport::PrintPacingReport("Galdony", benchsupport::RunPacingProbe(form, options.seconds));
     return 0;
 }

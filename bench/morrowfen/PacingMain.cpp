@@ -1,5 +1,6 @@
-// Runs the real Morrowfen window for five seconds (offscreen or under a
-// display) and reports its achieved rate, tick-start jitter and CPU use.
+// Runs the real Morrowfen window with its graphs showing and reports its
+// achieved rate, jitter and CPU use ("[seconds] [--baseline]
+// [--load N]", see PacingProbe.h).
 #include <QApplication>
 
 #include "MainForm.h"
@@ -9,10 +10,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
+    const auto options = benchsupport::ParseProbeOptions(argc, argv);
     morrowfen::TMainForm form;
     form.SetGraphsClick();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    const auto report = benchsupport::RunPacingProbe(form, seconds > 0 ? seconds : 5.0);
-    benchsupport::PrintPacingReport("Morrowfen", report);
+    if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
+    benchsupport::PrintPacingReport("Morrowfen",
+                                    benchsupport::RunPacingProbe(form, options.seconds));
     return 0;
 }

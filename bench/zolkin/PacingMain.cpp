@@ -1,14 +1,9 @@
-// Runs the real Zolkin window for five seconds (offscreen or under a display)
-// with the target moving, and reports its achieved rate against 60 steps a
-// second, its tick-start jitter and its CPU use. With "--baseline" it first
-// measures a bare window with an empty tick at the same rate, the ceiling
-// this machine allows now.
+// Runs the real Zolkin window with the target moving every second and reports
+// its achieved rate, jitter and CPU use ("[seconds] [--baseline]
+// [--load N]", see PacingProbe.h).
 #include <QApplication>
 #include <QTimer>
-#include <cstdlib>
-#include <cstring>
 
-#include "DemoWindow.h"
 #include "MainForm.h"
 #include "PacingProbe.h"
 #include "Widgets.h"
@@ -16,19 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
-    double seconds = 5.0;
-    bool baseline = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--baseline") == 0)
-            baseline = true;
-        else if (std::atof(argv[i]) > 0)
-            seconds = std::atof(argv[i]);
-    }
-    if (baseline) {
-        benchsupport::BareWindow bare({zolkin::TMainForm::kStepsPerSecond,
-                                       shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
-        benchsupport::PrintPacingReport("Bare window", benchsupport::RunPacingProbe(bare, seconds));
-    }
+    const auto options = benchsupport::ParseProbeOptions(argc, argv);
     zolkin::TMainForm form;
     // Move the target every second so the arm keeps moving while measured.
     QTimer mover;
@@ -39,6 +22,7 @@ int main(int argc, char** argv) {
         form.Arm.TargetY = place % 3 ? 80 : -50;
     });
     mover.start(1000);
-    benchsupport::PrintPacingReport("Zolkin", benchsupport::RunPacingProbe(form, seconds));
+    if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
+    benchsupport::PrintPacingReport("Zolkin", benchsupport::RunPacingProbe(form, options.seconds));
     return 0;
 }

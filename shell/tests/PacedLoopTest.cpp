@@ -181,8 +181,8 @@ TEST(PacedLoop, WaitSleepsUntilTheMarginBeforeTheDeadline) {
     EXPECT_EQ(clock.sleeps, 0);
 }
 
-// Late wakeups raise the margin at once; once wakeups come on time again
-// for a whole window of them, it falls back.
+// A run of late wakeups raises the margin at once (a lone one does not); once
+// wakeups come on time again for a whole window of them, it falls back.
 TEST(PacedLoop, LearnedMarginGrowsWithLateWakeupsAndShrinksBack) {
     FakeClock clock;
     FakePump pump(clock);
@@ -200,8 +200,15 @@ TEST(PacedLoop, LearnedMarginGrowsWithLateWakeupsAndShrinksBack) {
     const shell::Ticks quiet = loop.Wake().Margin();
     EXPECT_LE(quiet, 30);  // on-time wakeups: the allowance alone (20 us) and a read or two
 
+    // One wakeup now and then milliseconds late is not followed.
+    clock.LateBy = 3000;
+    waits(1);
+    clock.LateBy = 0;
+    waits(10);
+    EXPECT_EQ(loop.Wake().Margin(), quiet);
+
     clock.LateBy = 400;  // a busy machine wakes the sleeper 0.4 ms late
-    waits(2);
+    waits(shell::WakeMargin::kOutliers + 1);
     EXPECT_GE(loop.Wake().Margin(), 400);
     // With the margin learned, the late wakeup no longer makes the wait late.
     const shell::Ticks start = loop.LastTick;
