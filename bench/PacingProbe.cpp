@@ -1,6 +1,7 @@
 #include "PacingProbe.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,13 @@ double CpuSeconds() {
 double NowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Times the calling thread was switched out while it could have run on.
+long ThreadPreemptions() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
 }
 
 double ThreadCpuSeconds() {
@@ -129,7 +137,9 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     double cpuStart = 0, wallStart = 0;
     size_t firstIndex = 0;
     double tickCpuStart = 0;
+    long preemptionsStart = 0;
     QTimer::singleShot(int(settle * 1000), [&] {
+        preemptionsStart = ThreadPreemptions();
         cpuStart = CpuSeconds();
         tickCpuStart = tickCpu;
         wallStart = NowSeconds();
@@ -139,21 +149,25 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     QApplication::exec();
     const double wall = NowSeconds() - wallStart;
     const double cpu = CpuSeconds() - cpuStart;
+    const long preemptions = ThreadPreemptions() - preemptionsStart;
     loop.SimulationTick = tick;
 
     PacingReport report;
     report.seconds = wall;
     report.targetRate = loop.StepsPerSecond();
     report.steps = long(starts.size() - firstIndex);
-    // The rate from the tick starts themselves, so the edges of the window
-    // (a part of a period at each end) do not count as lost steps.
-    if (starts.size() > firstIndex + 1) {
-        const double span = starts.back() - starts[firstIndex];
-        report.stepsPerSecond = span > 0 ? double(starts.size() - firstIndex - 1) / span : 0;
+    // The rate from the ends of the waits before the ticks (one tick each), so
+    // the edges of the window (a part of a period at each end) do not count as
+    // lost steps, nor does the time a program spends painting between a wait
+    // and its tick (milliseconds, against a 0.1 % tolerance over five seconds).
+    if (waitEnds.size() > firstIndex + 1) {
+        const double span = waitEnds.back() - waitEnds[firstIndex];
+        report.stepsPerSecond = span > 0 ? double(waitEnds.size() - firstIndex - 1) / span : 0;
     }
     report.cpuPerWall = wall > 0 ? cpu / wall : 0;
     report.tickCpuPerWall = wall > 0 && timeTicks ? (tickCpu - tickCpuStart) / wall : 0;
     report.busyProcesses = busy;
+    report.preemptionsPerSecond = wall > 0 ? double(preemptions) / wall : 0;
     const double period = 1.0 / report.targetRate;
     report.tickStart = JitterOf(starts, firstIndex, period);
     report.waitEnd = JitterOf(waitEnds, firstIndex, period);
@@ -169,6 +183,7 @@ void PrintPacingReport(const QString& name, const PacingReport& r) {
                 r.waitEnd.p99, r.waitEnd.max);
     std::printf("  tick-start jitter  p50 %.1f us, p99 %.1f us, max %.1f us\n", r.tickStart.p50,
                 r.tickStart.p99, r.tickStart.max);
+    std::printf("  preempted          %.1f times a second\n", r.preemptionsPerSecond);
     std::printf("  CPU per wall s     %.3f (ticks %.3f, the rest %.3f)\n", r.cpuPerWall,
                 r.tickCpuPerWall, r.cpuPerWall - r.tickCpuPerWall);
 }

@@ -36,9 +36,10 @@ struct PacingReport {
     // between a wait's end and its next tick (paints, in the programs that
     // process events after the wait or in the application's own loop).
     Jitter tickStart;
-    double cpuPerWall = 0;      // process CPU seconds per wall second
-    double tickCpuPerWall = 0;  // of that, the ticks themselves (model and drawing)
-    int busyProcesses = 0;      // CPU-bound processes running alongside
+    double cpuPerWall = 0;            // process CPU seconds per wall second
+    double tickCpuPerWall = 0;        // of that, the ticks themselves (model and drawing)
+    int busyProcesses = 0;            // CPU-bound processes running alongside
+    double preemptionsPerSecond = 0;  // the window's thread switched out while runnable
 };
 
 // What a probe's command line asks for: "[seconds] [--baseline] [--load N]"

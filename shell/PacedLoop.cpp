@@ -8,19 +8,30 @@ namespace shell {
 WakeMargin::WakeMargin(Ticks frequency)
     : allowance_(static_cast<Ticks>(kAllowanceSeconds * double(frequency))),
       max_(static_cast<Ticks>(kMaxSeconds * double(frequency))),
-      margin_(static_cast<Ticks>(kStartSeconds * double(frequency))) {}
+      margin_(static_cast<Ticks>(kStartSeconds * double(frequency))),
+      busyLength_(static_cast<Ticks>(kBusySeconds * double(frequency))) {}
 
 void WakeMargin::Record(Ticks target, Ticks woke) {
     overshoots_[next_] = std::max<Ticks>(0, woke - target);
     next_ = (next_ + 1) % kWindow;
     count_ = std::min(count_ + 1, kWindow);
-    // The (kOutliers + 1)-th latest of those recorded; until there are more
-    // than kOutliers, the latest.
+    busy_ = busy_ && woke < busyUntil_;
+    Update();
+}
+
+void WakeMargin::RecordPreemptedSpin(Ticks ended) {
+    busy_ = true;
+    busyUntil_ = ended + busyLength_;
+    Update();
+}
+
+void WakeMargin::Update() {
+    // The latest overshoot, or while busy the (kOutliers + 1)-th latest.
     Ticks sorted[kWindow];
     std::copy(overshoots_, overshoots_ + count_, sorted);
-    const int rank = count_ > kOutliers ? kOutliers : 0;
+    const int rank = Busy() && count_ > kOutliers ? kOutliers : 0;
     std::nth_element(sorted, sorted + rank, sorted + count_, std::greater<>());
-    margin_ = std::min(max_, sorted[rank] + allowance_);
+    if (count_ > 0) margin_ = std::min(max_, sorted[rank] + allowance_);
 }
 
 PacedLoop::PacedLoop(LoopConfig config, Clock& clock, EventPump& pump)
@@ -49,6 +60,7 @@ void PacedLoop::WaitForPeriod() {
     const double period = static_cast<double>(CounterFrequency) / config_.StepsPerSecond;
     const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
     Ticks now = 0;
+    Ticks lastWake = -1;  // when the latest sleep of this wait ended
     for (;;) {
         // The counter is read before events are processed, so elapsed is
         // measured just before the last event processing of the wait.
@@ -77,8 +89,13 @@ void PacedLoop::WaitForPeriod() {
         }
         const Ticks target = now + static_cast<Ticks>(spare);
         clock_.SleepUntil(target);
-        wake_.Record(target, clock_.Now());
+        lastWake = clock_.Now();
+        wake_.Record(target, lastWake);
     }
+    const Ticks deadline = LastTick + static_cast<Ticks>(period);
+    if (lastWake >= 0 && lastWake<deadline&& double(now - deadline)> kPreemptedSpinSeconds *
+                             double(CounterFrequency))
+        wake_.RecordPreemptedSpin(now);
     LastTick = now;
     if (config_.Events == WaitEvents::After) pump_.ProcessPendingEvents();
 }

@@ -46,32 +46,42 @@ struct LoopConfig {
 };
 
 // How early to wake from a sleep so that the wait still ends on time: learned
-// from how late recent wakeups came. The margin is a high percentile of the
-// last `kWindow` overshoots (the latest but `kOutliers` of them) plus a small
-// allowance: a run of late wakeups raises it at once, and it falls back when
-// `kWindow` wakeups in a row have come on time. The rare wakeup that comes
-// milliseconds late (a busy machine now and then runs another process's whole
-// slice first) is not followed: spinning that long before every deadline
-// would cost a core's worth of time, and on a busy machine a long spin is
-// itself what gets preempted.
+// from how late recent wakeups came, as the latest of the last `kWindow`
+// overshoots plus a small allowance. A late wakeup raises it at once; it falls
+// back when `kWindow` wakeups in a row have come on time.
+//
+// On a busy machine a long spin is itself what gets preempted (for a whole
+// slice of another process, milliseconds), so there the rare wakeup that comes
+// milliseconds late must not be followed. For `kBusySeconds` after a spin
+// was seen preempted, the margin leaves out the latest `kOutliers`
+// overshoots (a high percentile instead of the maximum).
 class WakeMargin {
   public:
     explicit WakeMargin(Ticks frequency);
     Ticks Margin() const { return margin_; }
     // Records that a sleep meant to end at `target` ended at `woke`.
     void Record(Ticks target, Ticks woke);
+    // Records that a wait woke before its deadline but ended well after it,
+    // at `ended`.
+    void RecordPreemptedSpin(Ticks ended);
+    bool Busy() const { return busy_; }
 
     static constexpr int kWindow = 64;
-    static constexpr int kOutliers = 2;                 // latest overshoots left out
+    static constexpr int kOutliers = 2;                 // left out while busy
+    static constexpr double kBusySeconds = 10;          // how long busy lasts
     static constexpr double kStartSeconds = 200e-6;     // before anything is learned
-    static constexpr double kAllowanceSeconds = 20e-6;  // on top of the percentile
+    static constexpr double kAllowanceSeconds = 20e-6;  // on top of the overshoot
     static constexpr double kMaxSeconds = 1e-3;
 
   private:
+    void Update();
+
     Ticks overshoots_[kWindow] = {};
     int next_ = 0;
     int count_ = 0;
-    Ticks allowance_, max_, margin_;
+    bool busy_ = false;
+    Ticks busyUntil_ = 0;
+    Ticks allowance_, max_, margin_, busyLength_;
 };
 
 // The loop state of one demo window and its idle handler.
@@ -108,6 +118,9 @@ class PacedLoop {
     // A sleep shorter than this costs more than it saves (the periods of
     // 60,000 steps a second are only spun).
     static constexpr double kMinSleepSeconds = 30e-6;
+    // A wait that woke before its deadline but ended this much after it was
+    // preempted while it spun.
+    static constexpr double kPreemptedSpinSeconds = 100e-6;
 
   private:
     bool EndReached(Ticks elapsed, double period) const;

@@ -19,19 +19,28 @@ class FakeClock final : public shell::Clock {
     shell::Ticks Now() override {
         ++reads;
         const shell::Ticks value = now;
-        now += AutoAdvance;
+        now += AutoAdvance + preemption_;
+        preemption_ = 0;
         return value;
     }
     // Wakes `LateBy` counts after the deadline.
     void SleepUntil(shell::Ticks deadline) override {
         ++sleeps;
         if (deadline > now) now = deadline + LateBy;
+        preemption_ = PreemptNextSpinBy;
+        PreemptNextSpinBy = 0;
     }
     shell::Ticks now = 0;
     shell::Ticks LateBy = 0;
+    // Once: the read after the next wakeup is followed by this many counts
+    // (the thread preempted while it spins).
+    shell::Ticks PreemptNextSpinBy = 0;
     shell::Ticks AutoAdvance = 0;
     int reads = 0;
     int sleeps = 0;
+
+  private:
+    shell::Ticks preemption_ = 0;
 };
 
 // Records event processing and lets a test run code "while events are processed".

@@ -181,41 +181,77 @@ TEST(PacedLoop, WaitSleepsUntilTheMarginBeforeTheDeadline) {
     EXPECT_EQ(clock.sleeps, 0);
 }
 
-// A run of late wakeups raises the margin at once (a lone one does not); once
-// wakeups come on time again for a whole window of them, it falls back.
-TEST(PacedLoop, LearnedMarginGrowsWithLateWakeupsAndShrinksBack) {
+namespace {
+
+// A 60-a-second loop on the fake counter, and a run of waits in it that each
+// end no later than a late wakeup makes them.
+struct MarginFixture {
     FakeClock clock;
-    FakePump pump(clock);
-    PacedLoop loop({60, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
-    clock.AutoAdvance = 1;
-    auto waits = [&](int n) {
+    FakePump pump{clock};
+    PacedLoop loop{{60, WaitEvents::None, WaitEnd::AtLeast}, clock, pump};
+    MarginFixture() { clock.AutoAdvance = 1; }
+    void Waits(int n) {
         for (int i = 0; i < n; ++i) {
             const shell::Ticks start = loop.LastTick;
             loop.WaitForPeriod();
-            // Even with late wakeups, no wait overruns by more than a late wakeup.
             EXPECT_LE(loop.LastTick - start, 16667 + clock.LateBy + 1);
         }
-    };
-    waits(shell::WakeMargin::kWindow);
-    const shell::Ticks quiet = loop.Wake().Margin();
+    }
+    shell::Ticks Margin() const { return loop.Wake().Margin(); }
+};
+
+}  // namespace
+
+// A late wakeup raises the margin at once; once wakeups come on time again
+// for a whole window of them, it falls back.
+TEST(PacedLoop, LearnedMarginGrowsWithLateWakeupsAndShrinksBack) {
+    MarginFixture f;
+    f.Waits(shell::WakeMargin::kWindow);
+    const shell::Ticks quiet = f.Margin();
     EXPECT_LE(quiet, 30);  // on-time wakeups: the allowance alone (20 us) and a read or two
 
-    // One wakeup now and then milliseconds late is not followed.
-    clock.LateBy = 3000;
-    waits(1);
-    clock.LateBy = 0;
-    waits(10);
-    EXPECT_EQ(loop.Wake().Margin(), quiet);
-
-    clock.LateBy = 400;  // a busy machine wakes the sleeper 0.4 ms late
-    waits(shell::WakeMargin::kOutliers + 1);
-    EXPECT_GE(loop.Wake().Margin(), 400);
+    f.clock.LateBy = 400;  // the sleeper woken 0.4 ms late
+    f.Waits(1);
+    EXPECT_GE(f.Margin(), 400);
     // With the margin learned, the late wakeup no longer makes the wait late.
-    const shell::Ticks start = loop.LastTick;
-    loop.WaitForPeriod();
-    EXPECT_LE(loop.LastTick - start, 16667 + 1);
+    const shell::Ticks start = f.loop.LastTick;
+    f.loop.WaitForPeriod();
+    EXPECT_LE(f.loop.LastTick - start, 16667 + 1);
 
-    clock.LateBy = 0;
-    waits(shell::WakeMargin::kWindow + 1);
-    EXPECT_EQ(loop.Wake().Margin(), quiet);
+    f.clock.LateBy = 0;
+    f.Waits(shell::WakeMargin::kWindow + 1);
+    EXPECT_EQ(f.Margin(), quiet);
+}
+
+// Once a spin has been preempted (a busy machine), a lone wakeup milliseconds
+// late is no longer followed with a long spin, while a run of late ones still
+// is; after a long stretch without preemption, the margin follows every
+// wakeup again.
+TEST(PacedLoop, AfterAPreemptedSpinTheMarginLeavesOutRareLateWakeups) {
+    MarginFixture f;
+    f.Waits(shell::WakeMargin::kWindow);
+    const shell::Ticks quiet = f.Margin();
+
+    f.clock.PreemptNextSpinBy = 3000;
+    f.loop.WaitForPeriod();  // ends 3 ms late
+    EXPECT_TRUE(f.loop.Wake().Busy());
+    EXPECT_EQ(f.Margin(), quiet);
+
+    f.clock.LateBy = 3000;
+    f.Waits(1);
+    f.clock.LateBy = 0;
+    f.Waits(1);
+    EXPECT_EQ(f.Margin(), quiet);
+
+    f.clock.LateBy = 400;
+    f.Waits(shell::WakeMargin::kOutliers + 1);
+    EXPECT_GE(f.Margin(), 400);
+
+    f.clock.LateBy = 0;
+    f.Waits(static_cast<int>(shell::WakeMargin::kBusySeconds * 60) + 1);
+    EXPECT_FALSE(f.loop.Wake().Busy());
+    EXPECT_EQ(f.Margin(), quiet);
+    f.clock.LateBy = 3000;
+    f.Waits(1);
+    EXPECT_EQ(f.Margin(), shell::Ticks(shell::WakeMargin::kMaxSeconds * 1e6));
 }
