@@ -76,7 +76,7 @@ void TMainForm::DrawObject() {
 
 void TMainForm::RecordStep() {
     const RecordEvent event = Run->RecordStep();
-    ETcounter->setText(Format("%3d", static_cast<int>(Run->ElapsedSeconds)));
+    shell::ShowInBox(ETcounter, Format("%3d", static_cast<int>(Run->ElapsedSeconds)));
     if (event == RecordEvent::RecordingBegan) {
         Graphics->ObjectColor = clLime;
         SetStatus("Recording", clLime);

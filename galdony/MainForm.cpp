@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "AboutBox.h"
+#include "Controls.h"
 #include "InstructForm.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -15,16 +16,6 @@
 namespace galdony {
 
 using shell::Format;
-
-namespace {
-
-// Writes a number into a box, showing it from its first character.
-void Put(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
-}  // namespace
 
 void TMainForm::FirstCallSetup() {
     AlignPanels();
@@ -44,12 +35,12 @@ void TMainForm::SimulationTick() {
 
 void TMainForm::RefTrackBarChange(int k) {
     Model.SetReference(k, RefTrackBars[k]->value());
-    Put(REdits[k], Format("%5.1f", Model.Systems[k].R));
+    shell::ShowInBox(REdits[k], Format("%5.1f", Model.Systems[k].R));
 }
 
 void TMainForm::DTrackBarChange(int k) {
     Model.SetDisturbance(k, DTrackBars[k]->value());
-    Put(DEdits[k], Format("%5.1f", Model.Systems[k].D));
+    shell::ShowInBox(DEdits[k], Format("%5.1f", Model.Systems[k].D));
 }
 
 void TMainForm::NewWeightsBtnClick() {
@@ -72,8 +63,8 @@ void TMainForm::ExitBtnClick() {
 void TMainForm::ShowWeights() {
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 3; ++j) {
-            Put(InWeightEdits[k][j], Format("%5.3f", Model.Systems[k].InWeights[j]));
-            Put(OutWeightEdits[k][j], Format("%5.3f", Model.Systems[k].OutWeights[j]));
+            shell::ShowInBox(InWeightEdits[k][j], Format("%5.3f", Model.Systems[k].InWeights[j]));
+            shell::ShowInBox(OutWeightEdits[k][j], Format("%5.3f", Model.Systems[k].OutWeights[j]));
         }
 }
 
@@ -81,13 +72,13 @@ void TMainForm::ShowValues() {
     for (int k = 1; k <= 3; ++k) {
         const SystemType& s = Model.Systems[k];
         const QString p = Format("%5.1f", s.P);
-        Put(PEdits[k], p);
-        Put(QiEdits[k], p);
-        Put(REdits[k], Format("%5.1f", s.R));
-        Put(EEdits[k], Format("%5.1f", s.E));
-        Put(QoEdits[k], Format("%5.1f", s.Qo));
-        Put(DEdits[k], Format("%5.1f", s.D));
-        Put(EVEdits[k], Format("%5.1f", Model.EV[k]));
+        shell::ShowInBox(PEdits[k], p);
+        shell::ShowInBox(QiEdits[k], p);
+        shell::ShowInBox(REdits[k], Format("%5.1f", s.R));
+        shell::ShowInBox(EEdits[k], Format("%5.1f", s.E));
+        shell::ShowInBox(QoEdits[k], Format("%5.1f", s.Qo));
+        shell::ShowInBox(DEdits[k], Format("%5.1f", s.D));
+        shell::ShowInBox(EVEdits[k], Format("%5.1f", Model.EV[k]));
     }
 }
 

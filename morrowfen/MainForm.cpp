@@ -166,10 +166,10 @@ void TMainForm::InitModel() {
     Loop1.Init(SetInOutDelay->value());
     SetInputGain->setValue(100);
     Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
-    PerceptualCounter->setText(Format("%7.2f", Loop1.Perception));
-    OutputCounter->setText(Format("%7.2f", Loop1.OutputQuantity));
-    FeedbackCounter->setText(Format("%7.2f", Loop1.FeedbackQuantity));
-    InputCounter->setText(Format("%7.2f", Loop1.InputQuantity));
+    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Loop1.Perception));
+    shell::ShowInBox(OutputCounter, Format("%7.2f", Loop1.OutputQuantity));
+    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Loop1.FeedbackQuantity));
+    shell::ShowInBox(InputCounter, Format("%7.2f", Loop1.InputQuantity));
     for (int s = 0; s < kSignals; ++s)
         if (kSignalStyles[s].PlottedAtStart)
             SetVariablesToGraph->item(s)->setCheckState(Qt::Checked);
@@ -190,12 +190,13 @@ void TMainForm::StepLoop() {
 }
 
 void TMainForm::UpdateCounters() {
-    PerceptualCounter->setText(Format("%7.2f", Loop1.Perception));
-    ErrorCounter->setText(Format("%7.2f", Loop1.Error));
-    OutputCounter->setText(Format("%7.2f", Loop1.OutputQuantity));
-    FeedbackCounter->setText(Format("%7.2f", Loop1.FeedbackQuantity));
-    InputCounter->setText(Format("%7.2f", Loop1.InputQuantity));
-    if (Loop1.AutoDisturbance) DisturbanceCounter->setText(Format("%7.2f", Loop1.Disturbance));
+    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Loop1.Perception));
+    shell::ShowInBox(ErrorCounter, Format("%7.2f", Loop1.Error));
+    shell::ShowInBox(OutputCounter, Format("%7.2f", Loop1.OutputQuantity));
+    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Loop1.FeedbackQuantity));
+    shell::ShowInBox(InputCounter, Format("%7.2f", Loop1.InputQuantity));
+    if (Loop1.AutoDisturbance)
+        shell::ShowInBox(DisturbanceCounter, Format("%7.2f", Loop1.Disturbance));
 }
 
 std::array<bool, kSignals> TMainForm::PlottedSignals() const {

@@ -126,6 +126,12 @@ bool TextFitsBox(const QLineEdit* box) {
     return QFontMetrics(box->font()).horizontalAdvance(TextToSee(box)) <= TextRoom(box);
 }
 
+void ShowInBox(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 QLineEdit* MakeValueBox(QWidget* parent, const QRect& geometry, const QString& text,
                         const QFont& font, Qt::Alignment align) {
     auto* box = new QLineEdit(text, parent);

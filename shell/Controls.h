@@ -49,6 +49,10 @@ QLineEdit* MakeValueBox(QWidget* parent, const QRect& geometry, const QString& t
 void KeepTextInView(QLineEdit* box);
 // True when the box's whole text fits its box in its current font.
 bool TextFitsBox(const QLineEdit* box);
+// Puts `text` into a value box, shown from its first character. A box whose
+// text is unchanged is left alone: setting the same text again repaints it,
+// which for a window of boxes refreshed every tick is most of its drawing.
+void ShowInBox(QLineEdit* box, const QString& text);
 
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry);
 

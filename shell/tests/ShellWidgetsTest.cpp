@@ -2,7 +2,9 @@
 // Instructions windows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,6 +15,7 @@
 #include "AboutBox.h"
 #include "Canvas.h"
 #include "Colors.h"
+#include "Controls.h"
 #include "InstructForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -145,4 +148,42 @@ TEST(AboutBox, ShowsItsValuesAndOpensCentredOnTheMainWindow) {
     });
     about.ShowCentred();
     EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 3);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A value box refreshed every tick repaints only when its text changes, and
+// always shows its text from the first character.
+TEST(ValueBox, ShowInBoxRepaintsOnlyForANewText) {
+    QWidget window;
+    window.resize(200, 60);
+    QLineEdit* box = MakeValueBox(&window, QRect(10, 10, 120, 24), "  1.00", window.font());
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    window.show();
+    for (int i = 0; i < 100 && counter.paints == 0; ++i) QApplication::processEvents();
+    ASSERT_GT(counter.paints, 0);
+    const int before = counter.paints;
+    for (int i = 0; i < 3; ++i) {
+        ShowInBox(box, "  1.00");
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, before);
+    ShowInBox(box, "-2500.00");
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, before);
+    EXPECT_EQ(box->text(), "-2500.00");
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
