@@ -15,6 +15,8 @@
 #include <ctime>
 #include <vector>
 
+#include "QtLoopServices.h"
+
 namespace benchsupport {
 
 namespace {
@@ -172,6 +174,23 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     report.tickStart = JitterOf(starts, firstIndex, period);
     report.waitEnd = JitterOf(waitEnds, firstIndex, period);
     return report;
+}
+
+Jitter RunWakeProbe(double seconds, double stepsPerSecond) {
+    BusyProcesses load(LoadOption());
+    shell::SteadyClock clock;
+    const auto period = static_cast<shell::Ticks>(double(clock.Frequency()) / stepsPerSecond);
+    std::vector<double> overshoots;
+    shell::Ticks deadline = clock.Now() + period;
+    const shell::Ticks end = deadline + static_cast<shell::Ticks>(seconds * 1e9);
+    while (deadline < end) {
+        clock.SleepUntil(deadline);
+        const shell::Ticks woke = clock.Now();
+        overshoots.push_back(double(woke - deadline) * 1e-3);
+        deadline = woke + period;
+    }
+    return {Percentile(overshoots, 0.50), Percentile(overshoots, 0.99),
+            Percentile(overshoots, 1.0)};
 }
 
 void PrintPacingReport(const QString& name, const PacingReport& r) {

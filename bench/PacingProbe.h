@@ -60,6 +60,11 @@ void RunBaseline(const shell::DemoWindow& like, double seconds);
 // (and are ended after it), so figures under load are measured alike.
 PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds);
 
+// How late a thread that only sleeps to absolute deadlines (`stepsPerSecond`
+// a second, through the same counter and sleep as the windows) wakes: the
+// floor any pacing on this machine, now, stands on. Reads "--load N" as above.
+Jitter RunWakeProbe(double seconds, double stepsPerSecond);
+
 // Prints the report as one readable block.
 void PrintPacingReport(const QString& name, const PacingReport& report);
 
