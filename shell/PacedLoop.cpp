@@ -92,9 +92,11 @@ void PacedLoop::WaitForPeriod() {
         lastWake = clock_.Now();
         wake_.Record(target, lastWake);
     }
+    // Woken in time yet ended well after the deadline: the spin was preempted.
     const Ticks deadline = LastTick + static_cast<Ticks>(period);
-    if (lastWake >= 0 && lastWake<deadline&& double(now - deadline)> kPreemptedSpinSeconds *
-                             double(CounterFrequency))
+    const double overrun = static_cast<double>(now - deadline);
+    const bool wokeInTime = lastWake >= 0 && lastWake < deadline;
+    if (wokeInTime && overrun > kPreemptedSpinSeconds * static_cast<double>(CounterFrequency))
         wake_.RecordPreemptedSpin(now);
     LastTick = now;
     if (config_.Events == WaitEvents::After) pump_.ProcessPendingEvents();

@@ -40,16 +40,17 @@ struct SchedulingAttributes {
 // slice that wakes from a sleep is run at once instead of after a busy
 // process's whole slice: with two CPU-bound processes on two cores, wakeups
 // came up to 4 ms late without it and within tenths of a millisecond with it.
-// Kernels that know no such request leave the thread as it was.
-void AskForShortSlices() {
+// Kernels that know no such request leave the thread as it was. True when
+// the kernel took the request.
+bool AskForShortSlices() {
     SchedulingAttributes attributes;
-    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return;
-    if (attributes.policy != SCHED_OTHER) return;  // leave batch, idle and real-time alone
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return false;
+    if (attributes.policy != SCHED_OTHER) return false;  // leave batch, idle and real-time alone
     constexpr std::uint64_t kShortestSliceNs = 100'000;
     attributes.size = sizeof attributes;
     attributes.flags = 0;
     attributes.runtime = kShortestSliceNs;
-    syscall(SYS_sched_setattr, 0, &attributes, 0);
+    return syscall(SYS_sched_setattr, 0, &attributes, 0) == 0;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ SteadyClock::SteadyClock() {
     // Timer slack lets the kernel defer a wakeup to batch it with others
     // (50 us by default); the wait needs its wakeups on time.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    AskForShortSlices();
+    shortSlices_ = AskForShortSlices();
 }
 
 void SteadyClock::SleepUntil(Ticks deadline) {

@@ -12,14 +12,20 @@ class QAbstractEventDispatcher;
 namespace shell {
 
 // steady_clock in nanoseconds (frequency 1e9). Sleeps to an absolute
-// deadline with the thread's timer slack at its smallest, so the kernel wakes
-// it within tens of microseconds, ahead of busy processes.
+// deadline with the thread's timer slack at its smallest and, where the
+// kernel allows, short scheduler slices, so its wakeups come on time and, on
+// a busy machine, ahead of CPU-bound processes.
 class SteadyClock final : public Clock {
   public:
     SteadyClock();
     Ticks Frequency() const override { return 1'000'000'000; }
     Ticks Now() override;
     void SleepUntil(Ticks deadline) override;
+    // Whether the scheduler took the request for short slices (see the source).
+    bool ShortSlices() const { return shortSlices_; }
+
+  private:
+    bool shortSlices_ = false;
 };
 
 // Processes Qt events; WaitForEvents blocks in the event loop with a precise
