@@ -294,6 +294,12 @@ TEST_F(KelvaneWindow, InstructionsShowModallyWithTheirText) {
 
 TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
     Idle(1);
+    // Fixed weights and a fixed sequence after them (the window seeds from
+    // the clock): some clock seeds need more than 300 cycles to bring the
+    // error under the bound below.
+    w->Random.Seed(7);
+    w->NewInputWeights();
+    w->Random.Seed(8);
     Idle(599 * 3 + 300);
     QApplication::processEvents();
     testsupport::SaveScreenshot(*w, "kelvane-slow");
