@@ -21,9 +21,11 @@ namespace benchsupport {
 
 namespace {
 
-double CpuSeconds() {
+// CPU seconds of the process (CLOCK_PROCESS_CPUTIME_ID) or of the calling
+// thread (CLOCK_THREAD_CPUTIME_ID).
+double CpuSeconds(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
@@ -37,12 +39,6 @@ long ThreadPreemptions() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_nivcsw;
-}
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 // The N of "--load N", or 0.
@@ -81,12 +77,16 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
+// The median, 99th percentile and largest of `values`.
+Jitter Summarise(const std::vector<double>& values) {
+    return {Percentile(values, 0.50), Percentile(values, 0.99), Percentile(values, 1.0)};
+}
+
 Jitter JitterOf(const std::vector<double>& times, size_t first, double period) {
     std::vector<double> deviations;
     for (size_t i = first + 1; i < times.size(); ++i)
         deviations.push_back(std::fabs(times[i] - times[i - 1] - period) * 1e6);
-    return {Percentile(deviations, 0.50), Percentile(deviations, 0.99),
-            Percentile(deviations, 1.0)};
+    return Summarise(deviations);
 }
 
 }  // namespace
@@ -126,9 +126,9 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
         starts.push_back(NowSeconds());
         waitEnds.push_back(double(loop.LastTick) / double(loop.CounterFrequency));
         if (!timeTicks) return tick();
-        const double before = ThreadCpuSeconds();
+        const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         tick();
-        tickCpu += ThreadCpuSeconds() - before;
+        tickCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
     };
     const int busy = LoadOption();
     BusyProcesses load(busy);
@@ -142,7 +142,7 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     long preemptionsStart = 0;
     QTimer::singleShot(int(settle * 1000), [&] {
         preemptionsStart = ThreadPreemptions();
-        cpuStart = CpuSeconds();
+        cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         tickCpuStart = tickCpu;
         wallStart = NowSeconds();
         firstIndex = starts.size();
@@ -150,7 +150,7 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     QTimer::singleShot(int((settle + seconds) * 1000), [] { QApplication::quit(); });
     QApplication::exec();
     const double wall = NowSeconds() - wallStart;
-    const double cpu = CpuSeconds() - cpuStart;
+    const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     const long preemptions = ThreadPreemptions() - preemptionsStart;
     loop.SimulationTick = tick;
 
@@ -189,8 +189,7 @@ Jitter RunWakeProbe(double seconds, double stepsPerSecond) {
         overshoots.push_back(double(woke - deadline) * 1e-3);
         deadline = woke + period;
     }
-    return {Percentile(overshoots, 0.50), Percentile(overshoots, 0.99),
-            Percentile(overshoots, 1.0)};
+    return Summarise(overshoots);
 }
 
 void PrintPacingReport(const QString& name, const PacingReport& r) {
