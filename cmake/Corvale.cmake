@@ -19,6 +19,53 @@ function(corvale_add_tests target)
       TIMEOUT 300)
 endfunction()
 
+# corvale_add_model(<target> SOURCES <files...> [LIBS <libs...>] [NO_CORE] [INCLUDE_DIR <dir>])
+# A program's model: a static library of plain C++ that links no Qt. It gets
+# the shell's toolkit-free pieces (shell/core) unless NO_CORE, and no Qt
+# include path, so a model source that includes a Qt header does not compile;
+# the sources are also checked here, for a clear message at configure time.
+function(corvale_add_model target)
+  cmake_parse_arguments(ARG "NO_CORE" "INCLUDE_DIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_INCLUDE_DIR)
+    set(ARG_INCLUDE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(path ${source} ABSOLUTE)
+    file(STRINGS ${path} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+    if(qt_includes)
+      message(FATAL_ERROR "${target} is a model and links no Qt, but ${source} includes a "
+                          "Qt header: ${qt_includes}")
+    endif()
+  endforeach()
+  add_library(${target} STATIC ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_include_directories(${target} PUBLIC ${ARG_INCLUDE_DIR})
+  if(NOT ARG_NO_CORE)
+    target_link_libraries(${target} PUBLIC corvale_core)
+  endif()
+  foreach(lib ${ARG_LIBS})
+    if(lib MATCHES "^Qt")
+      message(FATAL_ERROR "${target} is a model and may not link ${lib}")
+    endif()
+    target_link_libraries(${target} PUBLIC ${lib})
+  endforeach()
+endfunction()
+
+# corvale_add_model_tests(<target> SOURCES <files...> LIBS <model libs...>)
+# Tests of a model alone: plain GoogleTest, no Qt and no window.
+function(corvale_add_model_tests target)
+  if(NOT CORVALE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
 # corvale_demo_folder(<program name> <out variable>)
 # The suite sub-folder the launcher looks in for a program ("Demo3-1-Morrowfen"),
 # read from the launcher's own table of demonstrations so the two never differ.

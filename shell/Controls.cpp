@@ -176,6 +176,13 @@ void RadioGroup::SetItemIndex(int index) {
     Items[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
+void RadioGroup::OnChoice(QObject* context, std::function<void(int)> handler) const {
+    QObject::connect(Buttons, &QButtonGroup::idToggled, context,
+                     [handler = std::move(handler)](int id, bool checked) {
+                         if (checked) handler(id);
+                     });
+}
+
 RadioGroup MakeRadioGroup(QWidget* parent, const QString& caption, const QRect& geometry,
                           const QStringList& items, int index, int top, int itemHeight) {
     RadioGroup group;

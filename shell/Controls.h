@@ -8,11 +8,13 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "Colors.h"
 
 class QButtonGroup;
+class QObject;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -62,11 +64,15 @@ QFrame* MakeLoweredPanel(QWidget* parent, const QRect& geometry, TColor colour);
 // A radio group: a captioned box of exclusive choices stacked from the top.
 struct RadioGroup {
     QGroupBox* Box = nullptr;
-    QButtonGroup* Buttons = nullptr;  // ids are the item indexes; connect idClicked
+    QButtonGroup* Buttons = nullptr;  // ids are the item indexes
     std::vector<QRadioButton*> Items;
     int ItemIndex() const;
-    // Checks item `index` without emitting clicks (-1 clears the choice).
+    // Checks item `index` (-1 clears the choice).
     void SetItemIndex(int index);
+    // The one way a group reports a choice, like a slider's change: `handler`
+    // runs with the new index whenever the choice changes, by a click or by
+    // SetItemIndex; clicking the item already chosen runs nothing.
+    void OnChoice(QObject* context, std::function<void(int)> handler) const;
 };
 // Items are placed `itemHeight` apart from `top` inside the box; item `index` is checked.
 RadioGroup MakeRadioGroup(QWidget* parent, const QString& caption, const QRect& geometry,
