@@ -1,0 +1,11 @@
+#include "Program.h"
+
+#include "MainForm.h"
+
+namespace morrowfen {
+
+std::unique_ptr<shell::DemoWindow> MakeMainWindow() {
+    return std::make_unique<TMainForm>();
+}
+
+}  // namespace morrowfen
