@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace ardenwick {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "Colors.h"
-#include "ObjectRun.h"
+#include "RecordedRun.h"
 
 namespace ardenwick {
 

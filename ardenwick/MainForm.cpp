@@ -1,5 +1,5 @@
 // Ardenwick's window at run time: the step, the object's drawing, the
-// recording and the handlers of the buttons and the Control Pad.
+// counter and status of a run, and the handlers of the buttons.
 #include "MainForm.h"
 
 #include <QApplication>
@@ -20,8 +20,6 @@ namespace ardenwick {
 using namespace shell;
 
 void TMainForm::SetupDemo() {
-    Graphics->ObjectColor = clRed;
-    Random.SeedFromClock();
     GrUtils5& g = *Graphics;
     g.InitTrigTables();
     g.ViewDistance = 1860;
@@ -31,56 +29,51 @@ void TMainForm::SetupDemo() {
     g.SegmentCount = 8;
     const float half = static_cast<float>(std::sqrt(2.0) / 2);
     g.LightVector = {half, 0, -half};
-    Random.SeedFromClock();
-    Run->Setup();
+    Run->SetupDemo();
 }
 
 void TMainForm::StepDemo() {
+    const StepEvent event = Run->Tick({ModelingForm->isVisible()});
     DrawObject();
-    switch (Run->RunState) {
-        case rsRunning:
-            Run->AnalysisDone = false;
-            RecordStep();
+    switch (event) {
+        case StepEvent::Counted:
+        case StepEvent::RecordingBegan:
+        case StepEvent::RunComplete:
+            ShowRecordStep(event);
             break;
-        case rsPlotting:
-            if (!Run->AnalysisDone) {
-                AnalyseRun();
-                Run->AnalysisDone = true;
-            }
+        case StepEvent::Analysed:
+            ShowAnalysis();
             break;
-        case rsAnalysed:
-            if (ModelingForm->isVisible()) ModelingForm->RefreshModel();
+        case StepEvent::FitRefreshed:
+            ModelingForm->DrawModel(kModelScale);
             break;
-        case rsPractice:
+        case StepEvent::None:
             break;
     }
 }
 
 void TMainForm::DrawObject() {
-    Run->ReadCharacteristics();
-    QImage& bitmap = ObjectPaint->Picture;
-    const QSize size = bitmap.deviceIndependentSize().toSize();
-    const ObjectRadii radii = ObjectRun::Radii(Run->ShapeValue, size.height() / 3);
+    const ObjectValues& object = Run->Object;
     GrUtils5& g = *Graphics;
     // Stored in 16 bits as the unit keeps them (wrapping beyond any real window).
-    g.RadiusX = static_cast<std::int16_t>(radii.X);
-    g.RadiusY = static_cast<std::int16_t>(radii.Y);
-    g.RadiusZ = static_cast<std::int16_t>(radii.Z);
+    g.RadiusX = static_cast<std::int16_t>(object.Radii.X);
+    g.RadiusY = static_cast<std::int16_t>(object.Radii.Y);
+    g.RadiusZ = static_cast<std::int16_t>(object.Radii.Z);
+    g.ObjectColor = object.Color;
     g.MakeSphere(ObjectFaces);
-    g.RotateFaces(ObjectFaces, 'x', 2 * Run->AxisValue, 0, 0, 0);
-    g.ProjectFaces(ObjectFaces, Run->PositionValue * size.width() / 2600, 0, 0);
+    g.RotateFaces(ObjectFaces, 'x', object.TiltAngle, 0, 0, 0);
+    g.ProjectFaces(ObjectFaces, object.OffsetX, 0, 0);
+    QImage& bitmap = ObjectPaint->Picture;
     ClearBitmap(clBlack, bitmap);
     DrawFaces(g, ObjectFaces, bitmap);
     ObjectPaint->update();
 }
 
-void TMainForm::RecordStep() {
-    const RecordEvent event = Run->RecordStep();
+void TMainForm::ShowRecordStep(StepEvent event) {
     shell::ShowInBox(ETcounter, Format("%3d", static_cast<int>(Run->ElapsedSeconds)));
-    if (event == RecordEvent::RecordingBegan) {
-        Graphics->ObjectColor = clLime;
+    if (event == StepEvent::RecordingBegan) {
         SetStatus("Recording", clLime);
-    } else if (event == RecordEvent::RunComplete) {
+    } else if (event == StepEvent::RunComplete) {
         StatusBox->setText("Plotting");
     }
 }
@@ -88,10 +81,6 @@ void TMainForm::RecordStep() {
 void TMainForm::SetStatus(const QString& text, TColor colour) {
     SetBackground(StatusBox, colour);
     StatusBox->setText(text);
-}
-
-void TMainForm::MouseTrackChange(int position) {
-    Run->MouseValue = position;
 }
 
 void TMainForm::StartBtnClick() {
@@ -105,18 +94,12 @@ void TMainForm::StartBtnClick() {
 void TMainForm::ResetBtnClick() {
     if (!Run->Abort()) return;
     SetStatus("Practice", clRed);
-    Graphics->ObjectColor = clRed;
 }
 
 void TMainForm::ModelBtnClick() {
-    if (!Run->CanFitModel()) return;
-    // A run completed in the last step has not been analysed yet; the model
-    // window would mark it analysed and fit a stale choice, so the analysis
-    // runs first.
-    if (Run->RunState == rsPlotting && !Run->AnalysisDone) {
-        AnalyseRun();
-        Run->AnalysisDone = true;
-    }
+    const FitOpening opening = Run->OpenModelFit();
+    if (opening == FitOpening::Refused) return;
+    if (opening == FitOpening::AnalysedThenOpen) ShowAnalysis();
     ModelingForm->Characteristic.SetItemIndex(Run->ChosenCharacteristic);
     ModelingForm->ShowModal();
 }

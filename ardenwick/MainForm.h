@@ -7,12 +7,11 @@
 #include <array>
 #include <memory>
 
+#include "Bindings.h"
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "GrUtils5.h"
 #include "ObjectRun.h"
-#include "RunAnalysis.h"
-#include "Uniform.h"
 
 class QFrame;
 class QGroupBox;
@@ -49,14 +48,14 @@ class TMainForm : public shell::DemoWindow {
 
     static constexpr double kStepsPerSecond = 60;
 
-    // The program's one uniform generator, the run and the object's mesh.
-    shell::Uniform Random;
+    // The model (the object, the run, its analysis and the fit), and the
+    // drawing unit with the object's mesh.
     std::unique_ptr<ObjectRun> Run;
     std::unique_ptr<GrUtils5> Graphics;
     FaceArrayType ObjectFaces;
-    Correlations Corr;
     // Whether the graphs show an analysed run (a resize plots it again).
     bool GraphsShowRun = false;
+    shell::SliderBindings Sliders;
 
     // Left control panel.
     QGroupBox *ControlPanel, *ProgramBox, *GraphKeyBox;
@@ -81,22 +80,20 @@ class TMainForm : public shell::DemoWindow {
     shell::TInstructForm* InstructForm;
     TModelingForm* ModelingForm;
 
-    // Start-up state of the run, the drawing unit and the disturbances.
+    // The drawing unit's settings, then the model's start-up state.
     void SetupDemo();
-    // One step: the object, then the work of the run state.
+    // One step of the model, then the object and whatever the step changed.
     void StepDemo();
-    // Reads the disturbances, forms the characteristics and draws the object.
+    // Draws the object as the latest step left it.
     void DrawObject();
-    // One recording step and the status boxes that go with it.
-    void RecordStep();
-    // Plots the finished run, shows its correlations and the choice.
-    void AnalyseRun();
-    void ComputeCorrelations();
+    // The counter and the status box after a step of a run.
+    void ShowRecordStep(StepEvent event);
+    // Plots the analysed run, shows its correlations and the choice.
+    void ShowAnalysis();
     void ShowCorrelations();
-    // Lays out both halves and resizes the four pictures.
-    void FormResize();
+    // Lays out both halves from the client size and resizes the four pictures.
+    void DockPanels();
 
-    void MouseTrackChange(int position);
     void StartBtnClick();
     void ResetBtnClick();
     void ModelBtnClick();

@@ -1,6 +1,6 @@
-// The analysis of a finished run on Ardenwick's window: the three graphs, the
-// nine correlations, the yellow highlight of the chosen characteristic and
-// the hand-over to the model window.
+// The analysed run on Ardenwick's window: the three graphs, the nine
+// correlations, the yellow highlight of the chosen characteristic and the
+// hand-over to the model window.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,14 +15,13 @@ namespace ardenwick {
 
 using namespace shell;
 
-void TMainForm::AnalyseRun() {
+void TMainForm::ShowAnalysis() {
     PlotGraphs();
     GraphsShowRun = true;
-    Graphics->ObjectColor = clRed;
     SetStatus("Practice", clRed);
-    ComputeCorrelations();
     ShowCorrelations();
-    Run->RunState = rsAnalysed;
+    if (Run->AnalysisChoice >= 0) SetHighlight(Run->AnalysisChoice);
+    ModelingForm->InitModelFit();
 }
 
 void TMainForm::PlotGraphs() {
@@ -56,11 +55,8 @@ void TMainForm::ClearGraphs() {
     }
 }
 
-void TMainForm::ComputeCorrelations() {
-    Corr = ardenwick::ComputeCorrelations(Run->Data);
-}
-
 void TMainForm::ShowCorrelations() {
+    const Correlations& Corr = Run->Corr;
     const std::pair<QLineEdit*, double> shown[] = {
         {HCorrHD, Corr.CorrPosDist},    {HCorrM, Corr.CorrPosMouse},
         {HDCorrM, Corr.CorrDist1Mouse}, {ACorrAD, Corr.CorrAxisDist},
@@ -68,13 +64,6 @@ void TMainForm::ShowCorrelations() {
         {SCorrSD, Corr.CorrShapeDist},  {SCorrM, Corr.CorrShapeMouse},
         {SDCorrM, Corr.CorrDist3Mouse}};
     for (const auto& [box, value] : shown) box->setText(Format("%4.2f", value));
-
-    const int choice = ChooseCharacteristic(Corr);
-    if (choice >= 0) {
-        SetHighlight(choice);
-        Run->ChosenCharacteristic = choice;
-    }
-    ModelingForm->InitModelFit();
 }
 
 void TMainForm::SetHighlight(int characteristic) {

@@ -9,6 +9,7 @@
 
 #include "AboutBox.h"
 #include "Controls.h"
+#include "Dock.h"
 #include "Graphs.h"
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -55,7 +56,7 @@ void Swatch(QWidget* parent, int y, TColor colour) {
 
 TMainForm::TMainForm(QWidget* parent)
     : DemoWindow(parent),
-      Run(std::make_unique<ObjectRun>(Random.AsFunction())),
+      Run(std::make_unique<ObjectRun>()),
       Graphics(std::make_unique<GrUtils5>()) {
     setWindowTitle("Ardenwick Demo");
     setFont(PixelFont("Arial", 16));
@@ -65,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent)
     BuildLowerHalf();
     ConnectHandlers();
     setWindowState(Qt::WindowMaximized);
-    FormResize();
+    DockPanels();
     SetupDemo();
     AboutBox =
         new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"}, this);
@@ -167,7 +168,12 @@ void TMainForm::BuildLowerHalf() {
 }
 
 void TMainForm::ConnectHandlers() {
-    connect(MouseTrack, &QSlider::valueChanged, this, &TMainForm::MouseTrackChange);
+    // The Pad's position is the model's MouseValue as it stands.
+    Sliders.Add({MouseTrack,
+                 [](int position) { return double(position); },
+                 [this](double value) { Run->SetMouse(static_cast<int>(value)); },
+                 nullptr,
+                 {}});
     connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(ModelBtn, &QPushButton::clicked, this, &TMainForm::ModelBtnClick);
@@ -178,27 +184,28 @@ void TMainForm::ConnectHandlers() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
-    FormResize();
+    DockPanels();
 }
 
-void TMainForm::FormResize() {
-    const int W = width(), H = height();
-    ControlPanel->setGeometry(0, 0, kControlWidth, H);
-    const int mainWidth = std::max(0, W - kControlWidth);
-    MainPanel->setGeometry(kControlWidth, 0, mainWidth, H);
+void TMainForm::DockPanels() {
+    // The control panel on the left, the rest split into the upper half with
+    // the object and the lower half with the three graphs.
+    Dock window(size());
+    window.Left(ControlPanel, kControlWidth);
+    window.Fill(MainPanel);
+    const int upper = height() / 2;
+    Dock main(MainPanel->size());
+    main.Top(UpperGroup, upper);
+    main.Fill(LowerPanel);
 
     // Upper half: the object panel fills the group below its top margin; the
     // Control Pad runs the full height of the panel on the right.
-    const int upper = H / 2;
-    UpperGroup->setGeometry(0, 0, mainWidth, upper);
-    const int objectHeight = std::max(0, upper - 2 * kObjectTop);
-    ObjectPanel->setGeometry(8, kObjectTop, std::max(0, mainWidth - 16), objectHeight);
-    const QRect inner = ObjectPanel->contentsRect();
-    const int rightWidth = std::min(kRightWidth, inner.width());
-    RightPanel->setGeometry(inner.right() + 1 - rightWidth, inner.top(), rightWidth,
-                            inner.height());
-    ObjectPaint->setGeometry(inner.left(), inner.top(), std::max(0, inner.width() - rightWidth),
-                             inner.height());
+    const int mainWidth = MainPanel->width();
+    ObjectPanel->setGeometry(8, kObjectTop, std::max(0, mainWidth - 16),
+                             std::max(0, upper - 2 * kObjectTop));
+    Dock object(ObjectPanel->contentsRect());
+    object.Right(RightPanel, kRightWidth);
+    object.Fill(ObjectPaint);
     ControlPadBox->setGeometry(ControlPadBox->x(), kPadTop, ControlPadBox->width(),
                                std::max(0, RightPanel->height() - 2 * kPadTop));
     const int padHeight = std::max(0, ControlPadBox->height() - kPadRoom);
@@ -207,19 +214,21 @@ void TMainForm::FormResize() {
                             std::max(0, padHeight - 2 * kSliderTop));
     ObjectPaint->SizePictureToBox();
     ObjectPaint->Picture.fill(Qt::black);
+    const QSize box = ObjectPaint->Picture.deviceIndependentSize().toSize();
+    Run->SetObjectBox(box.width(), box.height());
 
     // Lower half: three groups of equal height, each with its graph on the
     // left and its correlations on the right.
-    LowerPanel->setGeometry(0, upper, mainWidth, std::max(0, H - upper));
     const int groupHeight = LowerPanel->height() / 3;
-    int y = 0;
+    Dock lower(LowerPanel->size());
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup}) {
-        g->Box->setGeometry(0, y, mainWidth, groupHeight);
-        y += groupHeight;
-        const int graphWidth = std::max(0, mainWidth - 16 - kInfoWidth);
-        g->GraphPanel->setGeometry(8, 20, graphWidth, std::max(0, groupHeight - 30));
+        lower.Top(g->Box, groupHeight);
+        Dock row(QRect(8, 0, std::max(0, mainWidth - 16), groupHeight));
+        const QRect info = row.Right(kInfoWidth);
+        const QRect graph = row.Rest();
+        g->GraphPanel->setGeometry(graph.x(), 20, graph.width(), std::max(0, groupHeight - 30));
         g->Graph->setGeometry(g->GraphPanel->contentsRect());
-        g->InfoPanel->setGeometry(8 + graphWidth, 18, kInfoWidth, std::max(0, groupHeight - 20));
+        g->InfoPanel->setGeometry(info.x(), 18, info.width(), std::max(0, groupHeight - 20));
         g->Graph->SizePictureToBox();
     }
     GraphKeyBox->move(GraphKeyBox->x(), upper);

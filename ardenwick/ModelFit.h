@@ -4,7 +4,7 @@
 // disturbance, and the RMS difference from the user's slider in percent of
 // the user's range.
 
-#include "ObjectRun.h"
+#include "RecordedRun.h"
 
 namespace ardenwick {
 
@@ -16,6 +16,11 @@ struct ModelParams {
 
 // The display's full height in model units.
 constexpr double kModelScale = 2400;
+
+// The gain up-down's position (1..100, "Gain X 10") as the gain per second.
+constexpr double GainFromUpDown(int position) {
+    return position / 10.0;
+}
 
 // Runs the model over disturbance D for a display `height` pixels high
 // (one pixel is 2400 / height units) and fills ModelMouse. A height below 1

@@ -1,6 +1,5 @@
 #include "ModelingForm.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -60,12 +59,31 @@ TModelingForm::TModelingForm(ObjectRun& run, QWidget* parent) : QDialog(parent),
 
     ModelPaint->SizePictureToBox();
     ModelPaint->Picture.fill(Qt::white);
+    run_.SetFitDisplayHeight(ModelPaint->Picture.deviceIndependentSize().toSize().height());
     InitModelFit();
+    ConnectHandlers();
+}
 
+void TModelingForm::ConnectHandlers() {
     connect(GainUpDown, &QSpinBox::valueChanged, this, &TModelingForm::GainUpDownClick);
     connect(RefUpDown, &QSpinBox::valueChanged, this, &TModelingForm::RefUpDownClick);
-    connect(Characteristic.Buttons, &QButtonGroup::idClicked, this,
-            &TModelingForm::CharacteristicClick);
+    Characteristic.OnChoice(this, [this](int index) { CharacteristicClick(index); });
+}
+
+void TModelingForm::GainUpDownClick() {
+    run_.SetModelGain(GainFromUpDown(GainUpDown->value()));
+    DrawModel(kModelScale);
+}
+
+void TModelingForm::RefUpDownClick() {
+    run_.SetModelRef(RefUpDown->value());
+    DrawModel(kModelScale);
+}
+
+void TModelingForm::CharacteristicClick(int index) {
+    // Setting the choice in code sets it to the model's own, which changes
+    // nothing; a click on another item takes it and shows its curve.
+    if (run_.SetChosenCharacteristic(index)) DrawModel(kModelScale);
 }
 
 void TModelingForm::Build() {
@@ -93,28 +111,6 @@ void TModelingForm::Build() {
 
 void TModelingForm::InitModelFit() {
     Characteristic.SetItemIndex(run_.ChosenCharacteristic);
-    Params.ModelRef = 0;
-    Params.ModelGain = 1.0;
-    Params.ModelDt = 1.0 / 60;
-}
-
-void TModelingForm::RefreshModel() {
-    const RecordedRun& d = run_.Data;
-    const int H = ModelPaint->Picture.deviceIndependentSize().toSize().height();
-    switch (run_.ChosenCharacteristic) {
-        case 0:
-            ComputeModel(d.Dist1Data, Params, H, ModelMouse);
-            break;
-        case 1:
-            ComputeModel(d.Dist2Data, Params, H, ModelMouse);
-            break;
-        case 2:
-            ComputeModel(d.Dist3Data, Params, H, ModelMouse);
-            break;
-        default:
-            break;
-    }
-    DrawModel(kModelScale);
 }
 
 void TModelingForm::DrawModel(double Scale) {
@@ -128,37 +124,17 @@ void TModelingForm::DrawModel(double Scale) {
         painter.drawLine(0, H / 2, W, H / 2);
         static thread_local Series error;
         for (std::size_t i = 0; i < error.size(); ++i)
-            error[i] = run_.Data.MouseData[i] - ModelMouse[i];
+            error[i] = run_.Data.MouseData[i] - run_.ModelMouse[i];
         PlotSeries(painter, clRed, run_.Data.MouseData, size, Scale);
-        PlotSeries(painter, clLime, ModelMouse, size, Scale);
+        PlotSeries(painter, clLime, run_.ModelMouse, size, Scale);
         PlotSeries(painter, clBlack, error, size, Scale);
     }
     ModelPaint->update();
-    RmsBox->setText(Format("%10.2f", RmsErrorPercent(run_.Data.MouseData, ModelMouse)));
-}
-
-void TModelingForm::GainUpDownClick() {
-    Params.ModelGain = GainUpDown->value() / 10.0;
-    RefreshModel();
-}
-
-void TModelingForm::RefUpDownClick() {
-    Params.ModelRef = RefUpDown->value();
-    RefreshModel();
-}
-
-void TModelingForm::CharacteristicClick() {
-    run_.ChosenCharacteristic = Characteristic.ItemIndex();
-    RefreshModel();
+    RmsBox->setText(Format("%10.2f", run_.RmsError));
 }
 
 void TModelingForm::ShowModal() {
     ExecAboveAll(*this);
-}
-
-void TModelingForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    run_.RunState = rsAnalysed;
 }
 
 }  // namespace ardenwick

@@ -1,13 +1,12 @@
 #pragma once
-// The "Model Fitting" window: runs the integrating model against the recorded
-// disturbance of one characteristic and draws its slider movements against
-// the user's, with their difference and the RMS error in percent of the
-// user's range. Gain, reference and characteristic are set by hand.
+// The "Model Fitting" window: draws the integrating model's slider movements
+// against the user's over the recorded run, with their difference and the
+// RMS error in percent of the user's range. Gain, reference and
+// characteristic are set by hand; the model computes the curve.
 
 #include <QDialog>
 
 #include "Controls.h"
-#include "ModelFit.h"
 #include "ObjectRun.h"
 
 class QLineEdit;
@@ -22,25 +21,22 @@ namespace ardenwick {
 class TModelingForm : public QDialog {
     Q_OBJECT
   public:
-    // Reads the recorded run and shares its chosen characteristic and run state.
+    // Reads the model's recorded run and fit, and turns the window's controls
+    // into its calls.
     TModelingForm(ObjectRun& run, QWidget* parent);
 
-    // Gain 1, reference 0, the radio group on the chosen characteristic; the
-    // up-down buttons and their boxes are left as they are.
+    // The radio group on the chosen characteristic (a fresh analysis has just
+    // reset the model's gain and reference); the up-down buttons and their
+    // boxes are left as they are.
     void InitModelFit();
-    // Runs the model for the chosen characteristic (none: the last curve
-    // stays) and draws it.
-    void RefreshModel();
     // Draws the user's slider, the model's and their difference, and the RMS error.
     void DrawModel(double Scale);
+    // Each control is one model call, then the curve is drawn again.
     void GainUpDownClick();
     void RefUpDownClick();
-    void CharacteristicClick();
+    void CharacteristicClick(int index);
     // Shows the window modally; the main window keeps stepping meanwhile.
     void ShowModal();
-
-    ModelParams Params;
-    Series ModelMouse{};
 
     QWidget *DisplayGroup, *ParamsGroup;
     shell::PaintBox* ModelPaint;
@@ -48,12 +44,9 @@ class TModelingForm : public QDialog {
     QLineEdit* RmsBox;
     shell::RadioGroup Characteristic;
 
-  protected:
-    // Showing the window marks the run as analysed.
-    void showEvent(QShowEvent* event) override;
-
   private:
     void Build();
+    void ConnectHandlers();
     ObjectRun& run_;
 };
 

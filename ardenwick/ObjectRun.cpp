@@ -2,50 +2,95 @@
 
 #include <algorithm>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace ardenwick {
 
-namespace {
+using namespace shell;
 
-int RoundToInt(double v) {
-    return shell::ToPixel(v);
+ObjectRun::ObjectRun()
+    : Disturb1(Random.AsFunction()), Disturb2(Random.AsFunction()), Disturb3(Random.AsFunction()) {}
+
+void ObjectRun::SetupDemo() {
+    Random.SeedFromClock();
+    StartState();
 }
 
-}  // namespace
+void ObjectRun::SetupDemo(std::uint32_t seed) {
+    Random.Seed(seed);
+    StartState();
+}
 
-ObjectRun::ObjectRun(const shell::UniformFn& uniform)
-    : Disturb1(uniform), Disturb2(uniform), Disturb3(uniform) {}
-
-void ObjectRun::Setup() {
+void ObjectRun::StartState() {
     RunState = rsPractice;
-    RecordDelay = 180;
-    RunCounter = -180;
+    RecordDelay = kRecordDelay;
+    RunCounter = -kRecordDelay;
     AnalysisDone = false;
+    ObjectColor = clRed;
     ChosenCharacteristic = -1;
     DisturbAmplitude = 1200;
-    Disturb1.Init(0.05, DisturbAmplitude);
-    Disturb2.Init(0.05, DisturbAmplitude);
-    Disturb3.Init(0.05, DisturbAmplitude);
+    Disturb1.Init(kSlowing, DisturbAmplitude);
+    Disturb2.Init(kSlowing, DisturbAmplitude);
+    Disturb3.Init(kSlowing, DisturbAmplitude);
 }
 
-void ObjectRun::ReadCharacteristics() {
+void ObjectRun::SetObjectBox(int width, int height) {
+    ObjectBoxWidth = width;
+    ObjectBoxHeight = height;
+}
+
+void ObjectRun::SetFitDisplayHeight(int height) {
+    FitDisplayHeight = height;
+}
+
+StepEvent ObjectRun::Tick(const TickInputs& inputs) {
+    ObjectStep();
+    switch (RunState) {
+        case rsRunning:
+            AnalysisDone = false;
+            return RecordStep();
+        case rsPlotting:
+            if (AnalysisDone) return StepEvent::None;
+            AnalyseRun();
+            AnalysisDone = true;
+            return StepEvent::Analysed;
+        case rsAnalysed:
+            if (!inputs.FitWindowOpen) return StepEvent::None;
+            RefreshModel();
+            return StepEvent::FitRefreshed;
+        case rsPractice:
+            break;
+    }
+    return StepEvent::None;
+}
+
+void ObjectRun::ObjectStep() {
     // The disturbances stay within +-600 and the Pad within +-600, so the
     // sums are small; the rounding helper clamps anyway.
-    Dist1 = RoundToInt(Disturb1.NextValue());
+    Dist1 = ToPixel(Disturb1.NextValue());
     PositionValue =
-        std::clamp(RoundToInt((MouseValue + Dist1) * 1.5), -kPositionLimit, kPositionLimit);
-    Dist2 = RoundToInt(Disturb2.NextValue());
+        std::clamp(ToPixel((MouseValue + Dist1) * 1.5), -kPositionLimit, kPositionLimit);
+    Dist2 = ToPixel(Disturb2.NextValue());
     AxisValue = std::clamp(MouseValue + Dist2, -kAxisLimit, kAxisLimit);
-    Dist3 = RoundToInt(Disturb3.NextValue());
+    Dist3 = ToPixel(Disturb3.NextValue());
     ShapeValue = std::clamp(MouseValue + Dist3, -kShapeLimit, kShapeLimit);
+
+    // The size follows the box's height, the travel its width: at +-1000 the
+    // centre sits about 0.38 of the width from the middle.
+    Object.Radii = Radii(ShapeValue, ObjectBoxHeight / 3);
+    Object.TiltAngle = 2 * AxisValue;  // up to about 88 degrees either way
+    Object.OffsetX = PositionValue * ObjectBoxWidth / 2600;
+    Object.Color = ObjectColor;
 }
 
-RecordEvent ObjectRun::RecordStep() {
-    RecordEvent event = RecordEvent::None;
+StepEvent ObjectRun::RecordStep() {
+    StepEvent event = StepEvent::Counted;
     ++RunCounter;
     ElapsedSeconds = RunCounter / 60;  // truncating toward zero: -2, -1, 0 in the delay
-    if (RunCounter == 0) event = RecordEvent::RecordingBegan;
+    if (RunCounter == 0) {
+        ObjectColor = clLime;
+        event = StepEvent::RecordingBegan;
+    }
     if (RunCounter > 0 && RunCounter <= kSamples) {
         const auto n = static_cast<std::size_t>(RunCounter - 1);
         Data.PositionData[n] = PositionValue;
@@ -59,9 +104,32 @@ RecordEvent ObjectRun::RecordStep() {
     if (RunCounter >= kSamples) {
         RunCounter = -RecordDelay;
         RunState = rsPlotting;
-        event = RecordEvent::RunComplete;
+        event = StepEvent::RunComplete;
     }
     return event;
+}
+
+void ObjectRun::AnalyseRun() {
+    ObjectColor = clRed;
+    Corr = ComputeCorrelations(Data);
+    AnalysisChoice = ChooseCharacteristic(Corr);
+    // With no negative disturbance-slider value the previous choice stays.
+    if (AnalysisChoice >= 0) ChosenCharacteristic = AnalysisChoice;
+    InitModelFit();
+    RunState = rsAnalysed;
+}
+
+void ObjectRun::RefreshModel() {
+    const Series* disturbance = ChosenCharacteristic == 0   ? &Data.Dist1Data
+                                : ChosenCharacteristic == 1 ? &Data.Dist2Data
+                                : ChosenCharacteristic == 2 ? &Data.Dist3Data
+                                                            : nullptr;
+    if (disturbance) ComputeModel(*disturbance, Params, FitDisplayHeight, ModelMouse);
+    RmsError = RmsErrorPercent(Data.MouseData, ModelMouse);
+}
+
+void ObjectRun::SetMouse(int position) {
+    MouseValue = position;
 }
 
 bool ObjectRun::Start() {
@@ -72,9 +140,45 @@ bool ObjectRun::Start() {
 
 bool ObjectRun::Abort() {
     if (RunState != rsRunning) return false;
-    RunCounter = -180;
+    RunCounter = -kRecordDelay;
     RunState = rsPractice;
+    ObjectColor = clRed;
     return true;
+}
+
+FitOpening ObjectRun::OpenModelFit() {
+    if (!CanFitModel()) return FitOpening::Refused;
+    // A run completed in the last step has not been analysed yet; the model
+    // window would fit a stale choice, so the analysis runs first.
+    FitOpening opening = FitOpening::Open;
+    if (RunState == rsPlotting && !AnalysisDone) {
+        AnalyseRun();
+        AnalysisDone = true;
+        opening = FitOpening::AnalysedThenOpen;
+    }
+    RunState = rsAnalysed;
+    return opening;
+}
+
+void ObjectRun::SetModelGain(double gain) {
+    Params.ModelGain = gain;
+    RefreshModel();
+}
+
+void ObjectRun::SetModelRef(double ref) {
+    Params.ModelRef = ref;
+    RefreshModel();
+}
+
+bool ObjectRun::SetChosenCharacteristic(int characteristic) {
+    if (characteristic == ChosenCharacteristic) return false;
+    ChosenCharacteristic = characteristic;
+    RefreshModel();
+    return true;
+}
+
+void ObjectRun::InitModelFit() {
+    Params = ModelParams{};
 }
 
 ObjectRadii ObjectRun::Radii(int shapeValue, int h) {

@@ -1,76 +1,165 @@
 #pragma once
-// The object's three characteristics and the recorded run: each step reads
-// the three disturbances, forms position, axis orientation and shape from the
-// Control Pad and its disturbance, and, during a run, counts the start delay
-// and records one sample. Plain state; the window draws it.
+// Ardenwick's model: the object whose position, axis orientation and shape
+// follow the Control Pad and three disturbances, the run with its start delay
+// and recording, the analysis of a complete run and the model fitted to it.
+// It owns the program's one generator and every value a step changes; the
+// windows draw it and turn their control events into its calls.
 
-#include <array>
 #include <cstdint>
 
+#include "ColorValues.h"
 #include "DisturbFR.h"
+#include "ModelFit.h"
+#include "RecordedRun.h"
+#include "RunAnalysis.h"
+#include "Uniform.h"
 
 namespace ardenwick {
 
 enum TRunState { rsPractice, rsRunning, rsPlotting, rsAnalysed };
-
-constexpr int kSamples = 3600;  // one minute at 60 steps a second
-using Series = std::array<double, kSamples>;
-
-// The seven recorded series, one sample per step.
-struct RecordedRun {
-    Series PositionData{}, ShapeData{}, AxisData{}, MouseData{};
-    Series Dist1Data{}, Dist2Data{}, Dist3Data{};
-};
 
 // Semi-axes of the object for a shape value and a third of the box height.
 struct ObjectRadii {
     int X = 0, Y = 0, Z = 0;
 };
 
-// What a recording step changed, for the window's status box.
-enum class RecordEvent { None, RecordingBegan, RunComplete };
+// The object as the latest step left it, in the drawing's units: what the
+// window turns into pixels.
+struct ObjectValues {
+    ObjectRadii Radii;  // semi-axes in pixels, before the mesh shrinks to 0.7
+    int TiltAngle = 0;  // turn of the polar axis about x, 8192ths of a turn
+    int OffsetX = 0;    // horizontal offset of the centre in pixels
+    shell::TColor Color = 0;
+};
+
+// What a step did besides moving the object, for the window's boxes and pictures.
+enum class StepEvent {
+    None,            // practice, or a complete run waiting for Start
+    Counted,         // a step of a run: the counter moved
+    RecordingBegan,  // the delay is over: a run step that turned the object green
+    RunComplete,     // a run step that stored the last sample
+    Analysed,        // the complete run was analysed
+    FitRefreshed,    // the open model window's curve was computed again
+};
+
+// What a step reads from the windows.
+struct TickInputs {
+    bool FitWindowOpen = false;  // the model window is shown
+};
+
+// What the Fit Model button did.
+enum class FitOpening {
+    Refused,           // no complete run yet
+    Open,              // the model window may open on the analysed run
+    AnalysedThenOpen,  // the run completed in the last step was analysed first
+};
 
 class ObjectRun {
   public:
     static constexpr int kPositionLimit = 1000, kAxisLimit = 1000, kShapeLimit = 800;
     static constexpr int kMouseLimit = 600;
+    static constexpr int kRecordDelay = 180;  // steps from Start to the first sample
+    static constexpr double kSlowing = 0.05;  // of the three disturbances
 
-    // `uniform` feeds the three disturbances; it must outlive the object.
-    explicit ObjectRun(const shell::UniformFn& uniform);
+    ObjectRun();
+    ObjectRun(const ObjectRun&) = delete;
+    ObjectRun& operator=(const ObjectRun&) = delete;
 
-    // Start-up state of a run (practice, counter at -delay, no choice yet) and
-    // the three disturbances' first tables, in the order position, axis, shape.
-    void Setup();
+    // Start-up: seeds the generator (from the clock, or with `seed` for a run
+    // that must repeat), sets the run's start state (practice, counter at
+    // -delay, no choice yet, the object red) and makes the three
+    // disturbances' first tables in the order position, axis, shape.
+    void SetupDemo();
+    void SetupDemo(std::uint32_t seed);
 
+    // The picture the object is drawn in: a third of its height is the
+    // object's size, its width sets the travel.
+    void SetObjectBox(int width, int height);
+    // The model display's height in pixels, which scales the fit's reference.
+    void SetFitDisplayHeight(int height);
+
+    // One step: the object's values, then the work of the run state
+    // (recording, the analysis of a complete run, or the open model window's
+    // curve).
+    StepEvent Tick(const TickInputs& inputs);
+
+    // The parts of a step, in the order Tick runs them.
     // Reads the three disturbances, each right before the characteristic it
-    // pushes, and forms the three clamped characteristics.
-    void ReadCharacteristics();
-    // One recording step (only in rsRunning, after ReadCharacteristics).
-    RecordEvent RecordStep();
+    // pushes, forms the three clamped characteristics and the object's values.
+    void ObjectStep();
+    // One recording step (only in rsRunning, after ObjectStep).
+    StepEvent RecordStep();
+    // The correlations of the complete run, the choice of the characteristic
+    // and a fresh model fit; the object turns red; the run is analysed.
+    void AnalyseRun();
+    // The fitted model's curve for the chosen characteristic (none chosen: the
+    // last curve stays) and its RMS error.
+    void RefreshModel();
 
+    // Control events, each between two steps.
+    // The Control Pad's position (-600..600) is the slider value as it is.
+    void SetMouse(int position);
     // Start: from any state but rsRunning, begins a run (true); else ignored.
     bool Start();
-    // Abort: only during a run, back to practice with the counter reset (true).
+    // Abort: only during a run, back to practice with the counter reset and
+    // the object red (true); else ignored.
     bool Abort();
     // Whether Fit Model may open the model window (a run is complete).
     bool CanFitModel() const { return RunState == rsPlotting || RunState == rsAnalysed; }
+    // Fit Model: once a run is complete the run counts as analysed (a run
+    // completed in the last step is analysed here first).
+    FitOpening OpenModelFit();
+    // The model window's gain (per second) and reference (in display
+    // pixels); each refreshes the curve.
+    void SetModelGain(double gain);
+    void SetModelRef(double ref);
+    // The model window's Characteristic choice, shared with the analysis:
+    // false when it is already the chosen one; else it is taken and the
+    // curve refreshed.
+    bool SetChosenCharacteristic(int characteristic);
+    // Gain 1, reference 0 (after every analysis).
+    void InitModelFit();
 
     // h + shape div 12 across, h - shape div 12 in height and depth.
     static ObjectRadii Radii(int shapeValue, int h);
 
+    // The program's one generator; it feeds the three disturbances.
+    shell::Uniform Random;
     TDisturb Disturb1, Disturb2, Disturb3;
     double DisturbAmplitude = 1200;
+
     int MouseValue = 0;
     int Dist1 = 0, Dist2 = 0, Dist3 = 0;
     int PositionValue = 0, AxisValue = 0, ShapeValue = 0;
+    int ObjectBoxWidth = 0, ObjectBoxHeight = 0;
+    // The colour the object takes from the next step on; Object.Color is the
+    // one it was drawn in by the latest step.
+    shell::TColor ObjectColor = shell::clRed;
+    ObjectValues Object;
+
     TRunState RunState = rsPractice;
-    std::int64_t RunCounter = 0;
-    std::int64_t RecordDelay = 180;
-    bool AnalysisDone = false;
+    std::int64_t RunCounter = -kRecordDelay;
+    std::int64_t RecordDelay = kRecordDelay;
     // RunCounter div 60 as the latest recording step saw it (the ETcounter's value).
     std::int64_t ElapsedSeconds = 0;
+    bool AnalysisDone = false;
     int ChosenCharacteristic = -1;  // -1 none, 0 position, 1 axis orientation, 2 shape
     RecordedRun Data;
+
+    // The latest analysis: the nine correlations and what they chose (-1:
+    // none of the disturbance-slider values was negative).
+    Correlations Corr;
+    int AnalysisChoice = -1;
+
+    // The fitted model: its parameters, its curve and RMS error, and the
+    // display height its reference is measured in.
+    ModelParams Params;
+    Series ModelMouse{};
+    double RmsError = 0;
+    int FitDisplayHeight = 1;
+
+  private:
+    void StartState();
 };
 
 }  // namespace ardenwick

@@ -3,7 +3,7 @@
 // characteristic, its disturbance and the slider, and the choice of the
 // characteristic the slider was opposing most strongly.
 
-#include "ObjectRun.h"
+#include "RecordedRun.h"
 
 namespace ardenwick {
 

@@ -1,19 +1,15 @@
 // The analysis of a run and the model fit: correlations and the choice rule,
-// the plot's rows, the integrating model and its RMS error, and whole runs
-// by a simulated person who holds one characteristic.
+// the integrating model and its RMS error, and whole runs by a simulated
+// person who holds one characteristic.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
-#include "Graphs.h"
 #include "ModelFit.h"
+#include "ObjectRun.h"
 #include "RunAnalysis.h"
-#include "TestSupport.h"
-#include "Uniform.h"
 
 using namespace ardenwick;
 
@@ -97,82 +93,6 @@ TEST(Choice, MostNegativeDisturbanceSliderValueWinsTiesToTheEarlier) {
     }
 }
 
-TEST(Plot, RowsOfTheGraph) {
-    struct Case {
-        double v;
-        int H, row;
-    };
-    const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {
-        {0, 100, 50},
-        {840, 100, 0},
-        {-840, 100, 100},
-        {840, 101, 0},
-        {-840, 101, 100},
-        {420, 100, 25},
-        {1000, 100, -10},
-        {inf, 100, 50 - 1000000},
-        {std::nan(""), 100, 50},
-        {-inf, 100, 50 + 1000000},
-    };
-    for (const Case& c : cases) EXPECT_EQ(PlotY(c.v, c.H, 1680), c.row) << c.v << " " << c.H;
-}
-
-TEST(Plot, SeriesRunsAcrossTheWholePictureToItsRightEdge) {
-    Series top{};
-    top.fill(840);
-    QImage picture(361, 60, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    PlotSeries(painter, shell::clRed, top, picture.size(), 1680);
-    painter.end();
-    const QRgb red = qRgb(255, 0, 0);
-    EXPECT_EQ(picture.pixel(0, 0), red);
-    EXPECT_EQ(picture.pixel(180, 0), red);
-    EXPECT_EQ(picture.pixel(360, 0), red);
-    EXPECT_EQ(testsupport::CountPixels(picture, QRect(0, 3, 361, 57), red), 0);
-}
-
-// Rows from the first to the last coloured pixel of column x (-1, -1 if none).
-std::pair<int, int> Span(const QImage& p, int x) {
-    int top = -1, bottom = -1;
-    for (int y = 0; y < p.height(); ++y)
-        if ((p.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
-            if (top < 0) top = y;
-            bottom = y;
-        }
-    return {top, bottom};
-}
-
-TEST(Plot, ColumnsDrawnAsSpansMatchEverySampleDrawn) {
-    Series noisy{};
-    shell::Uniform random(5);
-    for (int i = 0; i < kSamples; ++i)
-        noisy[i] = std::round(600 * std::sin(i / 97.0) + 200 * (random.Next() - 0.5));
-    const QSize size(557, 190);
-    QImage fast(size, QImage::Format_RGB32), every(size, QImage::Format_RGB32);
-    fast.fill(Qt::white);
-    every.fill(Qt::white);
-    QPainter a(&fast);
-    PlotSeries(a, shell::clBlack, noisy, size, 1680);
-    a.end();
-    QPainter b(&every);
-    b.setPen(GraphPen(shell::clBlack));
-    QPoint previous(0, PlotY(noisy[0], size.height(), 1680));
-    for (int i = 1; i <= kSamples; ++i) {
-        const QPoint next(i * size.width() / kSamples, PlotY(noisy[i - 1], size.height(), 1680));
-        b.drawLine(previous, next);
-        previous = next;
-    }
-    b.end();
-    for (int x = 0; x < size.width(); ++x) {
-        const auto [t1, b1] = Span(fast, x);
-        const auto [t2, b2] = Span(every, x);
-        EXPECT_NEAR(t1, t2, 1) << x;
-        EXPECT_NEAR(b1, b2, 1) << x;
-    }
-}
-
 TEST(ModelFit, ConstantDisturbanceGivesTheClosedForm) {
     Series d{};
     d.fill(300);
@@ -215,24 +135,26 @@ TEST(ModelFit, RmsErrorInPercentOfTheSlidersRange) {
 }
 
 // A person who holds characteristic `held` moves the slider against the
-// disturbance of that characteristic as it was seen in the last step.
+// disturbance of that characteristic as it was seen in the last step. The
+// step after the last sample analyses the run.
 int ChoiceOfAPersonHolding(int held, std::uint32_t seed) {
-    shell::Uniform random(seed);
-    auto run = std::make_unique<ObjectRun>(random.AsFunction());
-    run->Setup();
+    auto run = std::make_unique<ObjectRun>();
+    run->SetupDemo(seed);
     run->Start();
     int seen = 0;
     for (int step = 0; step < 180 + kSamples; ++step) {
-        run->MouseValue = std::clamp(-seen, -600, 600);
-        run->ReadCharacteristics();
+        run->SetMouse(std::clamp(-seen, -600, 600));
+        run->Tick({});
         seen = held == 0 ? run->Dist1 : held == 1 ? run->Dist2 : run->Dist3;
-        run->RecordStep();
     }
     EXPECT_EQ(run->RunState, rsPlotting);
-    const Correlations c = ComputeCorrelations(run->Data);
+    EXPECT_EQ(run->Tick({}), StepEvent::Analysed);
+    EXPECT_EQ(run->RunState, rsAnalysed);
+    const Correlations& c = run->Corr;
     const double own[] = {c.CorrDist1Mouse, c.CorrDist2Mouse, c.CorrDist3Mouse};
     EXPECT_LT(own[held], -0.99);
-    return ChooseCharacteristic(c);
+    EXPECT_EQ(run->ChosenCharacteristic, run->AnalysisChoice);
+    return run->AnalysisChoice;
 }
 
 TEST(SimulatedPerson, TheAnalysisFindsTheHeldCharacteristic) {

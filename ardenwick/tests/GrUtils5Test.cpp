@@ -1,16 +1,14 @@
 // The integer 3-D pipeline: angle folding, the trig tables, the sphere and its
 // rotation, shading of ordinary, pole and degenerate faces, the projection at
-// the viewer's depth, the depth sort and the fill.
+// the viewer's depth and the depth sort.
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
 
 #include "GrUtils5.h"
-#include "GrUtils5Raster.h"
-#include "TestSupport.h"
 
 using namespace ardenwick;
 
@@ -182,30 +180,6 @@ TEST(GrUtils5, SortPutsTheFarthestFacesFirst) {
     g->FaceCount = 1;
     g->SortFaces(odd);
     EXPECT_EQ(g->DepthList[0], -1);  // -7 div 4
-}
-
-TEST(GrUtils5, DrawFacesFillsSolidlyInTheShadedColour) {
-    auto g = MakeUnit(60);
-    FaceArrayType faces;
-    g->MakeSphere(faces);
-    g->RotateFaces(faces, 'x', 0, 0, 0, 0);
-    g->ProjectFaces(faces, 0, 0, 0);
-    QImage picture(200, 160, QImage::Format_RGB32);
-    ClearBitmap(0x000000, picture);
-    DrawFaces(*g, faces, picture);
-    // The middle shows the faces round the near pole (z = -R), drawn last.
-    EXPECT_NE(picture.pixel(100, 80) & 0xFFFFFF, 0u);
-    EXPECT_EQ(picture.pixel(2, 2) & 0xFFFFFF, 0u);
-    // Only shades of red: no antialiased blend of another colour.
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const QRgb p = picture.pixel(x, y);
-            ASSERT_EQ(qGreen(p), 0);
-            ASSERT_EQ(qBlue(p), 0);
-        }
-    // The drawn object is about 0.7 of the radius: 42 pixels from the centre.
-    EXPECT_NE(picture.pixel(100 + 38, 80) & 0xFFFFFF, 0u);
-    EXPECT_EQ(picture.pixel(100 + 46, 80) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

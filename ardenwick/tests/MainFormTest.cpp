@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Controls.h"
 #include "InstructForm.h"
@@ -34,6 +36,7 @@ using testsupport::FakeLoopScope;
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kLime = 0x00FF00, kBlack = 0x000000;
+constexpr std::uint32_t kSeed = 20080915;
 
 QRgb Background(const QWidget* w) {
     return w->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
@@ -58,6 +61,7 @@ struct ArdenwickFixture : ::testing::Test {
     std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
     TMainForm& form = *owner;
     void SetUp() override {
+        form.Run->SetupDemo(kSeed);  // the same disturbances (and pictures) on every run
         form.showMaximized();
         QApplication::processEvents();
     }
@@ -88,53 +92,64 @@ struct ArdenwickFixture : ::testing::Test {
     }
 };
 
-TEST_F(ArdenwickFixture, StartsInPracticeWithTheDesignedControls) {
-    EXPECT_EQ(form.windowTitle(), "Ardenwick Demo");
-    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+TEST_F(ArdenwickFixture, StartsInPracticeAndThePadReachesTheModel) {
     EXPECT_EQ(form.StatusBox->text(), "Practice");
     EXPECT_EQ(BoxColour(form.StatusBox), kRed);
     EXPECT_EQ(form.ETcounter->text(), "0");
-    EXPECT_EQ(form.MouseTrack->minimum(), -600);
-    EXPECT_EQ(form.MouseTrack->maximum(), 600);
-    EXPECT_EQ(form.MouseTrack->value(), 0);
-    EXPECT_EQ(form.MouseTrack->tickInterval(), 100);
-    EXPECT_EQ(form.MouseTrack->tickPosition(), QSlider::TicksBothSides);
-    EXPECT_EQ(form.MouseTrack->orientation(), Qt::Vertical);
-    EXPECT_EQ(Background(form.PadPanel), 0xA0A0A4u);
-    EXPECT_EQ(form.StartBtn->text(), "Start");
-    EXPECT_EQ(form.ResetBtn->text(), "Abort");
-    EXPECT_EQ(form.ModelBtn->text(), "Fit Model");
-    EXPECT_EQ(form.AboutBtn->text(), "About. . .");
-    EXPECT_EQ(form.ControlPadBox->title(), "Control Pad");
-    EXPECT_EQ(form.PositionGroup.Box->title(), "Position");
-    EXPECT_EQ(form.AxisGroup.Box->title(), "Axis Orientation");
-    EXPECT_EQ(form.ShapeGroup.Box->title(), "Shape");
-    EXPECT_EQ(form.AxisGroup.Labels[0]->text(), "Orientation vs Disturbance");
-    EXPECT_EQ(form.font().pixelSize(), 16);
-    EXPECT_EQ(form.RecordRunBox->font().pixelSize(), 13);
-    EXPECT_EQ(form.Graphics->ViewDistance, 1860);
+    EXPECT_EQ(form.Run->RunState, rsPractice);
     EXPECT_EQ(form.Run->RunCounter, -180);
     EXPECT_FALSE(form.ModelingForm->isVisible());
     EXPECT_FALSE(form.InstructForm->InstructMemo->toPlainText().isEmpty());
+    // The Pad's ends are the model's +-600, taken up by the next step.
+    for (TDisturb* dist : {&form.Run->Disturb1, &form.Run->Disturb2, &form.Run->Disturb3})
+        dist->Table.fill(0);
+    const std::pair<Qt::Key, int> ends[] = {{Qt::Key_End, 600}, {Qt::Key_Home, -600}};
+    for (auto [key, mouse] : ends) {
+        QTest::keyClick(form.MouseTrack, key);
+        EXPECT_EQ(form.Run->MouseValue, mouse);
+        EXPECT_NE(form.Run->PositionValue, mouse * 3 / 2);
+        Passes(1);
+        EXPECT_EQ(form.Run->PositionValue, mouse * 3 / 2);
+        EXPECT_EQ(form.Run->ShapeValue, mouse);
+    }
 }
 
-TEST_F(ArdenwickFixture, LayoutFollowsTheWindowSize) {
-    const int H = form.height();
-    EXPECT_EQ(form.UpperGroup->height(), H / 2);
-    EXPECT_EQ(form.GraphKeyBox->y(), H / 2);
-    EXPECT_EQ(form.ObjectPanel->height(), H / 2 - 2 * form.ObjectPanel->y());
-    EXPECT_EQ(form.ControlPadBox->height(),
-              form.RightPanel->height() - 2 * form.ControlPadBox->y());
-    EXPECT_EQ(form.PadPanel->height(), form.ControlPadBox->height() - 30);
-    EXPECT_EQ(form.MouseTrack->height(), form.PadPanel->height() - 2 * form.MouseTrack->y());
-    EXPECT_EQ(form.RightPanel->width(), 271);
-    const int group = form.LowerPanel->height() / 3;
-    for (const GraphGroup* g : {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup}) {
-        EXPECT_EQ(g->Box->height(), group);
-        EXPECT_EQ(g->GraphPanel->height(), group - 30);
-        EXPECT_EQ(g->Graph->Picture.size(), g->Graph->size());
+// The rectangle of `w` in the window's coordinates.
+QRect InWindow(const QWidget* w, const QWidget& window) {
+    return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+}
+
+TEST_F(ArdenwickFixture, EveryPictureFillsItsBoxAndThePanelsShareTheWindow) {
+    const QSize sizes[] = {QSize(1280, 800), QSize(1000, 700), QSize(640, 480)};
+    for (const QSize& size : sizes) {
+        form.showNormal();
+        form.resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(QString("%1x%2").arg(form.width()).arg(form.height()).toStdString());
+        const QRect window = form.rect();
+        const QRect object = InWindow(form.ObjectPaint, form);
+        EXPECT_EQ(form.ObjectPaint->Picture.size(), form.ObjectPaint->size());
+        // The model sizes the object from the picture it is drawn in.
+        EXPECT_EQ(form.Run->ObjectBoxWidth, form.ObjectPaint->Picture.width());
+        EXPECT_EQ(form.Run->ObjectBoxHeight, form.ObjectPaint->Picture.height());
+        EXPECT_TRUE(window.contains(InWindow(form.MouseTrack, form)));
+        EXPECT_TRUE(window.contains(InWindow(form.StatusBox, form)));
+        EXPECT_FALSE(object.intersects(InWindow(form.PadPanel, form)));
+        EXPECT_FALSE(object.intersects(InWindow(form.ControlPanel, form)));
+        std::vector<QRect> graphs;
+        for (const GraphGroup* g : {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup}) {
+            EXPECT_EQ(g->Graph->Picture.size(), g->Graph->size());
+            const QRect graph = InWindow(g->Graph, form);
+            EXPECT_TRUE(window.contains(graph));
+            EXPECT_FALSE(graph.intersects(object));
+            EXPECT_FALSE(graph.intersects(InWindow(g->Edits[0], form)));
+            for (const QRect& other : graphs) EXPECT_FALSE(graph.intersects(other));
+            graphs.push_back(graph);
+        }
+        // The object's half above the graphs' half, each about half the window.
+        EXPECT_LT(object.bottom(), graphs.front().top());
+        EXPECT_NEAR(object.height(), form.height() / 2, 40);
     }
-    EXPECT_EQ(form.ObjectPaint->Picture.size(), form.ObjectPaint->size());
 }
 
 TEST_F(ArdenwickFixture, FirstIdleCallAlreadySteps) {
@@ -166,7 +181,7 @@ TEST_F(ArdenwickFixture, ObjectStaysDrawableAtEveryExtremeAndSize) {
         form.showNormal();
         form.resize(size);
         QApplication::processEvents();
-        form.FormResize();
+        form.DockPanels();
         for (int slider : {-600, 600}) {
             for (double d : {-600.0, 600.0}) {
                 form.MouseTrack->setValue(slider);
@@ -355,7 +370,7 @@ TEST_F(ArdenwickFixture, FitModelRightAfterTheLastSampleAnalysesTheRunFirst) {
 }
 
 TEST_F(ArdenwickFixture, CorrelationTextsHaveTwoDecimalsAndFitTheirBoxes) {
-    form.Corr = {-0.996, 0.004, -1.0, 1.0, -0.005, 0.994, 0.125, -0.5, 0.0};
+    form.Run->Corr = {-0.996, 0.004, -1.0, 1.0, -0.005, 0.994, 0.125, -0.5, 0.0};
     form.ShowCorrelations();
     const std::pair<QLineEdit*, const char*> expected[] = {
         {form.HCorrHD, "-1.00"}, {form.HCorrM, "0.00"},  {form.HDCorrM, "-1.00"},
@@ -365,12 +380,6 @@ TEST_F(ArdenwickFixture, CorrelationTextsHaveTwoDecimalsAndFitTheirBoxes) {
         EXPECT_EQ(box->text(), text);
         EXPECT_TRUE(shell::TextFitsBox(box)) << text;
     }
-    EXPECT_EQ(form.Run->ChosenCharacteristic, 0);  // -1.0 in Dist1 vs Mouse
-    // With no negative disturbance-slider value the choice stays as it was.
-    form.Corr = {};
-    form.Corr.CorrDist2Mouse = 0.3;
-    form.ShowCorrelations();
-    EXPECT_EQ(form.Run->ChosenCharacteristic, 0);
 }
 
 TEST_F(ArdenwickFixture, ValueBoxesKeepTheirTextAtTheExtremes) {

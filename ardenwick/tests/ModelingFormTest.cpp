@@ -35,6 +35,7 @@ struct ModelFixture : ::testing::Test {
     TMainForm& form = *owner;
     TModelingForm& model = *form.ModelingForm;
     void SetUp() override {
+        form.Run->SetupDemo(20080915);  // the same moving object in every picture
         form.showMaximized();
         QApplication::processEvents();
         // A recorded run: the slider against a slow wave of disturbance 2.
@@ -46,6 +47,11 @@ struct ModelFixture : ::testing::Test {
         }
     }
     int ModelHeight() const { return model.ModelPaint->Picture.height(); }
+    // What the main window's step does while the model window is open.
+    void Refresh() {
+        form.Run->RefreshModel();
+        model.DrawModel(kModelScale);
+    }
 };
 
 TEST_F(ModelFixture, CreatedHiddenScaledToTheScreenHeightAndPlacedAtTheTop) {
@@ -66,9 +72,9 @@ TEST_F(ModelFixture, CreatedHiddenScaledToTheScreenHeightAndPlacedAtTheTop) {
     EXPECT_FALSE(model.GainUpDown->wrapping());
     EXPECT_EQ(model.Characteristic.Box->title(), "Characteristic");
     EXPECT_EQ(model.Characteristic.ItemIndex(), -1);
-    EXPECT_EQ(model.Params.ModelGain, 1.0);
-    EXPECT_EQ(model.Params.ModelRef, 0.0);
-    EXPECT_DOUBLE_EQ(model.Params.ModelDt, 1.0 / 60);
+    EXPECT_EQ(form.Run->Params.ModelGain, 1.0);
+    EXPECT_EQ(form.Run->Params.ModelRef, 0.0);
+    EXPECT_DOUBLE_EQ(form.Run->Params.ModelDt, 1.0 / 60);
 }
 
 TEST_F(ModelFixture, UpDownsSetGainAndReference) {
@@ -85,22 +91,23 @@ TEST_F(ModelFixture, UpDownsSetGainAndReference) {
     for (const Case& c : cases) {
         model.GainUpDown->setValue(c.gain);
         model.RefUpDown->setValue(c.ref);
-        EXPECT_DOUBLE_EQ(model.Params.ModelGain, c.modelGain);
-        EXPECT_DOUBLE_EQ(model.Params.ModelRef, c.modelRef);
-        EXPECT_TRUE(std::isfinite(model.ModelMouse[3599]));
+        EXPECT_DOUBLE_EQ(form.Run->Params.ModelGain, c.modelGain);
+        EXPECT_DOUBLE_EQ(form.Run->Params.ModelRef, c.modelRef);
+        EXPECT_TRUE(std::isfinite(form.Run->ModelMouse[3599]));
         EXPECT_TRUE(shell::TextFitsBox(model.RmsBox)) << model.RmsBox->text().toStdString();
     }
     // Gain 10, reference 200 pixels against the constant disturbance 300: the
     // model settles at 2400 / H x 200 - 300.
     model.Characteristic.Items[0]->click();
-    EXPECT_NEAR(model.ModelMouse[3599], 2400.0 / ModelHeight() * 200 - 300, 1e-6);
+    EXPECT_NEAR(form.Run->ModelMouse[3599], 2400.0 / ModelHeight() * 200 - 300, 1e-6);
     // Past the ends the up-downs stop; no wrap.
     model.GainUpDown->stepUp();
     EXPECT_EQ(model.GainUpDown->value(), 100);
     // A new analysis starts the model again at gain 1 and reference 0, whatever the boxes show.
+    form.Run->InitModelFit();
     model.InitModelFit();
-    EXPECT_EQ(model.Params.ModelGain, 1.0);
-    EXPECT_EQ(model.Params.ModelRef, 0.0);
+    EXPECT_EQ(form.Run->Params.ModelGain, 1.0);
+    EXPECT_EQ(form.Run->Params.ModelRef, 0.0);
     EXPECT_EQ(model.GainUpDown->value(), 100);
 }
 
@@ -108,17 +115,33 @@ TEST_F(ModelFixture, CharacteristicChoiceIsSharedWithTheMainWindow) {
     model.Characteristic.Items[0]->click();
     EXPECT_EQ(form.Run->ChosenCharacteristic, 0);
     // Constant disturbance 300 at gain 1: the closed form.
-    EXPECT_NEAR(model.ModelMouse[599], -300 * (1 - std::pow(1 - 1 / 60.0, 600)), 1e-9);
+    EXPECT_NEAR(form.Run->ModelMouse[599], -300 * (1 - std::pow(1 - 1 / 60.0, 600)), 1e-9);
     model.Characteristic.Items[1]->click();
     EXPECT_EQ(form.Run->ChosenCharacteristic, 1);
     // The user's curve is the negated disturbance, and the model follows it.
-    EXPECT_GT(Correlation(model.ModelMouse, form.Run->Data.MouseData), 0.95);
+    EXPECT_GT(Correlation(form.Run->ModelMouse, form.Run->Data.MouseData), 0.95);
+
+    // An analysis chooses shape; the radio group follows it in code without
+    // computing or drawing a curve (the next step does that).
+    const Series before = form.Run->ModelMouse;
+    const QImage picture = model.ModelPaint->Picture.copy();
+    form.Run->ChosenCharacteristic = 2;
+    model.InitModelFit();
+    EXPECT_EQ(model.Characteristic.ItemIndex(), 2);
+    EXPECT_EQ(form.Run->ChosenCharacteristic, 2);
+    EXPECT_EQ(form.Run->ModelMouse, before);
+    EXPECT_EQ(model.ModelPaint->Picture, picture);
+    // Clicking the chosen item again changes nothing either.
+    form.Run->Data.Dist3Data.fill(100);
+    model.Characteristic.Items[2]->click();
+    EXPECT_EQ(form.Run->ModelMouse, before);
 }
 
 TEST_F(ModelFixture, WithNoChoiceTheLastCurveStays) {
     form.Run->ChosenCharacteristic = -1;
-    model.RefreshModel();
-    for (double m : {model.ModelMouse[0], model.ModelMouse[1234], model.ModelMouse[3599]})
+    Refresh();
+    for (double m :
+         {form.Run->ModelMouse[0], form.Run->ModelMouse[1234], form.Run->ModelMouse[3599]})
         EXPECT_EQ(m, 0.0);
     // RMS of the user's slider about its middle against a zero model: 500/sqrt2 of 1000.
     EXPECT_NEAR(model.RmsBox->text().toDouble(), 100 * 500 / std::sqrt(2.0) / 1000, 0.05);
@@ -133,8 +156,8 @@ TEST_F(ModelFixture, WithNoChoiceTheLastCurveStays) {
     // A slider that never moved: range 1, the RMS is 100 x that of the model.
     form.Run->Data.MouseData.fill(0);
     form.Run->ChosenCharacteristic = 0;
-    model.RefreshModel();
-    const double expected = 100 * std::abs(model.ModelMouse[3599]);
+    Refresh();
+    const double expected = 100 * std::abs(form.Run->ModelMouse[3599]);
     EXPECT_NEAR(model.RmsBox->text().toDouble() / expected, 1.0, 0.05);
     model.GainUpDown->setValue(1);
     model.GainUpDown->setValue(100);
@@ -155,7 +178,7 @@ TEST_F(ModelFixture, OpenWindowRefreshesEveryStepAndTheObjectKeepsMoving) {
         form.Run->Data.Dist2Data.fill(0);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 3);
         EXPECT_EQ(form.Run->Disturb1.Index, index + 3);
-        EXPECT_EQ(model.ModelMouse[3599], 0.0);
+        EXPECT_EQ(form.Run->ModelMouse[3599], 0.0);
         model.GainUpDown->setValue(20);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         const QString shot = testsupport::SaveScreenshot(model, "ardenwick-model");

@@ -1,21 +1,24 @@
-// The object's characteristics and the recorded run: the clamps and radii,
-// the run states and what each event does in each, and a complete run from
-// Start to the last sample.
+// The model: the characteristics' clamps and rounding, the object's values
+// for its box, the run states and what each event does in each, a complete
+// run from Start to its analysis, and the model fit's controls.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ObjectRun.h"
-#include "Uniform.h"
 
 using namespace ardenwick;
 
 namespace {
 
 struct RunFixture : ::testing::Test {
-    shell::Uniform random{11};
-    std::unique_ptr<ObjectRun> run = std::make_unique<ObjectRun>(random.AsFunction());
-    void SetUp() override { run->Setup(); }
+    std::unique_ptr<ObjectRun> run = std::make_unique<ObjectRun>();
+    void SetUp() override {
+        run->SetupDemo(11);
+        run->SetObjectBox(1087, 375);
+        run->SetFitDisplayHeight(196);
+    }
     // Makes the next value of each disturbance the given one.
     void NextDisturbances(double d1, double d2, double d3) {
         TDisturb* all[] = {&run->Disturb1, &run->Disturb2, &run->Disturb3};
@@ -23,22 +26,34 @@ struct RunFixture : ::testing::Test {
         for (int k = 0; k < 3; ++k)
             all[k]->Table[static_cast<std::size_t>(all[k]->Index)] = values[k];
     }
-    // One step as the window takes it: the object, then the recording.
-    RecordEvent Step() {
-        run->ReadCharacteristics();
-        return run->RunState == rsRunning ? run->RecordStep() : RecordEvent::None;
+    StepEvent Step(bool fitWindowOpen = false) { return run->Tick({fitWindowOpen}); }
+    // Start, then steps until the last sample is stored.
+    void CompleteRun() {
+        ASSERT_TRUE(run->Start());
+        for (int i = 0; i < 180 + kSamples; ++i) {
+            run->SetMouse((i * 7) % 1201 - 600);
+            Step();
+        }
+        ASSERT_EQ(run->RunState, rsPlotting);
     }
 };
 
-TEST_F(RunFixture, SetupStartsInPracticeWithTheDelayAhead) {
+TEST_F(RunFixture, SetupStartsInPracticeWithTheDelayAheadAndRepeatsWithItsSeed) {
     EXPECT_EQ(run->RunState, rsPractice);
     EXPECT_EQ(run->RunCounter, -180);
     EXPECT_EQ(run->RecordDelay, 180);
     EXPECT_EQ(run->ChosenCharacteristic, -1);
     EXPECT_FALSE(run->AnalysisDone);
+    EXPECT_EQ(run->ObjectColor, shell::clRed);
     EXPECT_EQ(run->Disturb1.Amplitude, 1200);
     EXPECT_EQ(run->Disturb3.Slowing, 0.05);
     EXPECT_NE(run->Disturb1.Table, run->Disturb2.Table);
+    // The same seed makes the same tables; the three share the one generator.
+    auto again = std::make_unique<ObjectRun>();
+    again->SetupDemo(11);
+    EXPECT_EQ(again->Disturb3.Table, run->Disturb3.Table);
+    again->SetupDemo(12);
+    EXPECT_NE(again->Disturb1.Table, run->Disturb1.Table);
 }
 
 TEST_F(RunFixture, CharacteristicsAreClampedAndRoundedHalfToEven) {
@@ -58,9 +73,9 @@ TEST_F(RunFixture, CharacteristicsAreClampedAndRoundedHalfToEven) {
         {200, 300, 300, 300, 750, 500, 500},
     };
     for (const Case& c : cases) {
-        run->MouseValue = c.mouse;
+        run->SetMouse(c.mouse);
         NextDisturbances(c.d1, c.d2, c.d3);
-        run->ReadCharacteristics();
+        run->ObjectStep();
         EXPECT_EQ(run->PositionValue, c.position) << c.mouse << " " << c.d1;
         EXPECT_EQ(run->AxisValue, c.axis) << c.mouse << " " << c.d2;
         EXPECT_EQ(run->ShapeValue, c.shape) << c.mouse << " " << c.d3;
@@ -81,37 +96,85 @@ TEST(ObjectRadii, ShapeWidensAndFlattensTheObject) {
     }
 }
 
+TEST_F(RunFixture, ObjectValuesFollowTheBoxItIsDrawnIn) {
+    struct Case {
+        int width, height, mouse;
+        double d;  // all three disturbances
+        int radiusX, radiusY, tilt, offset;
+    };
+    const Case cases[] = {
+        // position 1000 (clamped), axis 1000, shape 800: 66 wider, 66 flatter
+        {1087, 375, 600, 600, 125 + 66, 125 - 66, 2000, 418},
+        // position -1000: the travel truncates toward zero (-418.07 -> -418)
+        {1087, 375, -600, -600, 125 - 66, 125 + 66, -2000, -418},
+        // position 1.5 x (-7) = -10.5 -> -10 (halves to even): -10 x 2600 div 2600
+        {2600, 30, -7, 0, 10, 10, -14, -10},
+        // a box one pixel high has no size left: the shape alone sets the radii
+        {500, 1, 100, 20, 10, -10, 240, 34},
+    };
+    for (const Case& c : cases) {
+        run->SetObjectBox(c.width, c.height);
+        run->SetMouse(c.mouse);
+        NextDisturbances(c.d, c.d, c.d);
+        run->ObjectStep();
+        EXPECT_EQ(run->Object.Radii.X, c.radiusX) << c.width << "x" << c.height;
+        EXPECT_EQ(run->Object.Radii.Y, c.radiusY) << c.width << "x" << c.height;
+        EXPECT_EQ(run->Object.Radii.Z, c.radiusY) << c.width << "x" << c.height;
+        EXPECT_EQ(run->Object.TiltAngle, c.tilt) << c.width << "x" << c.height;
+        EXPECT_EQ(run->Object.OffsetX, c.offset) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(RunFixture, EventsIgnoredWhereTheRunStateSaysSo) {
     EXPECT_FALSE(run->Abort());  // outside a run
     EXPECT_EQ(run->RunState, rsPractice);
-    EXPECT_FALSE(run->CanFitModel());
+    EXPECT_EQ(run->OpenModelFit(), FitOpening::Refused);
+    EXPECT_EQ(Step(), StepEvent::None);  // practice: the counter stays
+    EXPECT_EQ(run->RunCounter, -180);
     EXPECT_TRUE(run->Start());
     EXPECT_FALSE(run->Start());  // during a run
-    EXPECT_FALSE(run->CanFitModel());
-    for (int i = 0; i < 200; ++i) Step();
-    EXPECT_EQ(run->RunCounter, 20);
+    EXPECT_EQ(run->OpenModelFit(), FitOpening::Refused);
+    EXPECT_EQ(run->RunState, rsRunning);
+    for (int i = 0; i < 260; ++i) Step();
+    EXPECT_EQ(run->RunCounter, 80);
+    EXPECT_EQ(run->ObjectColor, shell::clLime);
     EXPECT_TRUE(run->Abort());
     EXPECT_EQ(run->RunState, rsPractice);
     EXPECT_EQ(run->RunCounter, -180);
+    EXPECT_EQ(run->ObjectColor, shell::clRed);
+    EXPECT_EQ(run->ElapsedSeconds, 1);  // the counter's text stays as it was
     // The next run waits the whole delay again.
     run->Start();
-    for (int i = 0; i < 179; ++i) EXPECT_EQ(Step(), RecordEvent::None);
-    EXPECT_EQ(Step(), RecordEvent::RecordingBegan);
+    for (int i = 0; i < 179; ++i) EXPECT_EQ(Step(), StepEvent::Counted);
+    EXPECT_EQ(Step(), StepEvent::RecordingBegan);
     for (TRunState s : {rsPlotting, rsAnalysed}) {
         run->RunState = s;
+        run->AnalysisDone = true;
         EXPECT_TRUE(run->CanFitModel());
         EXPECT_FALSE(run->Abort());
         EXPECT_TRUE(run->Start());
     }
 }
 
-TEST_F(RunFixture, CompleteRunRecordsFromThe181stStep) {
+TEST_F(RunFixture, ObjectTurnsGreenFromTheStepAfterRecordingBegins) {
+    run->Start();
+    for (int i = 0; i < 179; ++i) Step();
+    EXPECT_EQ(Step(), StepEvent::RecordingBegan);
+    EXPECT_EQ(run->Object.Color, shell::clRed);  // drawn before the step turned it
+    Step();
+    EXPECT_EQ(run->Object.Color, shell::clLime);
+    run->Abort();
+    Step();
+    EXPECT_EQ(run->Object.Color, shell::clRed);
+}
+
+TEST_F(RunFixture, CompleteRunRecordsFromThe181stStepAndIsAnalysedInTheNext) {
     ASSERT_TRUE(run->Start());
     std::vector<int> mouse, position, dist3;
     int steps = 0;
-    RecordEvent event = RecordEvent::None;
-    while (event != RecordEvent::RunComplete && steps < 5000) {
-        run->MouseValue = (steps * 7) % 1201 - 600;
+    StepEvent event = StepEvent::None;
+    while (event != StepEvent::RunComplete && steps < 5000) {
+        run->SetMouse((steps * 7) % 1201 - 600);
         event = Step();
         ++steps;
         mouse.push_back(run->MouseValue);
@@ -124,7 +187,7 @@ TEST_F(RunFixture, CompleteRunRecordsFromThe181stStep) {
         } else if (steps == 121) {
             EXPECT_EQ(run->ElapsedSeconds, 0);
         } else if (steps == 180) {
-            EXPECT_EQ(event, RecordEvent::RecordingBegan);
+            EXPECT_EQ(event, StepEvent::RecordingBegan);
         }
     }
     EXPECT_EQ(steps, 180 + 3600);
@@ -137,11 +200,69 @@ TEST_F(RunFixture, CompleteRunRecordsFromThe181stStep) {
         EXPECT_EQ(run->Data.PositionData[n], position[180 + n]) << n;
         EXPECT_EQ(run->Data.Dist3Data[n], dist3[180 + n]) << n;
     }
-    // Nothing more is recorded once the run is complete.
+    // The next step analyses the run once and records nothing more.
     const auto saved = run->Data.MouseData;
-    run->MouseValue = 123;
-    Step();
+    run->SetMouse(123);
+    EXPECT_EQ(Step(), StepEvent::Analysed);
+    EXPECT_EQ(run->RunState, rsAnalysed);
+    EXPECT_TRUE(run->AnalysisDone);
+    EXPECT_EQ(run->ObjectColor, shell::clRed);
+    EXPECT_EQ(run->Corr.CorrDist2Mouse, Correlation(run->Data.Dist2Data, run->Data.MouseData));
+    EXPECT_EQ(Step(), StepEvent::None);
     EXPECT_EQ(run->Data.MouseData, saved);
+}
+
+TEST_F(RunFixture, AnalysisWithNoNegativeValueKeepsTheChoiceAndResetsTheFit) {
+    CompleteRun();
+    // The slider never moved: nothing is chosen, the earlier choice stays.
+    run->Data.MouseData.fill(250);
+    run->ChosenCharacteristic = 2;
+    run->Params.ModelGain = 7;
+    run->Params.ModelRef = -30;
+    Step();
+    EXPECT_EQ(run->AnalysisChoice, -1);
+    EXPECT_EQ(run->ChosenCharacteristic, 2);
+    EXPECT_EQ(run->Params.ModelGain, 1.0);
+    EXPECT_EQ(run->Params.ModelRef, 0.0);
+    EXPECT_EQ(run->Params.ModelDt, 1.0 / 60);
+}
+
+TEST_F(RunFixture, FitModelRightAfterTheLastSampleAnalysesFirst) {
+    CompleteRun();
+    EXPECT_EQ(run->OpenModelFit(), FitOpening::AnalysedThenOpen);
+    EXPECT_EQ(run->RunState, rsAnalysed);
+    EXPECT_TRUE(run->AnalysisDone);
+    const Correlations first = run->Corr;
+    EXPECT_EQ(Step(), StepEvent::None);  // not analysed again; the window is closed
+    EXPECT_EQ(run->OpenModelFit(), FitOpening::Open);
+    EXPECT_EQ(run->Corr.CorrPosDist, first.CorrPosDist);
+}
+
+TEST_F(RunFixture, FitFollowsItsControlsAndTheOpenWindowsSteps) {
+    CompleteRun();
+    Step();
+    run->Data.Dist1Data.fill(300);
+    run->ChosenCharacteristic = -1;
+    // With no choice the curve stays as it was (zero before any computation).
+    run->SetModelGain(2);
+    EXPECT_EQ(run->ModelMouse[3599], 0.0);
+    EXPECT_TRUE(run->SetChosenCharacteristic(0));
+    EXPECT_FALSE(run->SetChosenCharacteristic(0));  // already chosen
+    // Gain 2 against a constant 300 settles near -300.
+    EXPECT_NEAR(run->ModelMouse[3599], -300, 1e-6);
+    EXPECT_EQ(run->RmsError, RmsErrorPercent(run->Data.MouseData, run->ModelMouse));
+    // Reference 98 pixels of a display 196 high is 1200 units.
+    run->SetModelRef(98);
+    EXPECT_NEAR(run->ModelMouse[3599], 1200 - 300, 1e-6);
+    EXPECT_EQ(GainFromUpDown(1), 0.1);
+    EXPECT_EQ(GainFromUpDown(100), 10.0);
+
+    // The steps refresh the curve only while the model window is open.
+    run->Data.Dist1Data.fill(0);
+    EXPECT_EQ(Step(false), StepEvent::None);
+    EXPECT_NEAR(run->ModelMouse[3599], 900, 1e-6);
+    EXPECT_EQ(Step(true), StepEvent::FitRefreshed);
+    EXPECT_NEAR(run->ModelMouse[3599], 1200, 1e-6);
 }
 
 }  // namespace
