@@ -33,13 +33,6 @@ const std::array<JointRange, kJointCount> JointLimits{{
     {0, kPi / 4},           // finger tip
 }};
 
-double PitchYawFromPosition(int p) {
-    return p * kPi / 1000;
-}
-double RollFromPosition(int p) {
-    return p * 0.5 * kPi / 1000;
-}
-
 void SetDefaultGains(ArmControl& C) {
     C.Ko = kDefaultKo;
     C.Kv = kDefaultKv;

@@ -20,6 +20,7 @@ struct JointSystem {
     double VelocityRef = 0;  // wanted velocity
     double Angle = 0;        // joint angle
     double Force = 0;
+    friend bool operator==(const JointSystem&, const JointSystem&) = default;
 };
 
 struct JointRange {
@@ -27,7 +28,7 @@ struct JointRange {
 };
 extern const std::array<JointRange, kJointCount> JointLimits;
 
-// Default gains and the slider positions that stand for them.
+// Default gains.
 inline constexpr double kDefaultKo = 0.3, kDefaultKv = 130, kDefaultKd = 0;
 
 // The state of the whole hierarchy.
@@ -47,23 +48,21 @@ struct ArmControl {
     double HandYawP = 0, HandYawO = 0;
     double HandRollP = 0, HandRollO = 0;
     double ShoulderRollP = 0, ShoulderRollO = 0;
+
+    friend bool operator==(const ArmControl&, const ArmControl&) = default;
 };
 
 // Gets the joints ready for the first step: references 0, mass 3, default
-// gains, Dt = 1/60. The window reads its sliders into the references itself.
+// gains, Dt = 1/60. The slider references are set apart from this.
 void InitArm(ArmControl& C);
 // Ko 0.3, Kv 130, Kd 0; nothing else.
 void SetDefaultGains(ArmControl& C);
 
 // The three steps of one control step, and the step itself in their order.
-// They read the points Arm measured in its last PoseArm/DrawArm.
+// They read the points Arm measured in its last PoseArm.
 void PositionReferences(ArmControl& C, const ArmModel& Arm);
 void JointReferences(ArmControl& C, const ArmModel& Arm);
 void StepJoints(ArmControl& C, ArmModel& Arm);
 void StepArm(ArmControl& C, ArmModel& Arm);
-
-// Slider position to reference: pitch and yaw p*pi/1000, the rolls p*0.5*pi/1000.
-double PitchYawFromPosition(int p);
-double RollFromPosition(int p);
 
 }  // namespace zolkin

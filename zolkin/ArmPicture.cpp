@@ -6,13 +6,9 @@
 
 namespace zolkin {
 
-void DrawArm(ArmModel& Arm, QImage& Bitmap) {
-    PoseArm(Arm);
+void DrawArm(const ArmModel& Arm, QImage& Bitmap) {
+    if (Bitmap.isNull()) return;
     ClearBitmap(shell::clGray, Bitmap);
-    if (Bitmap.isNull()) {
-        Arm.Graphics.SortFaces(Arm.ArmFaces);
-        return;
-    }
     const QSize size = LogicalSize(Bitmap);
     const int w = size.width(), h = size.height();
     QPainter painter(&Bitmap);

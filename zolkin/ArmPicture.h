@@ -1,6 +1,7 @@
 #pragma once
 // One frame of the arm drawn into a picture: the posed arm and target under
-// the view angles, with the two red wrist lines beneath the faces.
+// the view angles, with the two red wrist lines beneath the faces. Drawing
+// reads the arm as the last PoseArm left it and changes nothing.
 
 #include <QImage>
 
@@ -8,7 +9,7 @@
 
 namespace zolkin {
 
-// Builds, poses, measures and draws one frame into Bitmap (grey background).
-void DrawArm(ArmModel& Arm, QImage& Bitmap);
+// Draws the posed arm into Bitmap (grey background).
+void DrawArm(const ArmModel& Arm, QImage& Bitmap);
 
 }  // namespace zolkin

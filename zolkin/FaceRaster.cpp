@@ -1,6 +1,7 @@
 #include "FaceRaster.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 
 namespace zolkin {
@@ -15,9 +16,8 @@ void ClearBitmap(shell::TColor Color, QImage& Bitmap) {
     Bitmap.fill(shell::Q(Color));
 }
 
-void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& Painter, int Width,
-               int Height) {
-    Graphics.SortFaces(Faces);
+void DrawFaces(const FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& Painter,
+               int Width, int Height) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen;
@@ -25,15 +25,13 @@ void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& 
     pen.setWidth(1);
     pen.setCosmetic(true);
     pen.setStyle(Qt::SolidLine);
-    QPoint points[8];
+    QPoint points[8];  // the screen polygon of the face being drawn
     for (const std::int16_t slot : Graphics.OrderList) {
         const FaceRec& face = Faces[slot];
         const int n = std::min<int>(int(face.Vertices.size()), 8);
-        Graphics.PolyPoints.resize(n);
         for (int k = 0; k < n; ++k) {
             const VertexRec& v = face.Vertices[k];
             const Point2D p = FloatGraphics3D::ScreenPoint(v.SX, v.SY, Width, Height);
-            Graphics.PolyPoints[k] = p;
             points[k] = QPoint(p.X, p.Y);
         }
         const QColor colour = shell::Q(face.ShadedColor);
@@ -45,11 +43,8 @@ void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QPainter& 
     Painter.restore();
 }
 
-void DrawFaces(FloatGraphics3D& Graphics, const FaceArrayType& Faces, QImage& Bitmap) {
-    if (Bitmap.isNull()) {
-        Graphics.SortFaces(Faces);
-        return;
-    }
+void DrawFaces(const FloatGraphics3D& Graphics, const FaceArrayType& Faces, QImage& Bitmap) {
+    if (Bitmap.isNull()) return;
     const QSize size = LogicalSize(Bitmap);
     QPainter painter(&Bitmap);
     DrawFaces(Graphics, Faces, painter, size.width(), size.height());

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace zolkin {
 
@@ -165,6 +165,7 @@ void PoseArm(ArmModel& Arm) {
     Arm.ScreenWristB = ScreenMid(V(Arm, 9, 0, 1), V(Arm, 9, 4, 1));
     Arm.ScreenWristC = ScreenMid(V(Arm, 9, 0, 0), V(Arm, 9, 2, 0));
     Arm.ScreenWristD = ScreenMid(V(Arm, 9, 0, 0), V(Arm, 9, 6, 0));
+    Arm.Graphics.SortFaces(Arm.ArmFaces);
 }
 
 }  // namespace zolkin

@@ -3,7 +3,7 @@
 // from a table of cross-sections, the target is added as a small green
 // prism, the parts are turned about the fourteen joints, the points the
 // control senses are measured, and the scene is turned by the two view
-// angles for drawing. Model frame: shoulder at the origin, the arm along +X
+// angles, projected and sorted for drawing. Model frame: shoulder at the origin, the arm along +X
 // at rest, Y up, Z away from the viewer; lengths in arm units (shoulder to
 // fingertip 325).
 
@@ -33,6 +33,7 @@ inline constexpr int kTargetFirstSlot = 144;
 
 struct Point3 {
     double X = 0, Y = 0, Z = 0;
+    friend bool operator==(const Point3&, const Point3&) = default;
 };
 
 // One joint of the chain: the rows it turns (FirstRow .. EndRow-1), its axis
@@ -63,7 +64,15 @@ struct ArmModel {
     Point3 WristA, WristB, WristC, WristD, HandPoint, ShoulderPoint;
     // Their projected positions (SX, SY), for the red wrist lines.
     Point3 ScreenWristA, ScreenWristB, ScreenWristC, ScreenWristD;
+
+    friend bool operator==(const ArmModel&, const ArmModel&) = default;
 };
+
+// Pixels per arm unit for a picture `width` pixels wide: the arm keeps its
+// proportion to the picture (1.5 at 713 pixels).
+constexpr double DrawScaleForWidth(int width) {
+    return width * 1.5 / 713;
+}
 
 // Sets the drawing unit's parameters for the arm; Scale in pixels per arm unit.
 void InitArmGraphics(ArmModel& Arm, double Scale);
@@ -73,8 +82,9 @@ Point3 ArmPoint(int r, int k);
 void BuildArmFaces(ArmModel& Arm);
 // Puts the target prism into slots 144-146 and sets TargetPoint.
 void BuildTarget(ArmModel& Arm);
-// Builds, poses, measures, turns by the view and projects one frame; after
-// this the faces are ready for DrawFaces.
+// Builds and poses the arm with the current joint angles, measures the points
+// the control senses, then turns the scene by the view, projects it and sorts
+// the faces far to near: after this the frame only needs filling in.
 void PoseArm(ArmModel& Arm);
 
 }  // namespace zolkin

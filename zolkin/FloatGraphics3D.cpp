@@ -1,9 +1,10 @@
 #include "FloatGraphics3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace zolkin {
 

@@ -3,13 +3,13 @@
 // rotation of groups of faces about pivots, shading from one fixed light,
 // projection to screen positions and a far-to-near depth order for the
 // painter's method. The geometry here knows no raster; FaceRaster.h fills
-// the faces into a picture.
+// the sorted faces into a picture.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "Colors.h"
+#include "ColorValues.h"
 
 namespace zolkin {
 
@@ -19,6 +19,7 @@ namespace zolkin {
 struct VertexRec {
     double X = 0, Y = 0, Z = 0;
     double SX = 0, SY = 0;
+    friend bool operator==(const VertexRec&, const VertexRec&) = default;
 };
 
 // The vertices of one face, joined in this order. Empty: the slot holds no face.
@@ -31,6 +32,7 @@ struct FaceRec {
     // Bookkeeping of the last rotation about each axis; nothing reads them.
     double AngleX = 0, BaseAngleX = 0, AngleY = 0, BaseAngleY = 0, AngleZ = 0, BaseAngleZ = 0;
     bool Empty() const { return Vertices.empty(); }
+    friend bool operator==(const FaceRec&, const FaceRec&) = default;
 };
 
 // The face list, addressed by rows: row r owns slots r*SideCount .. r*SideCount+SideCount-1.
@@ -38,10 +40,10 @@ using FaceArrayType = std::vector<FaceRec>;
 // Slot numbers in drawing order.
 using ListType = std::vector<std::int16_t>;
 
+// A point on the picture, in whole pixels.
 struct Point2D {
     int X = 0, Y = 0;
 };
-using TPoint2D = std::vector<Point2D>;
 
 // The drawing unit's parameters and work lists.
 class FloatGraphics3D {
@@ -57,7 +59,6 @@ class FloatGraphics3D {
 
     std::vector<double> DepthList;  // per slot: mean Z of its face
     ListType OrderList;             // slots holding faces, farthest first after SortFaces
-    TPoint2D PolyPoints;            // the screen polygon of the face being drawn
 
     // Rotates every vertex of rows FirstRow .. EndRow-1 by Angle (radians) about
     // the line through the pivot parallel to Axis ('x', 'y' or 'z'; any other
@@ -82,6 +83,8 @@ class FloatGraphics3D {
 
     // The screen point of a projected position in a picture of width x height.
     static Point2D ScreenPoint(double SX, double SY, int Width, int Height);
+
+    friend bool operator==(const FloatGraphics3D&, const FloatGraphics3D&) = default;
 
   private:
     void PartitionSort(int L, int R);

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <functional>
 #include <numbers>
+#include <utility>
 
 #include "AboutBox.h"
 #include "ArmPicture.h"
@@ -35,8 +37,8 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     shell::ScaleToScreen(this, screenWidth, kDesignScreenWidth);
     AboutBox = new shell::TAboutBox({"Zolkin Demonstration", "Zolkin", "1.00", "9/16/2008"}, this);
     ConnectHandlers();
-    ArrangePanels();
-    FormResize();
+    BindSliders();
+    DockPanels();
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
 }
 
@@ -46,16 +48,6 @@ void TMainForm::ConnectHandlers() {
     connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(GainResetBtn, &QPushButton::clicked, this, &TMainForm::GainResetBtnClick);
-    connect(TargetZTrack, &QSlider::valueChanged, this, &TMainForm::TargetZTrackChange);
-    connect(RotateHorizTrack, &QSlider::valueChanged, this, &TMainForm::RotateHorizTrackChange);
-    connect(RotateVertTrack, &QSlider::valueChanged, this, &TMainForm::RotateVertTrackChange);
-    connect(PitchTrack, &QSlider::valueChanged, this, &TMainForm::PitchTrackChange);
-    connect(YawTrack, &QSlider::valueChanged, this, &TMainForm::YawTrackChange);
-    connect(RollTrack, &QSlider::valueChanged, this, &TMainForm::RollTrackChange);
-    connect(ShoulderTrack, &QSlider::valueChanged, this, &TMainForm::ShoulderTrackChange);
-    connect(KoTrack, &QSlider::valueChanged, this, &TMainForm::KoTrackChange);
-    connect(KvTrack, &QSlider::valueChanged, this, &TMainForm::KvTrackChange);
-    connect(KdTrack, &QSlider::valueChanged, this, &TMainForm::KdTrackChange);
     TargetPanel->OnMouseMove = [this](QMouseEvent* e) {
         TargetPanelMouseMove(e->buttons(), shell::ToPixel(std::floor(e->position().x())),
                              shell::ToPixel(std::floor(e->position().y())));
@@ -63,35 +55,66 @@ void TMainForm::ConnectHandlers() {
     RtDisplayPaint->OnPaint = [this] { RtDisplayPaintPaint(); };
 }
 
+namespace {
+
+// A slider bound to a model setter; none of Zolkin's sliders has a value box.
+shell::SliderBinding Binding(QSlider* track, std::function<double(int)> scale,
+                             std::function<void(double)> set) {
+    return {track, std::move(scale), std::move(set), nullptr, nullptr};
+}
+
+// A gain's caption: the name and the value with two decimals.
+QString GainCaption(const char* name, double value) {
+    return name + Format("%4.2f", value);
+}
+
+}  // namespace
+
+void TMainForm::BindSliders() {
+    ArmSimulation& m = Model;
+    Sliders.Add(Binding(
+        TargetZTrack, [](int p) { return double(TargetZForPosition(p)); },
+        [&m](double z) { m.SetTargetZ(int(z)); }));
+    Sliders.Add(Binding(RotateHorizTrack, AngleForPosition, [&m](double a) { m.SetViewYaw(a); }));
+    Sliders.Add(Binding(RotateVertTrack, AngleForPosition, [&m](double a) { m.SetViewPitch(a); }));
+    Sliders.Add(Binding(PitchTrack, AngleForPosition, [&m](double a) { m.SetHandPitch(a); }));
+    Sliders.Add(Binding(YawTrack, AngleForPosition, [&m](double a) { m.SetHandYaw(a); }));
+    Sliders.Add(Binding(RollTrack, RollForPosition, [&m](double a) { m.SetHandRoll(a); }));
+    Sliders.Add(Binding(ShoulderTrack, RollForPosition, [&m](double a) { m.SetShoulderRoll(a); }));
+    // The gains' captions are labels above their sliders.
+    Sliders.Add(Binding(KoTrack, KoForPosition, [this](double k) {
+        Model.SetKo(k);
+        KoLabel->setText(GainCaption("Ko = ", k));
+    }));
+    Sliders.Add(Binding(KvTrack, KvForPosition, [this](double k) {
+        Model.SetKv(k);
+        KvLabel->setText(GainCaption("Kv = ", k));
+    }));
+    Sliders.Add(Binding(KdTrack, KdForPosition, [this](double k) {
+        Model.SetKd(k);
+        KdLabel->setText(GainCaption("Kd = ", k));
+    }));
+}
+
 // ---- Hooks of the paced loop ------------------------------------------------------
 
 void TMainForm::FirstCallSetup() {
-    // Maximizing resizes the window, which runs FormResize.
+    // Maximizing resizes the window, which docks the panels again.
     setWindowState(windowState() | Qt::WindowMaximized);
-    FormResize();
-    InitArm();
-    InitArmGraphics(Arm, ArmPaintBox->width() * 1.5 / 713);
-}
-
-void TMainForm::InitArm() {
-    Control.HandPitchR = PitchYawFromPosition(PitchTrack->value());
-    Control.HandYawR = PitchYawFromPosition(YawTrack->value());
-    Control.HandRollR = RollFromPosition(RollTrack->value());
-    Control.ShoulderRollR = RollFromPosition(ShoulderTrack->value());
-    Arm.TargetZ = TargetZTrack->value();
-    Arm.ViewYaw = PitchYawFromPosition(RotateHorizTrack->value());
-    Arm.ViewPitch = PitchYawFromPosition(RotateVertTrack->value());
-    zolkin::InitArm(Control);
+    DockPanels();
+    // The sliders into the model, then the joints at rest and the default gains.
+    Sliders.ApplyAll();
+    Model.Start();
     SetDefaultGains();
 }
 
 void TMainForm::SimulationTick() {
-    // The picture shows the joint angles of the step before; this step's
-    // control then works from what was just measured.
-    DrawArm(Arm, ArmPaintBox->Picture);
+    // The model senses the pose of the last step's joint angles and steps
+    // from it; the picture shows that pose.
+    Tick(Model);
+    DrawArm(Model.Arm, ArmPaintBox->Picture);
     ArmPaintBox->update();
-    StepArm(Control, Arm);
-    WriteDebugLabels();
+    if (DebugPanel->isVisible()) WriteDebugLabels();
 }
 
 void TMainForm::WriteDebugLabels() {
@@ -99,18 +122,19 @@ void TMainForm::WriteDebugLabels() {
         "Hand Pitch R    = ", "Hand Pitch       = ", "Hand Roll R     = ",  "Hand Roll        = ",
         "Hand Yaw R      = ", "Hand Yaw         = ", "Wrist Pitch R   = ",  "Wrist Pitch      = ",
         "Elbow Pitch R   = ", "Elbow Pitch      = ", "Shoulder Pitch R = ", "Shoulder Pitch    = "};
-    const double values[12] = {Control.HandPitchR,
-                               Control.HandPitchP,
-                               Control.HandRollR,
-                               Control.HandRollP,
-                               Control.HandYawR,
-                               Control.HandYawP,
-                               Control.Joints[5].Reference,
-                               Control.Joints[5].Angle,
-                               Control.Joints[3].Reference,
-                               Control.Joints[3].Angle,
-                               Control.Joints[1].Reference,
-                               Control.Joints[1].Angle};
+    const ArmControl& c = Model.Control;
+    const double values[12] = {c.HandPitchR,
+                               c.HandPitchP,
+                               c.HandRollR,
+                               c.HandRollP,
+                               c.HandYawR,
+                               c.HandYawP,
+                               c.Joints[5].Reference,
+                               c.Joints[5].Angle,
+                               c.Joints[3].Reference,
+                               c.Joints[3].Angle,
+                               c.Joints[1].Reference,
+                               c.Joints[1].Angle};
     for (int i = 0; i < 12; ++i)
         DebugLabels[i]->setText(kTexts[i] + Format("%4.2f", values[i] * kRadToDeg));
 }
@@ -119,23 +143,7 @@ void TMainForm::WriteDebugLabels() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     shell::DemoWindow::resizeEvent(event);
-    ArrangePanels();
-    FormResize();
-}
-
-void TMainForm::FormResize() {
-    ArmPaintBox->SizePictureToBox();
-    ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
-    RotateVertTrack->move(RotateVertTrack->x(),
-                          DisplayRtPanel->height() / 2 - RotateVertTrack->height() / 2);
-    RotateHorizTrack->move(
-        (DisplayBotPanel->width() - DisplayRtPanel->width()) / 2 - RotateHorizTrack->width() / 2,
-        RotateHorizTrack->y());
-    RotateViewHorizLabel->move(
-        RotateHorizTrack->x() + RotateHorizTrack->width() / 2 - RotateViewHorizLabel->width() / 2,
-        RotateViewHorizLabel->y());
-    InitArmGraphics(Arm, ArmPaintBox->width() * 1.5 / 713);
-    RtDisplayPaint->update();
+    DockPanels();
 }
 
 void TMainForm::RtDisplayPaintPaint() {
@@ -164,53 +172,7 @@ void TMainForm::ExitBtnClick() {
 
 void TMainForm::TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (!(buttons & Qt::LeftButton)) return;
-    const int w = TargetPanel->width(), h = TargetPanel->height();
-    if (X < 0 || X >= w || Y < 0 || Y >= h) return;
-    Arm.TargetX = w / 2 - X;
-    Arm.TargetY = h / 2 - Y;
-}
-
-void TMainForm::TargetZTrackChange(int position) {
-    Arm.TargetZ = position;
-}
-
-void TMainForm::RotateHorizTrackChange(int position) {
-    Arm.ViewYaw = PitchYawFromPosition(position);
-}
-
-void TMainForm::RotateVertTrackChange(int position) {
-    Arm.ViewPitch = PitchYawFromPosition(position);
-}
-
-void TMainForm::PitchTrackChange(int position) {
-    Control.HandPitchR = PitchYawFromPosition(position);
-}
-
-void TMainForm::YawTrackChange(int position) {
-    Control.HandYawR = PitchYawFromPosition(position);
-}
-
-void TMainForm::RollTrackChange(int position) {
-    Control.HandRollR = RollFromPosition(position);
-}
-
-void TMainForm::ShoulderTrackChange(int position) {
-    Control.ShoulderRollR = RollFromPosition(position);
-}
-
-void TMainForm::KoTrackChange(int position) {
-    Control.Ko = position * 0.01;
-    KoLabel->setText("Ko = " + Format("%4.2f", Control.Ko));
-}
-
-void TMainForm::KvTrackChange(int position) {
-    Control.Kv = position * 0.1;
-    KvLabel->setText("Kv = " + Format("%4.2f", Control.Kv));
-}
-
-void TMainForm::KdTrackChange(int position) {
-    Control.Kd = position * 0.05;
-    KdLabel->setText("Kd = " + Format("%4.2f", Control.Kd));
+    Model.DragTarget(X, Y, TargetPanel->width(), TargetPanel->height());
 }
 
 void TMainForm::GainResetBtnClick() {
@@ -218,13 +180,11 @@ void TMainForm::GainResetBtnClick() {
 }
 
 void TMainForm::SetDefaultGains() {
-    zolkin::SetDefaultGains(Control);
-    KoTrack->setValue(int(shell::RoundHalfEven(Control.Ko * 100)));
-    KvTrack->setValue(int(shell::RoundHalfEven(Control.Kv * 10)));
-    KdTrack->setValue(int(shell::RoundHalfEven(Control.Kd * 20)));
-    KoLabel->setText("Ko = " + Format("%4.2f", Control.Ko));
-    KvLabel->setText("Kv = " + Format("%4.2f", Control.Kv));
-    KdLabel->setText("Kd = " + Format("%4.2f", Control.Kd));
+    Model.SetDefaultGains();
+    const ArmControl& c = Model.Control;
+    Sliders.MoveTo(KoTrack, KoPosition(c.Ko));
+    Sliders.MoveTo(KvTrack, KvPosition(c.Kv));
+    Sliders.MoveTo(KdTrack, KdPosition(c.Kd));
 }
 
 }  // namespace zolkin

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "ArmControl.h"
+#include "ArmSimulation.h"
+#include "Bindings.h"
 #include "DemoWindow.h"
-#include "FloatArmTrk.h"
 
 class QFrame;
 class QGroupBox;
@@ -34,9 +34,8 @@ class TMainForm : public shell::DemoWindow {
 
     static constexpr double kStepsPerSecond = 60;
 
-    // The model (read by tests and benchmarks).
-    ArmModel Arm;
-    ArmControl Control;
+    // The arm, its target and view, and its control (read by tests and benchmarks).
+    ArmSimulation Model;
 
     // Left column.
     QGroupBox *ControlPanel, *GroupBox1, *GainBox, *TargetBox;
@@ -61,20 +60,13 @@ class TMainForm : public shell::DemoWindow {
 
     shell::TAboutBox* AboutBox;
 
+    // Every slider, scaled into the model's units and handed to its setter.
+    shell::SliderBindings Sliders;
+
     // Handlers.
     void AboutBtnClick();
     void ExitBtnClick();
     void TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y);
-    void TargetZTrackChange(int position);
-    void RotateHorizTrackChange(int position);
-    void RotateVertTrackChange(int position);
-    void PitchTrackChange(int position);
-    void YawTrackChange(int position);
-    void RollTrackChange(int position);
-    void ShoulderTrackChange(int position);
-    void KoTrackChange(int position);
-    void KvTrackChange(int position);
-    void KdTrackChange(int position);
     void GainResetBtnClick();
     void RtDisplayPaintPaint();
 
@@ -82,12 +74,15 @@ class TMainForm : public shell::DemoWindow {
     void SetDefaultGains();
     // Rewrites the twelve diagnostic labels.
     void WriteDebugLabels();
-    // Lays out the panels from the client size, then FormResize.
-    void FormResize();
+    // Lays the panels out from the client size, then sizes the picture to its
+    // box, re-centres the two view sliders under and beside it and rescales
+    // the arm to the picture's width.
+    void DockPanels();
 
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
+    // Docks the panels again for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -96,8 +91,7 @@ class TMainForm : public shell::DemoWindow {
     void BuildDisplayPanel();
     void BuildArmControls();
     void ConnectHandlers();
-    void ArrangePanels();
-    void InitArm();
+    void BindSliders();
     int Scaled(int v) const;
 
     double scale_ = 1.0;  // screen width / 1280

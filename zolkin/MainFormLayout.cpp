@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "Controls.h"
+#include "Dock.h"
 #include "DragPanel.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -27,9 +28,10 @@ constexpr int kRtPanelWidth = 79;
 constexpr int kPanel2Height = 55;
 constexpr int kTargetBoxTop = 118;
 
-QSlider* Track(QWidget* parent, Qt::Orientation o, const QRect& r, int lo, int hi, int position,
+QSlider* Track(QWidget* parent, Qt::Orientation o, const QRect& r, SliderPositions positions,
                int ticks) {
-    QSlider* track = shell::MakeTrackBar(parent, o, r, lo, hi, position);
+    QSlider* track =
+        shell::MakeTrackBar(parent, o, r, positions.Min, positions.Max, positions.Start);
     track->setTickPosition(o == Qt::Horizontal ? QSlider::TicksBelow : QSlider::TicksRight);
     track->setTickInterval(ticks);
     return track;
@@ -72,11 +74,11 @@ void TMainForm::BuildControlPanel() {
     // Built and wired, never shown.
     GainBox = shell::MakeGroupBox(ControlPanel, "Gain Settings", {8, kTargetBoxTop, 249, 204});
     KoLabel = MakeLabel(GainBox, "", {16, 20, 160, 16});
-    KoTrack = Track(GainBox, Qt::Horizontal, {8, 36, 233, 30}, 0, 1500, 30, 150);
+    KoTrack = Track(GainBox, Qt::Horizontal, {8, 36, 233, 30}, kKoPositions, 150);
     KvLabel = MakeLabel(GainBox, "", {16, 70, 160, 16});
-    KvTrack = Track(GainBox, Qt::Horizontal, {8, 86, 233, 30}, 0, 3000, 1300, 300);
+    KvTrack = Track(GainBox, Qt::Horizontal, {8, 86, 233, 30}, kKvPositions, 300);
     KdLabel = MakeLabel(GainBox, "", {16, 120, 160, 16});
-    KdTrack = Track(GainBox, Qt::Horizontal, {8, 136, 233, 30}, 0, 200, 0, 20);
+    KdTrack = Track(GainBox, Qt::Horizontal, {8, 136, 233, 30}, kKdPositions, 20);
     GainResetBtn = shell::MakeButton(GainBox, "Reset to Defaults", {16, 172, 217, 25});
     GainBox->hide();
 
@@ -86,7 +88,7 @@ void TMainForm::BuildControlPanel() {
     shell::SetBackground(TargetPanel, shell::clTeal);
     Panel2 = Panel(TargetBox, QFrame::Raised);
     Label1 = MakeLabel(Panel2, "Target Z", {8, 2, 120, 16});
-    TargetZTrack = Track(Panel2, Qt::Horizontal, {4, 18, 225, 33}, 200, 320, 250, 15);
+    TargetZTrack = Track(Panel2, Qt::Horizontal, {4, 18, 225, 33}, kTargetZPositions, 15);
 }
 
 void TMainForm::BuildDisplayPanel() {
@@ -97,7 +99,7 @@ void TMainForm::BuildDisplayPanel() {
 
     DisplayBotPanel = Panel(DisplayPanel, QFrame::Plain);
     RotateHorizTrack =
-        Track(DisplayBotPanel, Qt::Horizontal, {0, 4, 401, 33}, -500, 500, -250, 100);
+        Track(DisplayBotPanel, Qt::Horizontal, {0, 4, 401, 33}, kViewYawPositions, 100);
     RotateViewHorizLabel =
         MakeLabel(DisplayBotPanel, "Rotate View About Vertical Axis", {0, 42, 0, 16});
     RotateViewHorizLabel->adjustSize();
@@ -106,7 +108,8 @@ void TMainForm::BuildDisplayPanel() {
     RtDisplayPaint = new shell::PaintBox(DisplayRtPanel);
     RtDisplayPaint->Beyond = shell::Q(shell::clBtnFace);
     // Made after the paint box, so it lies on top of it.
-    RotateVertTrack = Track(DisplayRtPanel, Qt::Vertical, {8, 0, 33, 401}, -500, 500, 0, 100);
+    RotateVertTrack =
+        Track(DisplayRtPanel, Qt::Vertical, {8, 0, 33, 401}, kViewPitchPositions, 100);
 }
 
 void TMainForm::BuildArmControls() {
@@ -114,17 +117,18 @@ void TMainForm::BuildArmControls() {
 
     HandPanel = shell::MakeGroupBox(ArmControls, "Hand", {8, 20, 201, 190});
     PitchLabel = MakeLabel(HandPanel, "Pitch", {12, 20, 120, 16});
-    PitchTrack = Track(HandPanel, Qt::Horizontal, {6, 36, 189, 33}, -1000, 1000, 0, 200);
+    PitchTrack = Track(HandPanel, Qt::Horizontal, {6, 36, 189, 33}, kHandPitchPositions, 200);
     YawLabel = MakeLabel(HandPanel, "Yaw", {12, 76, 120, 16});
-    YawTrack = Track(HandPanel, Qt::Horizontal, {6, 92, 189, 33}, -1000, 1000, 0, 200);
+    YawTrack = Track(HandPanel, Qt::Horizontal, {6, 92, 189, 33}, kHandYawPositions, 200);
     RollLabel = MakeLabel(HandPanel, "Roll", {12, 132, 120, 16});
-    RollTrack = Track(HandPanel, Qt::Horizontal, {6, 148, 189, 33}, -1000, 1000, -500, 200);
+    RollTrack = Track(HandPanel, Qt::Horizontal, {6, 148, 189, 33}, kHandRollPositions, 200);
 
     ReachPanel = shell::MakeGroupBox(ArmControls, "Arm", {8, 218, 201, 80});
     ShoulderLabel = MakeLabel(ReachPanel, "Shoulder Roll", {12, 20, 120, 16});
-    ShoulderTrack = Track(ReachPanel, Qt::Horizontal, {6, 36, 189, 33}, -1000, 1000, 0, 200);
+    ShoulderTrack =
+        Track(ReachPanel, Qt::Horizontal, {6, 36, 189, 33}, kShoulderRollPositions, 200);
 
-    // Built and rewritten after every step, never shown.
+    // Built, never shown; while it is shown its labels follow every step.
     DebugPanel = Panel(ArmControls, QFrame::Sunken);
     DebugPanel->setGeometry(8, 306, 201, 12 * 18 + 8);
     for (int i = 0; i < 12; ++i)
@@ -132,37 +136,56 @@ void TMainForm::BuildArmControls() {
     DebugPanel->hide();
 }
 
-void TMainForm::ArrangePanels() {
-    // Aligned panels: the two columns take their widths, the display panel the rest.
-    const int w = width(), h = height();
-    const int left = std::min(Scaled(kControlPanelWidth), w);
-    const int right = std::min(Scaled(kArmControlsWidth), std::max(0, w - left));
-    ControlPanel->setGeometry(0, 0, left, h);
-    ArmControls->setGeometry(w - right, 0, right, h);
-    DisplayPanel->setGeometry(left, 0, std::max(0, w - left - right), h);
+void TMainForm::DockPanels() {
+    // The two columns take their widths, the display panel the rest.
+    shell::Dock window(rect());
+    window.Left(ControlPanel, Scaled(kControlPanelWidth));
+    window.Right(ArmControls, Scaled(kArmControlsWidth));
+    window.Fill(DisplayPanel);
 
-    // Target box: the rest of the left column; the drag panel fills it above Panel2.
-    const int boxTop = Scaled(kTargetBoxTop);
-    TargetBox->setGeometry(Scaled(8), boxTop, std::max(0, left - Scaled(16)),
-                           std::max(0, h - boxTop - Scaled(8)));
-    const int inner = std::max(0, TargetBox->width() - Scaled(16));
-    const int p2 = Scaled(kPanel2Height);
-    Panel2->setGeometry(Scaled(8), std::max(Scaled(20), TargetBox->height() - Scaled(8) - p2),
-                        inner, p2);
-    TargetPanel->setGeometry(Scaled(8), Scaled(20), inner, std::max(0, Panel2->y() - Scaled(20)));
+    // The target box fills the left column below the Program group, inside a
+    // margin; Panel2 lies along its bottom and the drag panel fills the rest.
+    shell::Dock column(ControlPanel->rect());
+    column.Top(Scaled(kTargetBoxTop));
+    column.Left(Scaled(8));
+    column.Right(Scaled(8));
+    column.Bottom(Scaled(8));
+    column.Fill(TargetBox);
+    shell::Dock target(TargetBox->rect());
+    target.Top(Scaled(20));
+    target.Left(Scaled(8));
+    target.Right(Scaled(8));
+    target.Bottom(Scaled(8));
+    target.Bottom(Panel2, Scaled(kPanel2Height));
+    target.Fill(TargetPanel);
 
-    // Display panel: bottom strip across, right strip above it, the picture in the rest.
-    const int m = Scaled(6), top = Scaled(18);
-    const int iw = std::max(0, DisplayPanel->width() - 2 * m);
-    const int ih = std::max(0, DisplayPanel->height() - top - m);
-    const int bot = std::min(Scaled(kBotPanelHeight), ih);
-    const int rt = std::min(Scaled(kRtPanelWidth), iw);
-    DisplayBotPanel->setGeometry(m, top + ih - bot, iw, bot);
-    DisplayRtPanel->setGeometry(m + iw - rt, top, rt, ih - bot);
-    DisplayMainPanel->setGeometry(m, top, iw - rt, ih - bot);
+    // Inside the display panel's frame: the bottom strip across, the right
+    // strip above it, the picture in the rest.
+    shell::Dock display(DisplayPanel->rect());
+    display.Top(Scaled(18));
+    display.Left(Scaled(6));
+    display.Right(Scaled(6));
+    display.Bottom(Scaled(6));
+    display.Bottom(DisplayBotPanel, Scaled(kBotPanelHeight));
+    display.Right(DisplayRtPanel, Scaled(kRtPanelWidth));
+    display.Fill(DisplayMainPanel);
     ArmPaintBox->setGeometry(1, 1, std::max(1, DisplayMainPanel->width() - 2),
                              std::max(1, DisplayMainPanel->height() - 2));
-    RtDisplayPaint->setGeometry(0, 0, DisplayRtPanel->width(), DisplayRtPanel->height());
+    shell::Dock(DisplayRtPanel->rect()).Fill(RtDisplayPaint);
+
+    // The picture takes its box's size; the view sliders centre on it.
+    ArmPaintBox->SizePictureToBox();
+    ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
+    RotateVertTrack->move(RotateVertTrack->x(),
+                          DisplayRtPanel->height() / 2 - RotateVertTrack->height() / 2);
+    RotateHorizTrack->move(
+        (DisplayBotPanel->width() - DisplayRtPanel->width()) / 2 - RotateHorizTrack->width() / 2,
+        RotateHorizTrack->y());
+    RotateViewHorizLabel->move(
+        RotateHorizTrack->x() + RotateHorizTrack->width() / 2 - RotateViewHorizLabel->width() / 2,
+        RotateViewHorizLabel->y());
+    Model.SetPictureWidth(ArmPaintBox->width());
+    RtDisplayPaint->update();
 }
 
 }  // namespace zolkin

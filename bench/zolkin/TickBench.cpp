@@ -1,12 +1,12 @@
-// One Zolkin tick (the arm drawn into the picture of the maximized 1280 x 800
-// window, the copy to the screen, the control step and the diagnostic
-// labels), reported as a fraction of its 1/60 s period; and its parts.
+// One Zolkin tick (the arm posed and sensed, the control step, the arm drawn
+// into the picture of the maximized 1280 x 800 window and the copy to the
+// screen), reported as a fraction of its 1/60 s period; and its parts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <chrono>
 
-#include "ArmPicture.h"
+#include "ArmSimulation.h"
 #include "BenchSupport.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -15,8 +15,8 @@ namespace {
 
 // Moves the target between two places every two seconds so the arm keeps moving.
 void SwingTarget(zolkin::TMainForm& form, long step) {
-    form.Arm.TargetY = (step / 120) % 2 ? 80 : -80;
-    form.Arm.TargetX = (step / 120) % 3 ? 60 : -60;
+    form.Model.Arm.TargetY = (step / 120) % 2 ? 80 : -80;
+    form.Model.Arm.TargetX = (step / 120) % 3 ? 60 : -60;
 }
 
 void RunTicks(benchmark::State& state, bool repaint) {
@@ -29,7 +29,7 @@ void RunTicks(benchmark::State& state, bool repaint) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         SwingTarget(form, step++);
-        form.Loop().IdleHandler(done);  // one tick: draw, copy request, step, labels
+        form.Loop().IdleHandler(done);  // one tick: pose, step, draw, copy request
         if (repaint) QApplication::processEvents();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -46,10 +46,10 @@ void BM_ZolkinTickWithRepaint(benchmark::State& state) {
 BENCHMARK(BM_ZolkinTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZolkinTickWithRepaint)->Unit(benchmark::kMicrosecond);
 
-// The geometry alone: build, pose, measure, view, project (no raster).
+// The geometry alone: build, pose, measure, view, project, sort (no raster).
 void BM_ZolkinPoseArm(benchmark::State& state) {
     zolkin::ArmModel arm;
-    zolkin::InitArmGraphics(arm, 1062 * 1.5 / 713);
+    zolkin::InitArmGraphics(arm, zolkin::DrawScaleForWidth(1062));
     arm.JointAngle = {0.1, 0.4, -0.3, 1.1, -0.5, 0.2, 0.1};
     for (auto _ : state) {
         zolkin::PoseArm(arm);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "ArmControl.h"
+#include "ArmSimulation.h"
 #include "FloatArmTrk.h"
 
 using namespace zolkin;
@@ -15,21 +16,19 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The arm and its control as the window starts them, stepped as the window
-// does: the picture of a step, then the control step.
+// The arm and its control as the window starts them, stepped tick by tick:
+// the pose sensed, then the control step.
 struct Rig {
-    ArmModel Arm;
-    ArmControl Control;
+    ArmSimulation Sim;
+    ArmModel& Arm = Sim.Arm;
+    ArmControl& Control = Sim.Control;
     Rig() {
-        InitArmGraphics(Arm, 1.5);
-        InitArm(Control);
-        Control.HandRollR = RollFromPosition(-500);
+        Sim.SetPictureWidth(713);
+        Sim.SetHandRoll(RollForPosition(kHandRollPositions.Start));
+        Sim.Start();
     }
     void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            PoseArm(Arm);
-            StepArm(Control, Arm);
-        }
+        for (int i = 0; i < n; ++i) Tick(Sim);
     }
     double Miss() const {
         const Point3 &h = Arm.HandPoint, &t = Arm.TargetPoint;
@@ -141,10 +140,10 @@ TEST(ArmControl, EveryJointStaysWithinItsLimitsForAnyTargetOrReference) {
             r.Arm.TargetX = t[0];
             r.Arm.TargetY = t[1];
             r.Arm.TargetZ = t[2];
-            r.Control.HandPitchR = PitchYawFromPosition(s[0]);
-            r.Control.HandYawR = PitchYawFromPosition(s[1]);
-            r.Control.HandRollR = RollFromPosition(s[2]);
-            r.Control.ShoulderRollR = RollFromPosition(s[3]);
+            r.Sim.SetHandPitch(AngleForPosition(s[0]));
+            r.Sim.SetHandYaw(AngleForPosition(s[1]));
+            r.Sim.SetHandRoll(RollForPosition(s[2]));
+            r.Sim.SetShoulderRoll(RollForPosition(s[3]));
             for (int i = 0; i < 600; ++i) {
                 r.Step();
                 ExpectWithinLimits(r, "step");
@@ -187,16 +186,31 @@ TEST(ArmControl, GainsKoAndKvChangeTheMotionAndKdDoesNot) {
     EXPECT_NE(run(0.3, 60, 0), base);
 }
 
-TEST(ArmControl, DefaultGainsTouchNothingElse) {
+TEST(ArmControl, DefaultGainsRestoreTheGainsAndLeaveTheArmWhereItIs) {
+    // Odd gains for a while, then the defaults: everything but the three gains
+    // is as it was, and from there the arm moves as with the defaults.
     Rig r;
-    r.Step(30);
-    r.Control.Ko = 1.2;
-    r.Control.Kv = 7;
-    r.Control.Kd = 3;
-    const auto angles = r.Arm.JointAngle;
-    SetDefaultGains(r.Control);
+    r.Arm.TargetY = 60;
+    r.Step(20);
+    r.Sim.SetKo(KoForPosition(900));
+    r.Sim.SetKv(KvForPosition(300));
+    r.Sim.SetKd(KdForPosition(150));
+    r.Step(25);
+    const ArmSimulation before = r.Sim;
+    r.Sim.SetDefaultGains();
     EXPECT_EQ(r.Control.Ko, 0.3);
     EXPECT_EQ(r.Control.Kv, 130);
     EXPECT_EQ(r.Control.Kd, 0);
-    EXPECT_EQ(r.Arm.JointAngle, angles);
+    ArmSimulation expected = before;
+    expected.Control.Ko = 0.3;
+    expected.Control.Kv = 130;
+    expected.Control.Kd = 0;
+    EXPECT_TRUE(r.Sim == expected);
+    // The slider positions that stand for the defaults give them back exactly.
+    EXPECT_EQ(KoForPosition(KoPosition(0.3)), 0.3);
+    EXPECT_EQ(KvForPosition(KvPosition(130)), 130);
+    EXPECT_EQ(KdForPosition(KdPosition(0)), 0);
+    EXPECT_EQ(KoPosition(0.3), kKoPositions.Start);
+    EXPECT_EQ(KvPosition(130), kKvPositions.Start);
+    EXPECT_EQ(KdPosition(0), kKdPositions.Start);
 }

@@ -2,13 +2,10 @@
 // the rest pose and its measured points, and where the shoulder lands.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
 #include <numbers>
 
-#include "ArmPicture.h"
 #include "FloatArmTrk.h"
-#include "TestSupport.h"
 
 using namespace zolkin;
 
@@ -170,52 +167,19 @@ TEST(FloatArmTrk, ShoulderPivotProjects188PixelsLeftOfTheCentreAtEveryScale) {
             }
 }
 
-TEST(FloatArmTrk, DrawnArmShowsShadedFacesTheTargetAndTheWristLines) {
-    ArmModel arm = RestArm(-kPi / 4);
-    QImage picture(713, 500, QImage::Format_RGB32);
-    DrawArm(arm, picture);
-    const QRect all = picture.rect();
-    EXPECT_GT(testsupport::CountPixels(picture, all, shell::Q(shell::clGray).rgb()), 200000);
-    // The target's faces are shaded greens.
-    int green = 0, arm_colour = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            green += c.red() == 0 && c.blue() == 0 && c.green() > 60;
-            // Shades of the arm's colour keep its proportions roughly.
-            arm_colour += c.red() > c.green() && c.green() > c.blue() && c.blue() > 0;
-        }
-    EXPECT_GT(green, 500);
-    EXPECT_GT(arm_colour, 5000);
-    // The shoulder sits about 188 pixels left of the centre.
-    const QColor shoulder = picture.pixelColor(713 / 2 - 188, 250);
-    EXPECT_GT(shoulder.red(), shoulder.blue());
-    // The wrist lines run inside the hand, under its faces: at rest none shows.
-    const QRgb red = shell::Q(shell::clRed).rgb();
-    EXPECT_EQ(testsupport::CountPixels(picture, all, red), 0);
-}
-
-TEST(FloatArmTrk, WristLinesShowWhereTheBentWristOpensAGap) {
-    // A strongly bent wrist under a turned view: the forearm's end and the
-    // palm's start part, and the red lines show through the gap.
-    ArmModel arm = RestArm();
-    arm.JointAngle = {-1.515, 1.075, -1.530, 2.074, -1.793, 1.557, -0.120};
-    arm.ViewYaw = 0.344;
-    arm.ViewPitch = 0.473;
-    QImage picture(713, 500, QImage::Format_RGB32);
-    DrawArm(arm, picture);
-    const QRgb red = shell::Q(shell::clRed).rgb();
-    const int shown = testsupport::CountPixels(picture, picture.rect(), red);
-    EXPECT_GT(shown, 0);
-    // Every red pixel lies on one of the two lines between their screen ends.
-    const QSize size(713, 500);
-    auto end = [&](const Point3& s) {
-        const Point2D p = FloatGraphics3D::ScreenPoint(s.X, s.Y, size.width(), size.height());
-        return QPoint(p.X, p.Y);
-    };
-    const QRect lines =
-        QRect(end(arm.ScreenWristA), end(arm.ScreenWristB))
-            .normalized()
-            .united(QRect(end(arm.ScreenWristC), end(arm.ScreenWristD)).normalized());
-    EXPECT_EQ(testsupport::CountPixels(picture, lines.adjusted(-1, -1, 1, 1), red), shown);
+TEST(FloatArmTrk, PosedFacesAreSortedFarToNearForDrawing) {
+    for (double view : {0.0, -kPi / 4, 2.0}) {
+        ArmModel arm = RestArm(view);
+        arm.JointAngle[3] = 1.1;
+        PoseArm(arm);
+        const ListType& order = arm.Graphics.OrderList;
+        ASSERT_EQ(order.size(), 16u * 8 + 3) << view;
+        auto depth = [&](int slot) {
+            double z = 0;
+            for (const VertexRec& v : arm.ArmFaces[slot].Vertices) z += v.Z;
+            return z / 4;
+        };
+        for (std::size_t i = 1; i < order.size(); ++i)
+            EXPECT_GE(depth(order[i - 1]), depth(order[i])) << view << " at " << i;
+    }
 }

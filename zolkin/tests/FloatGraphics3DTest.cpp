@@ -1,14 +1,11 @@
-// The floating-point 3-D drawing: rotation about pivots, projection with its
-// depth guard, shading figures, the partition sort and the filled polygons.
+// The floating-point 3-D arithmetic: rotation about pivots, projection with
+// its depth guard, shading figures, the partition sort and empty slots.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
 #include <numbers>
 
-#include "FaceRaster.h"
 #include "FloatGraphics3D.h"
-#include "TestSupport.h"
 
 using namespace zolkin;
 
@@ -195,38 +192,4 @@ TEST(FloatGraphics3D, EmptySlotsAreSkippedEverywhere) {
     g.ProjectFaces(faces, 0, 0, 0);
     g.SortFaces(faces);
     EXPECT_EQ(g.OrderList, std::vector<std::int16_t>{1});
-
-    // Drawn, only the one face shows.
-    QImage picture(40, 40, QImage::Format_RGB32);
-    ClearBitmap(shell::clGray, picture);
-    DrawFaces(g, faces, picture);
-    const QRgb grey = shell::Q(shell::clGray).rgb();
-    EXPECT_EQ(
-        testsupport::CountPixels(picture, picture.rect(), grey) +
-            testsupport::CountPixels(picture, picture.rect(), shell::Q(faces[1].ShadedColor).rgb()),
-        40 * 40);
-}
-
-TEST(FloatGraphics3D, FacesFillWithTheirOutlineInOneColour) {
-    FloatGraphics3D g = SmallUnit(2);
-    // A square from screen (10, 10) to (20, 20) in a 40 x 40 picture, and a
-    // face with two coincident pairs of corners from (25, 30) to (35, 30).
-    FaceArrayType faces{
-        Face({{-10, 10, 0}, {0, 10, 0}, {0, 0, 0}, {-10, 0, 0}}),
-        Face({{5, -10, 1}, {5, -10, 1}, {15, -10, 1}, {15, -10, 1}}, shell::Rgb(10, 20, 30))};
-    g.ShadeFaces(faces);
-    g.ProjectFaces(faces, 0, 0, 0);
-    QImage picture(40, 40, QImage::Format_RGB32);
-    ClearBitmap(shell::clGray, picture);
-    EXPECT_EQ(testsupport::CountPixels(picture, picture.rect(), shell::Q(shell::clGray).rgb()),
-              1600);
-    DrawFaces(g, faces, picture);
-    const QRgb square = shell::Q(faces[0].ShadedColor).rgb();
-    EXPECT_EQ(testsupport::CountPixels(picture, QRect(10, 10, 11, 11), square), 121);
-    EXPECT_EQ(testsupport::CountPixels(picture, picture.rect(), square), 121);
-    // The zero-area face is a one-pixel line in its full base colour.
-    const QRgb line = shell::Q(shell::Rgb(10, 20, 30)).rgb();
-    EXPECT_EQ(testsupport::CountPixels(picture, QRect(25, 30, 11, 1), line), 11);
-    EXPECT_EQ(testsupport::CountPixels(picture, picture.rect(), line), 11);
-    EXPECT_EQ(g.PolyPoints.size(), 4u);
 }

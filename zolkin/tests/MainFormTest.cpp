@@ -1,6 +1,6 @@
 // Zolkin's window: controls and defaults, the first idle call, the picture
 // of each step, the target drag, resizing, the angled caption, the hidden
-// panels, Reset to Defaults and the screenshots.
+// panels and their labels, Reset to Defaults and the screenshots.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "ArmPicture.h"
 #include "DragPanel.h"
 #include "MainForm.h"
+#include "NumberFormat.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -39,7 +40,7 @@ class ZolkinWindow : public ::testing::Test {
         QApplication::processEvents();
     }
     double Miss() const {
-        const auto &h = w->Arm.HandPoint, &t = w->Arm.TargetPoint;
+        const auto &h = w->Model.Arm.HandPoint, &t = w->Model.Arm.TargetPoint;
         return std::hypot(h.X - t.X, h.Y - t.Y, h.Z - t.Z);
     }
     void Move(QWidget* target, QPoint at, Qt::MouseButtons buttons) {
@@ -116,32 +117,30 @@ TEST_F(ZolkinWindow, FirstCallMaximizesAndSetsUpWithoutAStep) {
     EXPECT_EQ(w->LoopState(), 1);
     EXPECT_TRUE(w->isMaximized());
     // The defaults: view turned -45 degrees about the vertical axis, not tilted.
-    EXPECT_DOUBLE_EQ(w->Arm.ViewYaw, -kPi / 4);
-    EXPECT_EQ(w->Arm.ViewPitch, 0);
-    EXPECT_EQ(w->Arm.TargetZ, 250);
-    EXPECT_DOUBLE_EQ(w->Control.HandRollR, -kPi / 4);
-    EXPECT_EQ(w->Control.Ko, 0.3);
-    EXPECT_EQ(w->Control.Kv, 130);
-    EXPECT_EQ(w->Control.Dt, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(w->Model.Arm.ViewYaw, -kPi / 4);
+    EXPECT_EQ(w->Model.Arm.ViewPitch, 0);
+    EXPECT_EQ(w->Model.Arm.TargetZ, 250);
+    EXPECT_DOUBLE_EQ(w->Model.Control.HandRollR, -kPi / 4);
+    EXPECT_EQ(w->Model.Control.Ko, 0.3);
+    EXPECT_EQ(w->Model.Control.Kv, 130);
+    EXPECT_EQ(w->Model.Control.Dt, 1.0 / 60);
     EXPECT_EQ(w->KoLabel->text(), "Ko = 0.30");
     EXPECT_EQ(w->KvLabel->text(), "Kv = 130.00");
     EXPECT_EQ(w->KdLabel->text(), "Kd = 0.00");
-    EXPECT_EQ(w->DebugLabels[0]->text(), "");
-    EXPECT_EQ(w->Arm.HandPoint.X, 0);  // nothing drawn or measured yet
+    EXPECT_EQ(w->Model.Arm.HandPoint.X, 0);  // nothing posed or measured yet
+    EXPECT_TRUE(w->Model.Arm.ArmFaces.empty());
     Idle(1);
-    EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = -45.00");
-    EXPECT_EQ(w->DebugLabels[0]->text(), "Hand Pitch R    = 0.00");
-    EXPECT_EQ(w->DebugLabels[11]->text(), "Shoulder Pitch    = 0.00");
-    EXPECT_GT(w->Arm.HandPoint.X, 300);
+    EXPECT_GT(w->Model.Arm.HandPoint.X, 300);
 }
 
 TEST_F(ZolkinWindow, EachPictureShowsTheJointAnglesOfTheStepBefore) {
     Idle(20);
-    const auto before = w->Arm.JointAngle;
+    const auto before = w->Model.Arm.JointAngle;
     Idle(1);
-    EXPECT_NE(w->Arm.JointAngle, before);
-    zolkin::ArmModel replay = w->Arm;
+    EXPECT_NE(w->Model.Arm.JointAngle, before);
+    zolkin::ArmModel replay = w->Model.Arm;
     replay.JointAngle = before;
+    zolkin::PoseArm(replay);
     QImage expected(w->ArmPaintBox->Picture.size(), QImage::Format_RGB32);
     expected.setDevicePixelRatio(w->ArmPaintBox->Picture.devicePixelRatio());
     zolkin::DrawArm(replay, expected);
@@ -178,16 +177,16 @@ TEST_F(ZolkinWindow, TargetMovesOnlyWhileTheLeftButtonDragsInsideThePanel) {
         {"released", {5, 5}, Qt::NoButton, 0, ph / 2},
     };
     Press(panel, {7, 7}, Qt::LeftButton);
-    EXPECT_EQ(w->Arm.TargetX, 0) << "a press alone";
+    EXPECT_EQ(w->Model.Arm.TargetX, 0) << "a press alone";
     for (const auto& s : steps) {
         Move(panel, s.at, s.buttons);
-        EXPECT_EQ(w->Arm.TargetX, s.x) << s.what;
-        EXPECT_EQ(w->Arm.TargetY, s.y) << s.what;
+        EXPECT_EQ(w->Model.Arm.TargetX, s.x) << s.what;
+        EXPECT_EQ(w->Model.Arm.TargetY, s.y) << s.what;
     }
     // The next picture puts the target there.
     Idle(1);
-    EXPECT_EQ(w->Arm.TargetPoint.Y, ph / 2);
-    EXPECT_EQ(w->Arm.TargetPoint.Z, 0);
+    EXPECT_EQ(w->Model.Arm.TargetPoint.Y, ph / 2);
+    EXPECT_EQ(w->Model.Arm.TargetPoint.Z, 0);
 }
 
 TEST_F(ZolkinWindow, SlidersWriteTheirVariables) {
@@ -199,15 +198,15 @@ TEST_F(ZolkinWindow, SlidersWriteTheirVariables) {
     w->YawTrack->setValue(-1000);
     w->RollTrack->setValue(1000);
     w->ShoulderTrack->setValue(-1000);
-    EXPECT_EQ(w->Arm.TargetZ, 320);
-    EXPECT_DOUBLE_EQ(w->Arm.ViewYaw, kPi / 2);
-    EXPECT_DOUBLE_EQ(w->Arm.ViewPitch, -kPi / 2);
-    EXPECT_DOUBLE_EQ(w->Control.HandPitchR, kPi);
-    EXPECT_DOUBLE_EQ(w->Control.HandYawR, -kPi);
-    EXPECT_DOUBLE_EQ(w->Control.HandRollR, kPi / 2);
-    EXPECT_DOUBLE_EQ(w->Control.ShoulderRollR, -kPi / 2);
+    EXPECT_EQ(w->Model.Arm.TargetZ, 320);
+    EXPECT_DOUBLE_EQ(w->Model.Arm.ViewYaw, kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Model.Arm.ViewPitch, -kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Model.Control.HandPitchR, kPi);
+    EXPECT_DOUBLE_EQ(w->Model.Control.HandYawR, -kPi);
+    EXPECT_DOUBLE_EQ(w->Model.Control.HandRollR, kPi / 2);
+    EXPECT_DOUBLE_EQ(w->Model.Control.ShoulderRollR, -kPi / 2);
     w->TargetZTrack->setValue(999);  // clamped to the slider's end
-    EXPECT_EQ(w->Arm.TargetZ, 320);
+    EXPECT_EQ(w->Model.Arm.TargetZ, 320);
 }
 
 TEST_F(ZolkinWindow, GainSlidersAndResetToDefaults) {
@@ -226,22 +225,22 @@ TEST_F(ZolkinWindow, GainSlidersAndResetToDefaults) {
         c.track->setValue(c.position);
         EXPECT_EQ(c.label->text(), c.caption);
     }
-    EXPECT_DOUBLE_EQ(w->Control.Ko, 15);
-    EXPECT_DOUBLE_EQ(w->Control.Kv, 0.5);
-    EXPECT_DOUBLE_EQ(w->Control.Kd, 10);
+    EXPECT_DOUBLE_EQ(w->Model.Control.Ko, 15);
+    EXPECT_DOUBLE_EQ(w->Model.Control.Kv, 0.5);
+    EXPECT_DOUBLE_EQ(w->Model.Control.Kd, 10);
     Idle(5);
-    const auto angles = w->Arm.JointAngle;
+    const auto angles = w->Model.Arm.JointAngle;
     w->GainResetBtn->click();
     EXPECT_EQ(w->KoTrack->value(), 30);
     EXPECT_EQ(w->KvTrack->value(), 1300);
     EXPECT_EQ(w->KdTrack->value(), 0);
-    EXPECT_DOUBLE_EQ(w->Control.Ko, 0.3);
-    EXPECT_DOUBLE_EQ(w->Control.Kv, 130);
-    EXPECT_EQ(w->Control.Kd, 0);
+    EXPECT_DOUBLE_EQ(w->Model.Control.Ko, 0.3);
+    EXPECT_DOUBLE_EQ(w->Model.Control.Kv, 130);
+    EXPECT_EQ(w->Model.Control.Kd, 0);
     EXPECT_EQ(w->KoLabel->text(), "Ko = 0.30");
     EXPECT_EQ(w->KvLabel->text(), "Kv = 130.00");
     EXPECT_EQ(w->KdLabel->text(), "Kd = 0.00");
-    EXPECT_EQ(w->Arm.JointAngle, angles);
+    EXPECT_EQ(w->Model.Arm.JointAngle, angles);
     EXPECT_FALSE(w->GainBox->isVisible());
 }
 
@@ -253,7 +252,7 @@ TEST_F(ZolkinWindow, ResizeRescalesTheArmAndRecentresTheViewSliders) {
         QApplication::processEvents();
         Idle(1);
         const int bw = w->ArmPaintBox->width();
-        EXPECT_EQ(w->Arm.Graphics.DrawScale, bw * 1.5 / 713) << size.width();
+        EXPECT_EQ(w->Model.Arm.Graphics.DrawScale, bw * 1.5 / 713) << size.width();
         EXPECT_EQ(w->ArmPaintBox->Picture.deviceIndependentSize().toSize(), w->ArmPaintBox->size());
         const QSlider* v = w->RotateVertTrack;
         EXPECT_EQ(v->y(), w->DisplayRtPanel->height() / 2 - v->height() / 2);
@@ -272,7 +271,7 @@ TEST_F(ZolkinWindow, ResizeRescalesTheArmAndRecentresTheViewSliders) {
     w->resize(w->width() + extra, 600);
     QApplication::processEvents();
     EXPECT_EQ(w->ArmPaintBox->width(), 713);
-    EXPECT_EQ(w->Arm.Graphics.DrawScale, 1.5);
+    EXPECT_EQ(w->Model.Arm.Graphics.DrawScale, 1.5);
 }
 
 TEST_F(ZolkinWindow, HiddenPanelsStayHidden) {
@@ -289,8 +288,26 @@ TEST_F(ZolkinWindow, HiddenPanelsStayHidden) {
     EXPECT_FALSE(w->GainBox->isVisible());
     EXPECT_FALSE(w->DebugPanel->isVisible());
     EXPECT_TRUE(w->TargetBox->isVisible());
-    // The diagnostic labels are rewritten all the same.
-    EXPECT_TRUE(w->DebugLabels[9]->text().startsWith("Elbow Pitch      = "));
+}
+
+TEST_F(ZolkinWindow, DiagnosticLabelsFollowTheStepsOnlyWhileShown) {
+    Idle(3);
+    for (QLabel* label : w->DebugLabels) EXPECT_EQ(label->text(), "") << "hidden";
+    w->DebugPanel->show();
+    Idle(1);
+    EXPECT_EQ(w->DebugLabels[0]->text(), "Hand Pitch R    = 0.00");
+    EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = -45.00");
+    EXPECT_EQ(w->DebugLabels[11]->text(),
+              "Shoulder Pitch    = " +
+                  shell::Format("%4.2f", w->Model.Control.Joints[1].Angle * 180 / kPi));
+    w->RollTrack->setValue(1000);
+    Idle(1);
+    EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = 90.00");
+    // Hidden again, they keep what they last showed.
+    w->DebugPanel->hide();
+    w->RollTrack->setValue(0);
+    Idle(2);
+    EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = 90.00");
 }
 
 TEST_F(ZolkinWindow, CaptionBesideTheVerticalSliderReadsUpwards) {
@@ -340,8 +357,8 @@ TEST_F(ZolkinWindow, Screenshots) {
     w->RotateHorizTrack->setValue(150);
     w->RotateVertTrack->setValue(-120);
     Idle(240);
-    EXPECT_EQ(w->Arm.TargetPoint.Y, 60);
-    EXPECT_EQ(w->Arm.TargetPoint.Z, -40);
+    EXPECT_EQ(w->Model.Arm.TargetPoint.Y, 60);
+    EXPECT_EQ(w->Model.Arm.TargetPoint.Z, -40);
     EXPECT_LT(Miss(), 8.0);
     int green = 0;
     for (int y = 0; y < picture.height(); ++y)

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <cmath>
 
-#include "ArmControl.h"
 #include "ArmPicture.h"
-#include "NumberFormat.h"
+#include "ArmSimulation.h"
+#include "Rounding.h"
 
 using namespace zolkin;
 
@@ -65,30 +65,26 @@ TEST(ZolkinSoak, ManyTargetsAndSliderExtremesKeepEveryJointWithinItsLimits) {
     long steps = 0;
     for (const auto& t : targets)
         for (const auto& s : sliders) {
-            ArmModel arm;
-            ArmControl control;
-            InitArmGraphics(arm, picture.width() * 1.5 / 713);
-            InitArm(control);
-            arm.TargetX = t[0];
-            arm.TargetY = t[1];
-            arm.TargetZ = t[2];
-            control.HandPitchR = PitchYawFromPosition(s[0]);
-            control.HandYawR = PitchYawFromPosition(s[1]);
-            control.HandRollR = RollFromPosition(s[2]);
-            control.ShoulderRollR = RollFromPosition(s[3]);
-            arm.ViewYaw = PitchYawFromPosition(s[4]);
-            arm.ViewPitch = PitchYawFromPosition(s[5]);
-            control.Ko = s[6] * 0.01;
-            control.Kv = s[7] * 0.1;
-            control.Kd = s[8] * 0.05;
+            ArmSimulation sim;
+            sim.SetPictureWidth(picture.width());
+            sim.Start();
+            sim.Arm.TargetX = t[0];
+            sim.Arm.TargetY = t[1];
+            sim.SetTargetZ(t[2]);
+            sim.SetHandPitch(AngleForPosition(s[0]));
+            sim.SetHandYaw(AngleForPosition(s[1]));
+            sim.SetHandRoll(RollForPosition(s[2]));
+            sim.SetShoulderRoll(RollForPosition(s[3]));
+            sim.SetViewYaw(AngleForPosition(s[4]));
+            sim.SetViewPitch(AngleForPosition(s[5]));
+            sim.SetKo(KoForPosition(s[6]));
+            sim.SetKv(KvForPosition(s[7]));
+            sim.SetKd(KdForPosition(s[8]));
             for (int i = 0; i < 2000; ++i, ++steps) {
-                // The raster costs most: draw every 100th frame, pose the others.
-                if (i % 100 == 0)
-                    DrawArm(arm, picture);
-                else
-                    PoseArm(arm);
-                StepArm(control, arm);
-                const std::string problem = Check(arm, control);
+                Tick(sim);
+                // The raster costs most: draw every 100th frame.
+                if (i % 100 == 0) DrawArm(sim.Arm, picture);
+                const std::string problem = Check(sim.Arm, sim.Control);
                 ASSERT_TRUE(problem.empty()) << problem << " at step " << i << " target " << t[0]
                                              << "," << t[1] << "," << t[2];
             }

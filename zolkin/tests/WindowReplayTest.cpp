@@ -1,0 +1,215 @@
+// Zolkin's window against its model run alone: 600 ticks with slider moves,
+// target drags and Reset to Defaults at fixed ticks. After every tick the
+// window's model equals a model given the same inputs before the same ticks,
+// value for value.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "ArmSimulation.h"
+#include "DragPanel.h"
+#include "MainForm.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+using namespace zolkin;
+
+namespace {
+
+// A slider of the window and the model call its position stands for.
+struct SliderInput {
+    QSlider* TMainForm::*Track;
+    SliderPositions Range;
+    std::function<void(ArmSimulation&, int)> Apply;
+};
+
+enum Input {
+    kTargetZ,
+    kViewYaw,
+    kViewPitch,
+    kPitch,
+    kYaw,
+    kRoll,
+    kShoulder,
+    kKo,
+    kKv,
+    kKd,
+    kSliderInputs,
+    kDrag = kSliderInputs,
+    kReset
+};
+
+const SliderInput kSliders[kSliderInputs] = {
+    {&TMainForm::TargetZTrack, kTargetZPositions,
+     [](ArmSimulation& m, int p) { m.SetTargetZ(TargetZForPosition(p)); }},
+    {&TMainForm::RotateHorizTrack, kViewYawPositions,
+     [](ArmSimulation& m, int p) { m.SetViewYaw(AngleForPosition(p)); }},
+    {&TMainForm::RotateVertTrack, kViewPitchPositions,
+     [](ArmSimulation& m, int p) { m.SetViewPitch(AngleForPosition(p)); }},
+    {&TMainForm::PitchTrack, kHandPitchPositions,
+     [](ArmSimulation& m, int p) { m.SetHandPitch(AngleForPosition(p)); }},
+    {&TMainForm::YawTrack, kHandYawPositions,
+     [](ArmSimulation& m, int p) { m.SetHandYaw(AngleForPosition(p)); }},
+    {&TMainForm::RollTrack, kHandRollPositions,
+     [](ArmSimulation& m, int p) { m.SetHandRoll(RollForPosition(p)); }},
+    {&TMainForm::ShoulderTrack, kShoulderRollPositions,
+     [](ArmSimulation& m, int p) { m.SetShoulderRoll(RollForPosition(p)); }},
+    {&TMainForm::KoTrack, kKoPositions, [](ArmSimulation& m, int p) { m.SetKo(KoForPosition(p)); }},
+    {&TMainForm::KvTrack, kKvPositions, [](ArmSimulation& m, int p) { m.SetKv(KvForPosition(p)); }},
+    {&TMainForm::KdTrack, kKdPositions, [](ArmSimulation& m, int p) { m.SetKd(KdForPosition(p)); }},
+};
+
+// One scripted input, given between tick Tick - 1 and tick Tick: a slider to
+// position A, a mouse move over the drag panel to (A, B) with Buttons held,
+// or the Reset to Defaults button.
+struct Event {
+    int Tick;
+    Input What;
+    int A = 0, B = 0;
+    Qt::MouseButtons Buttons = Qt::LeftButton;
+};
+
+// The model alone, given the script's inputs as the window's controls would.
+class Headless {
+  public:
+    Headless(int pictureWidth, int panelWidth, int panelHeight)
+        : panelWidth_(panelWidth), panelHeight_(panelHeight) {
+        Model.SetPictureWidth(pictureWidth);
+        for (const SliderInput& s : kSliders) s.Apply(Model, s.Range.Start);
+        Model.Start();
+    }
+    void Give(const Event& e) {
+        if (e.What == kReset) {
+            Model.SetDefaultGains();
+        } else if (e.What == kDrag) {
+            if (e.Buttons & Qt::LeftButton) Model.DragTarget(e.A, e.B, panelWidth_, panelHeight_);
+        } else {
+            const SliderInput& s = kSliders[e.What];
+            s.Apply(Model, std::clamp(e.A, s.Range.Min, s.Range.Max));
+        }
+    }
+    ArmSimulation Model;
+
+  private:
+    int panelWidth_, panelHeight_;
+};
+
+// The readings a user follows, then the whole state (faces, sort order and
+// every intermediate value of the control included).
+void ExpectSame(const ArmSimulation& window, const ArmSimulation& headless) {
+    for (int k = 0; k < kJointCount; ++k) {
+        EXPECT_EQ(window.Arm.JointAngle[k], headless.Arm.JointAngle[k]) << "joint " << k;
+        EXPECT_TRUE(window.Control.Joints[k] == headless.Control.Joints[k]) << "joint " << k;
+    }
+    const Point3 *pw[] = {&window.Arm.HandPoint, &window.Arm.TargetPoint},
+                 *ph[] = {&headless.Arm.HandPoint, &headless.Arm.TargetPoint};
+    for (int i = 0; i < 2; ++i) {
+        const char* what = i == 0 ? "hand" : "target";
+        EXPECT_EQ(pw[i]->X, ph[i]->X) << what;
+        EXPECT_EQ(pw[i]->Y, ph[i]->Y) << what;
+        EXPECT_EQ(pw[i]->Z, ph[i]->Z) << what;
+    }
+    EXPECT_TRUE(window.Control == headless.Control) << "control";
+    EXPECT_TRUE(window.Arm == headless.Arm) << "arm, faces and view";
+}
+
+class ZolkinReplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scope.pump.OnProcess = [] { QApplication::processEvents(); };
+        w = std::make_unique<TMainForm>();
+        w->show();
+        QApplication::processEvents();
+        Idle();  // the first call sets up and takes no step
+    }
+    void Idle() {
+        testsupport::RunIdleCalls(w->Loop(), scope.clock, 1);
+        QApplication::processEvents();
+    }
+    void Give(const Event& e) {
+        if (e.What == kReset) {
+            w->GainResetBtn->click();
+        } else if (e.What == kDrag) {
+            const QPointF at(e.A, e.B);
+            QMouseEvent move(QEvent::MouseMove, at, w->TargetPanel->mapToGlobal(at), Qt::NoButton,
+                             e.Buttons, Qt::NoModifier);
+            QApplication::sendEvent(w->TargetPanel, &move);
+        } else {
+            (w.get()->*kSliders[e.What].Track)->setValue(e.A);
+        }
+    }
+
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> w;
+};
+
+}  // namespace
+
+TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
+    const int pw = w->TargetPanel->width(), ph = w->TargetPanel->height();
+    ASSERT_GT(pw, 100);
+    ASSERT_GT(ph, 100);
+    const std::vector<Event> script = {
+        {10, kDrag, pw / 2 + 40, ph / 2 - 60},
+        {40, kTargetZ, 230},
+        {70, kViewYaw, 150},
+        {71, kViewPitch, -120},
+        {100, kPitch, 300},
+        {130, kYaw, -200},
+        {160, kRoll, 400},
+        {190, kShoulder, -300},
+        {220, kKo, 600},
+        {221, kKv, 900},
+        {222, kKd, 40},
+        {260, kDrag, 5, 5, Qt::RightButton},  // no left button: nothing moves
+        {261, kDrag, -3, 10},                 // outside the panel: nothing moves
+        {261, kDrag, pw - 1, 0},
+        {300, kReset},
+        {330, kTargetZ, 999},  // beyond the slider's end
+        {360, kDrag, pw / 2, ph / 2, Qt::LeftButton | Qt::RightButton},
+        {400, kPitch, -1000},
+        {400, kViewYaw, -500},
+        {450, kKv, 50},
+        {480, kDrag, 0, ph - 1},
+        {520, kReset},
+        {550, kRoll, -500},
+        {580, kViewPitch, 0},
+        {580, kYaw, 0},
+    };
+    Headless headless(w->ArmPaintBox->width(), pw, ph);
+    // The same inputs, each one tick late: the comparison must tell them apart.
+    Headless late(w->ArmPaintBox->width(), pw, ph);
+    {
+        SCOPED_TRACE("after the first call");
+        ExpectSame(w->Model, headless.Model);
+    }
+    bool lateDiffers = false;
+    std::size_t next = 0, nextLate = 0;
+    for (int tick = 1; tick <= 600 && !HasFailure(); ++tick) {
+        for (; next < script.size() && script[next].Tick == tick; ++next) {
+            Give(script[next]);
+            headless.Give(script[next]);
+        }
+        for (; nextLate < script.size() && script[nextLate].Tick + 1 == tick; ++nextLate)
+            late.Give(script[nextLate]);
+        Idle();
+        Tick(headless.Model);
+        Tick(late.Model);
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        ExpectSame(w->Model, headless.Model);
+        lateDiffers |= !(late.Model == headless.Model);
+    }
+    EXPECT_EQ(next, script.size());
+    EXPECT_TRUE(lateDiffers);
+    // The script moved the target and the arm followed it.
+    EXPECT_EQ(w->Model.Arm.TargetPoint.X, 320);
+    EXPECT_EQ(w->Model.Arm.TargetPoint.Z, pw / 2);
+    EXPECT_EQ(w->Model.Control.Kv, 130);
+    EXPECT_NE(w->Model.Arm.JointAngle[0], 0);
+}
