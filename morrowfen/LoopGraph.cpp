@@ -22,14 +22,8 @@ const std::array<SignalStyle, kSignals> kSignalStyles = {{
     {"Disturbance", clRed, clRed, true},
 }};
 
-std::array<double, kSignals> SignalValues(const SingleLoop& loop) {
-    return {loop.Reference,      loop.Perception,       loop.Error,      loop.InputQuantity,
-            loop.OutputQuantity, loop.FeedbackQuantity, loop.Disturbance};
-}
-
 void LoopGraph::Reset(int amplitudePosition, const QSize& pictureSize) {
     PreviousPoint.fill(0);
-    TickCount = 0;
     SetAmplitude(amplitudePosition);
     SetPictureSize(pictureSize);
 }
@@ -74,8 +68,8 @@ QPen Pen(TColor colour) {
 
 }  // namespace
 
-bool LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
-                           const std::array<bool, kSignals>& plotted) {
+void LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
+                           const std::array<bool, kSignals>& plotted, bool tickMark) {
     const QSize size = LogicalSize(picture);
     const int w = size.width(), h = size.height();
     const int mid = h / 2;
@@ -92,16 +86,12 @@ bool LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& 
         }
         PreviousPoint[s] = y;
     }
-    bool tick = false;
-    if (++TickCount >= kTickEvery) {
+    if (tickMark) {
         painter.setPen(Pen(clBlack));
         painter.drawLine(w - 1, mid + 5, w - 1, mid - 5);
-        TickCount = 0;
-        tick = true;
     }
     painter.setPen(Pen(clBlack));
     painter.drawLine(w - 2, mid, w - 1, mid);
-    return tick;
 }
 
 }  // namespace morrowfen

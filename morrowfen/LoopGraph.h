@@ -1,7 +1,7 @@
 #pragma once
 // The strip chart of the loop's seven signals: each step scrolls the picture
 // one pixel left and draws the newest values at the right edge, with a tick
-// mark on the zero line every second (kStepsPerSecond steps).
+// mark on the zero line where the model's step completed a second.
 
 #include <QImage>
 #include <QRect>
@@ -12,9 +12,6 @@
 
 namespace morrowfen {
 
-// The seven plotted signals in list order.
-enum Signal { kReference, kPerceptual, kError, kInput, kOutput, kFeedback, kDisturbance, kSignals };
-
 struct SignalStyle {
     const char* Item;      // text in the list of variables to plot
     shell::TColor Trace;   // colour of the trace
@@ -24,26 +21,20 @@ struct SignalStyle {
 
 extern const std::array<SignalStyle, kSignals> kSignalStyles;
 
-// The signal values of the loop in list order.
-std::array<double, kSignals> SignalValues(const SingleLoop& loop);
-
 class LoopGraph {
   public:
-    static constexpr int kTickEvery = kStepsPerSecond;  // one a second
-
-    // Previous points and tick count back to 0, scale from the amplitude
-    // position, scroll rectangles for the picture's size.
+    // Previous points back to 0, scale from the amplitude position, scroll
+    // rectangles for the picture's size.
     void Reset(int amplitudePosition, const QSize& pictureSize);
     void SetAmplitude(int amplitudePosition);
     void SetPictureSize(const QSize& size);
 
-    // Draws one column into `picture`; returns true when it drew a tick mark.
-    bool DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
-                    const std::array<bool, kSignals>& plotted);
+    // Draws one column into `picture`, with a tick mark if `tickMark`.
+    void DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
+                    const std::array<bool, kSignals>& plotted, bool tickMark);
 
-    double GraphScale = 2.0;  // pixels per signal unit
-    std::array<int, kSignals> PreviousPoint{};
-    int TickCount = 0;
+    double GraphScale = 2.0;                    // pixels per signal unit
+    std::array<int, kSignals> PreviousPoint{};  // pixel offsets of the last column
     // Scroll source and destination as (left, top, right, bottom), right and bottom exclusive.
     QRect ScrollSource, ScrollDestination;
 

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
 
 #include "AboutBox.h"
+#include "Dock.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -29,14 +29,13 @@ constexpr int kGraphControlsWidth = 258;
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     setWindowTitle("Morrowfen Diagram");
-    Loop1.Random = Random.AsFunction();
     SetBackground(this, clBtnFace);
     setFont(PixelFont("MS Sans Serif", 11));
     resize(800, 482);
     BuildControlPanel();
     BuildDiagram();
     BuildGraphPanel();
-    ArrangeAlignedPanels();
+    DockPanels();
     ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
     AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
     ConnectHandlers();
@@ -46,20 +45,10 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
 TMainForm::~TMainForm() = default;
 
 void TMainForm::ConnectHandlers() {
-    connect(SetReference, &QSlider::valueChanged, this, &TMainForm::SetReferenceChange);
-    connect(SetDisturbance, &QSlider::valueChanged, this, &TMainForm::SetDisturbanceChange);
-    connect(SetInputGain, &QSlider::valueChanged, this, &TMainForm::SetInputGainChange);
-    connect(SetInOutDelay, &QSlider::valueChanged, this, &TMainForm::SetInOutDelayChange);
-    connect(SetOutputGain, &QSlider::valueChanged, this, &TMainForm::SetOutputGainChange);
-    connect(SetOutputTC, &QSlider::valueChanged, this, &TMainForm::SetOutputTCChange);
-    connect(SetFeedbackGain, &QSlider::valueChanged, this, &TMainForm::SetFeedbackGainChange);
-    connect(SetScale, &QSlider::valueChanged, this, &TMainForm::SetScaleChange);
-    for (QRadioButton* item : AutoDisturb.Items)
-        connect(item, &QRadioButton::clicked, this, &TMainForm::AutoDisturbClick);
-    for (QRadioButton* item : SetSpeed.Items)
-        connect(item, &QRadioButton::clicked, this, &TMainForm::SetSpeedClick);
-    for (QRadioButton* item : ShowSliders.Items)
-        connect(item, &QRadioButton::clicked, this, &TMainForm::ShowSlidersClick);
+    BindSliders();
+    AutoDisturb.OnChoice(this, [this](int item) { AutoDisturbClick(item); });
+    SetSpeed.OnChoice(this, [this](int item) { SetSpeedClick(item); });
+    ShowSliders.OnChoice(this, [this](int item) { ShowSlidersClick(item); });
     connect(ResetButton, &QPushButton::clicked, this, &TMainForm::ResetButtonClick);
     connect(PauseButton, &QPushButton::clicked, this, &TMainForm::PauseButtonClick);
     connect(SetGraphs, &QPushButton::clicked, this, &TMainForm::SetGraphsClick);
@@ -67,23 +56,53 @@ void TMainForm::ConnectHandlers() {
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
 }
 
+void TMainForm::BindSliders() {
+    auto hundredths = [](double v) { return Format("%7.2f", v); };
+    auto tenths = [](double v) { return Format("%7.1f", v); };
+    Sliders.Add({SetReference, ReferenceForPosition, [this](double v) { Model.SetReference(v); },
+                 ReferenceCounter, hundredths});
+    Sliders.Add({SetDisturbance, DisturbanceForPosition,
+                 [this](double v) { Model.SetManualDisturbance(v); }, DisturbanceCounter,
+                 hundredths});
+    Sliders.Add({SetInputGain, InputGainForPosition, [this](double v) { Model.SetInputGain(v); },
+                 InputGainCounter, hundredths});
+    Sliders.Add({SetInOutDelay, [](int p) { return double(DelayStepsForPosition(p)); },
+                 [this](double steps) { Model.SetDelaySteps(static_cast<int>(steps)); },
+                 InOutDelayCounter,
+                 [](double steps) { return Format("%7.3f", DelaySeconds(steps)); }});
+    Sliders.Add({SetOutputGain, OutputGainForPosition, [this](double v) { Model.SetOutputGain(v); },
+                 OutputGainCounter, tenths});
+    Sliders.Add({SetOutputTC, TimeConstantForPosition,
+                 [this](double v) { Model.SetTimeConstant(v); }, OutputTCCounter, tenths});
+    Sliders.Add({SetFeedbackGain, FeedbackGainForPosition,
+                 [this](double v) { Model.SetFeedbackGain(v); }, FeedbackGainCounter,
+                 [](double v) { return Format("%6.2f", v); }});
+    // The amplitude applies to new columns of the graph only.
+    Sliders.Add({SetScale,
+                 LoopGraph::ScaleForPosition,
+                 [this](double scale) { Graph.GraphScale = scale; },
+                 nullptr,
+                 {}});
+}
+
 // ---- Layout -------------------------------------------------------------------
 
-void TMainForm::ArrangeAlignedPanels() {
-    // The bottom panel takes the full width, the control panel the left of
-    // what remains, the diagram the rest (as aligned panels arrange).
+void TMainForm::DockPanels() {
+    // The graph panel across the bottom, the control panel on the left of
+    // what remains, the diagram in the rest.
     const int m = ScreenSize(QSize(kDesignScreenWidth, 800)).width();
     auto scaled = [m](int v) { return v * m / kDesignScreenWidth; };
-    const int w = width(), h = height();
     const int graphHeight = scaled(kGraphPanelHeight);
-    const int top = Panel1->isVisibleTo(this) ? std::max(0, h - graphHeight) : h;
-    Panel1->setGeometry(0, h - graphHeight, w, graphHeight);
-    ControlPanel->setGeometry(0, 0, scaled(kControlPanelWidth), top);
-    DiagramPanel->setGeometry(ControlPanel->width(), 0, std::max(0, w - ControlPanel->width()),
-                              top);
-    const int controls = scaled(kGraphControlsWidth);
-    GraphControlsPanel->setGeometry(std::max(0, w - controls), 0, controls, graphHeight);
-    GraphPanel->setGeometry(0, 0, std::max(0, w - controls), graphHeight);
+    Dock window(rect());
+    if (Panel1->isVisibleTo(this))
+        window.Bottom(Panel1, graphHeight);
+    else  // hidden, it keeps its place: the chart goes on being drawn at its size
+        Panel1->setGeometry(Dock(rect()).Bottom(graphHeight));
+    window.Left(ControlPanel, scaled(kControlPanelWidth));
+    window.Fill(DiagramPanel);
+    Dock graph(Panel1->rect());
+    graph.Right(GraphControlsPanel, scaled(kGraphControlsWidth));
+    graph.Fill(GraphPanel);
     GraphSpace->setGeometry(6, 18, std::max(1, GraphPanel->width() - 12),
                             std::max(1, graphHeight - 24));
 }
@@ -111,7 +130,7 @@ void TMainForm::SizePictures() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
-    ArrangeAlignedPanels();
+    DockPanels();
     if (LoopState() == 1) {
         SizePictures();
         CentrePanel2(false);
@@ -131,7 +150,7 @@ DiagramGeometry TMainForm::CurrentGeometry() const {
 
 void TMainForm::DrawBlockDiagram() {
     // A paint before the first call has made the picture has nothing to draw on.
-    if (!Diagram->Picture.isNull()) Diagram1.Draw(Diagram->Picture, CurrentGeometry());
+    if (!Diagram->Picture.isNull()) DiagramDrawing.Draw(Diagram->Picture, CurrentGeometry());
 }
 
 // ---- Hooks of the paced loop ------------------------------------------------------
@@ -143,17 +162,18 @@ void TMainForm::FirstCallSetup() {
     CentrePanel2(true);
     DrawBlockDiagram();
     Diagram->update();
-    InitModel();
-    Loop1.OutputGainFactor = SetOutputGain->value();
-    OutputGainCounter->setText(Format("%6.2f", Loop1.OutputGainFactor));
-    Loop1.TimeConstant = SetOutputTC->value() / 10.0;
-    OutputTCCounter->setText(Format("%7.1f", Loop1.TimeConstant));
-    Loop1.DelaySteps = SetInOutDelay->value();
-    InOutDelayCounter->setText(Format("%7.3f", Loop1.DelaySteps / double(kStepsPerSecond)));
+    Model.Init();
+    SetInputGain->setValue(kInputGainPositions.Start);
+    InitDisplay();
+    // The first call shows the output gain with two decimals; its slider shows one.
+    Model.SetOutputGain(OutputGainForPosition(SetOutputGain->value()));
+    OutputGainCounter->setText(Format("%6.2f", Model.OutputGainFactor));
+    Sliders.Apply(SetOutputTC);
+    Sliders.Apply(SetInOutDelay);
     GraphSelectPanel->setToolTip("Click in white boxes to check or uncheck.");
     Panel1->hide();
-    ArrangeAlignedPanels();
-    ShowSlidersClick();
+    DockPanels();
+    ShowSlidersClick(ShowSliders.ItemIndex());
 }
 
 void TMainForm::SimulationTick() {
@@ -162,41 +182,39 @@ void TMainForm::SimulationTick() {
 
 // ---- The model and its display ------------------------------------------------------
 
-void TMainForm::InitModel() {
-    Loop1.Init(SetInOutDelay->value());
-    SetInputGain->setValue(100);
+void TMainForm::InitDisplay() {
     Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
-    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Loop1.Perception));
-    shell::ShowInBox(OutputCounter, Format("%7.2f", Loop1.OutputQuantity));
-    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Loop1.FeedbackQuantity));
-    shell::ShowInBox(InputCounter, Format("%7.2f", Loop1.InputQuantity));
+    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Model.Perception));
+    shell::ShowInBox(OutputCounter, Format("%7.2f", Model.OutputQuantity));
+    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Model.FeedbackQuantity));
+    shell::ShowInBox(InputCounter, Format("%7.2f", Model.InputQuantity));
     for (int s = 0; s < kSignals; ++s)
         if (kSignalStyles[s].PlottedAtStart)
             SetVariablesToGraph->item(s)->setCheckState(Qt::Checked);
 }
 
 void TMainForm::InitializeParameters() {
-    SetInputGain->setValue(100);
-    SetInOutDelay->setValue(4);
-    SetOutputGain->setValue(100);
-    SetOutputTC->setValue(330);
-    SetFeedbackGain->setValue(4);
+    SetInputGain->setValue(kResetPositions.InputGain);
+    SetInOutDelay->setValue(kResetPositions.Delay);
+    SetOutputGain->setValue(kResetPositions.OutputGain);
+    SetOutputTC->setValue(kResetPositions.TimeConstant);
+    SetFeedbackGain->setValue(kResetPositions.FeedbackGain);
 }
 
 void TMainForm::StepLoop() {
-    morrowfen::StepLoop(Loop1, SetDisturbance->value() / 10.0);
+    Tick(Model);
     UpdateCounters();
     DrawGraphColumn();
 }
 
 void TMainForm::UpdateCounters() {
-    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Loop1.Perception));
-    shell::ShowInBox(ErrorCounter, Format("%7.2f", Loop1.Error));
-    shell::ShowInBox(OutputCounter, Format("%7.2f", Loop1.OutputQuantity));
-    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Loop1.FeedbackQuantity));
-    shell::ShowInBox(InputCounter, Format("%7.2f", Loop1.InputQuantity));
-    if (Loop1.AutoDisturbance)
-        shell::ShowInBox(DisturbanceCounter, Format("%7.2f", Loop1.Disturbance));
+    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Model.Perception));
+    shell::ShowInBox(ErrorCounter, Format("%7.2f", Model.Error));
+    shell::ShowInBox(OutputCounter, Format("%7.2f", Model.OutputQuantity));
+    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Model.FeedbackQuantity));
+    shell::ShowInBox(InputCounter, Format("%7.2f", Model.InputQuantity));
+    if (Model.AutoDisturbance)
+        shell::ShowInBox(DisturbanceCounter, Format("%7.2f", Model.Disturbance));
 }
 
 std::array<bool, kSignals> TMainForm::PlottedSignals() const {
@@ -208,103 +226,56 @@ std::array<bool, kSignals> TMainForm::PlottedSignals() const {
 
 void TMainForm::DrawGraphColumn() {
     if (GraphSpace->Picture.isNull()) return;
-    const bool tick = Graph.DrawColumn(GraphSpace->Picture, SignalValues(Loop1), PlottedSignals());
-    if (tick) Loop1.TickMarkDrawn();
+    Graph.DrawColumn(GraphSpace->Picture, SignalValues(Model), PlottedSignals(), Model.TickMark);
     if (GraphsOn) GraphSpace->update();
 }
 
 // ---- Control handlers -------------------------------------------------------------
 
-void TMainForm::SetReferenceChange() {
-    Loop1.Reference = SetReference->value() / 10.0;
-    ReferenceCounter->setText(Format("%7.2f", Loop1.Reference));
-}
-
-void TMainForm::SetDisturbanceChange() {
-    Loop1.Disturbance = SetDisturbance->value() / 10.0;
-    DisturbanceCounter->setText(Format("%7.2f", Loop1.Disturbance));
-}
-
-void TMainForm::SetInputGainChange() {
-    Loop1.InputGainFactor = SetInputGain->value() / 100.0;
-    InputGainCounter->setText(Format("%7.2f", Loop1.InputGainFactor));
-}
-
-void TMainForm::SetInOutDelayChange() {
-    Loop1.DelaySteps = SetInOutDelay->value();
-    InOutDelayCounter->setText(Format("%7.3f", SetInOutDelay->value() / double(kStepsPerSecond)));
-}
-
-void TMainForm::SetOutputGainChange() {
-    Loop1.OutputGainFactor = SetOutputGain->value();
-    OutputGainCounter->setText(Format("%7.1f", Loop1.OutputGainFactor));
-}
-
-void TMainForm::SetOutputTCChange() {
-    Loop1.TimeConstant = SetOutputTC->value() / 10.0;
-    OutputTCCounter->setText(Format("%7.1f", Loop1.TimeConstant));
-}
-
-void TMainForm::SetFeedbackGainChange() {
-    Loop1.FeedbackGain = SetFeedbackGain->value() / 4.0;
-    FeedbackGainCounter->setText(Format("%6.2f", Loop1.FeedbackGain));
-}
-
-void TMainForm::SetScaleChange() {
-    Graph.SetAmplitude(SetScale->value());
-}
-
-void TMainForm::AutoDisturbClick() {
-    if (AutoDisturb.ItemIndex() == 1) {
+void TMainForm::AutoDisturbClick(int item) {
+    if (item == 1) {
         SetDisturbance->hide();
-        Loop1.AutoDisturbance = true;
+        Model.SetAutoDisturbance(true);
         return;
     }
     SetDisturbance->show();
-    Loop1.AutoDisturbance = false;
-    // The slider takes over from the last automatic value, to the nearest whole
-    // unit; the automatic value is always finite, and clamped before the cast.
-    const int position = static_cast<int>(std::clamp(10 * RoundHalfEven(Loop1.Disturbance),
-                                                     double(SetDisturbance->minimum()),
-                                                     double(SetDisturbance->maximum())));
-    if (position != SetDisturbance->value())
-        SetDisturbance->setValue(position);
-    else
-        SetDisturbanceChange();  // the counter still shows the automatic value
+    const int position = Model.TakeOverPosition();
+    Model.SetAutoDisturbance(false);
+    // The slider takes over, and its counter shows the value it took over.
+    Sliders.MoveTo(SetDisturbance, position);
 }
 
-void TMainForm::SetSpeedClick() {
-    Loop1.SetSpeed(SetSpeed.ItemIndex() == 0);
+void TMainForm::SetSpeedClick(int item) {
+    Model.SetSpeed(item == 0);
 }
 
-void TMainForm::ShowSlidersClick() {
-    const bool show = ShowSliders.ItemIndex() == 0;
+void TMainForm::ShowSlidersClick(int item) {
+    const bool show = item == 0;
     for (QSlider* slider :
          {SetInputGain, SetInOutDelay, SetOutputGain, SetOutputTC, SetFeedbackGain})
         slider->setVisible(show);
 }
 
 void TMainForm::ResetButtonClick() {
-    InitModel();
+    Model.Reset();
+    InitDisplay();
     InitializeParameters();
-    // Bring the controls the model reset in line with it.
-    SetReference->setValue(0);
-    SetReferenceChange();
+    // Bring the other controls Reset changed in line with the model.
+    Sliders.MoveTo(SetReference, 0);
     SetSpeed.SetItemIndex(0);
-    Loop1.CancelPauseRequest();
     PauseButton->setText("Pause");
 }
 
 void TMainForm::PauseButtonClick() {
-    Loop1.PressPause();
-    PauseButton->setText(Loop1.OffersResume() ? "Resume" : "Pause");
+    Model.PressPause();
+    PauseButton->setText(Model.OffersResume() ? "Resume" : "Pause");
 }
 
 void TMainForm::SetGraphsClick() {
     GraphsOn = !GraphsOn;
     Panel1->setVisible(GraphsOn);
     SetGraphs->setText(GraphsOn ? "Graphs Off" : "Graphs On");
-    ArrangeAlignedPanels();
+    DockPanels();
     if (GraphsOn) GraphSpace->update();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "Bindings.h"
 #include "BlockDiagram.h"
 #include "Controls.h"
 #include "DemoWindow.h"
@@ -34,13 +35,10 @@ class TMainForm : public shell::DemoWindow {
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Model and drawing state (read by tests).
-    // The program's one generator, at its fixed default seed so the automatic
-    // disturbance is the same on every run.
-    shell::Uniform Random;
-    SingleLoop Loop1;
+    // The model, and the drawing's own state (read by tests).
+    SingleLoop Model;
     LoopGraph Graph;
-    BlockDiagram Diagram1;
+    BlockDiagram DiagramDrawing;
     bool GraphsOn = false;
 
     // Controls, named by their role.
@@ -73,26 +71,25 @@ class TMainForm : public shell::DemoWindow {
     QListWidget* SetVariablesToGraph = nullptr;
     shell::TAboutBox* AboutBox = nullptr;
 
-    // Handlers, as the controls call them.
-    void SetReferenceChange();
-    void SetDisturbanceChange();
-    void SetInputGainChange();
-    void SetInOutDelayChange();
-    void SetOutputGainChange();
-    void SetOutputTCChange();
-    void SetFeedbackGainChange();
-    void SetScaleChange();
-    void AutoDisturbClick();
-    void SetSpeedClick();
-    void ShowSlidersClick();
+    // Every slider: its position scaled into the model, and its counter.
+    shell::SliderBindings Sliders;
+
+    // Handlers, as the controls call them; a radio group's gets the chosen item.
+    void AutoDisturbClick(int item);
+    void SetSpeedClick(int item);
+    void ShowSlidersClick(int item);
     void ResetButtonClick();
     void PauseButtonClick();
     void SetGraphsClick();
     void AboutButtonClick();
     void ExitButtonClick();
 
-    void InitModel();
+    // The display's part of the start state: the graph's points, scale and
+    // scroll, the counters of the signals and the default graph choices.
+    void InitDisplay();
+    // The five parameter sliders to the positions Reset gives the model.
     void InitializeParameters();
+    // One tick: the model's, then the counters and the graph column.
     void StepLoop();
     void UpdateCounters();
     void DrawBlockDiagram();
@@ -102,7 +99,7 @@ class TMainForm : public shell::DemoWindow {
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
-    bool IsPaused() const override { return Loop1.Paused; }
+    bool IsPaused() const override { return Model.Paused; }
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -110,7 +107,9 @@ class TMainForm : public shell::DemoWindow {
     void BuildDiagram();
     void BuildGraphPanel();
     void ConnectHandlers();
-    void ArrangeAlignedPanels();
+    void BindSliders();
+    // Lays the aligned panels out from the window's size.
+    void DockPanels();
     void SizePictures();
     void CentrePanel2(bool vertically);
     DiagramGeometry CurrentGeometry() const;

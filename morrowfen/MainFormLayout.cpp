@@ -28,6 +28,11 @@ QSlider* Slider(QWidget* parent, const QRect& r, int min, int max, int position,
     return MakeTrackBar(parent, orientation, r, min, max, position);
 }
 
+// A slider of the model, at its start position.
+QSlider* Slider(QWidget* parent, const QRect& r, const SliderPositions& p) {
+    return Slider(parent, r, p.Min, p.Max, p.Start);
+}
+
 QWidget* Panel(QWidget* parent, const QRect& r) {
     auto* panel = new QWidget(parent);
     panel->setGeometry(r);
@@ -87,7 +92,7 @@ void TMainForm::BuildDiagram() {
     FeedbackBox = Block(Panel2, QRect(436, 320, 129, 49), "Feedback Function");
 
     ReferenceAdjustPanel = Panel(Panel2, QRect(352, 24, 137, 81));
-    SetReference = Slider(ReferenceAdjustPanel, QRect(0, 0, 137, 32), -150, 150, 0);
+    SetReference = Slider(ReferenceAdjustPanel, QRect(0, 0, 137, 32), kReferencePositions);
     SetReference->setTickPosition(QSlider::TicksBelow);
     SetReference->setTickInterval(10);
     Label(ReferenceAdjustPanel, "Reference Signal", QRect(0, 34, 137, 16), 13);
@@ -103,25 +108,25 @@ void TMainForm::BuildDiagram() {
 
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     InputAdjustPanel = Panel(Panel2, QRect(16, 168, 153, 117));
-    SetInputGain = Slider(InputAdjustPanel, QRect(0, 0, 153, 24), 1, 200, 100);
+    SetInputGain = Slider(InputAdjustPanel, QRect(0, 0, 153, 24), kInputGainPositions);
     Label(InputAdjustPanel, "Input Gain Factor", QRect(2, 26, 102, 16), 12, left);
     InputGainCounter = Counter(InputAdjustPanel, 106, 23, "   1.00");
     Label(InputAdjustPanel, "Input Delay, Sec", QRect(2, 72, 102, 16), 12, left);
     InOutDelayCounter = Counter(InputAdjustPanel, 106, 69, "      4");
-    SetInOutDelay = Slider(InputAdjustPanel, QRect(0, 93, 153, 24), 0, 60, 8);
+    SetInOutDelay = Slider(InputAdjustPanel, QRect(0, 93, 153, 24), kDelayPositions);
 
     OutputAdjustPanel = Panel(Panel2, QRect(664, 168, 169, 117));
-    SetOutputGain = Slider(OutputAdjustPanel, QRect(0, 0, 169, 24), 0, 100, 100);
+    SetOutputGain = Slider(OutputAdjustPanel, QRect(0, 0, 169, 24), kOutputGainPositions);
     Label(OutputAdjustPanel, "Output Gain Factor", QRect(2, 26, 116, 16), 12, left);
     OutputGainCounter = Counter(OutputAdjustPanel, 120, 23, "   19.0");
     Label(OutputAdjustPanel, "Time Constant, Sec", QRect(2, 72, 116, 16), 12, left);
     OutputTCCounter = Counter(OutputAdjustPanel, 120, 69, "    1.0");
-    SetOutputTC = Slider(OutputAdjustPanel, QRect(0, 93, 169, 24), 10, 330, 330);
+    SetOutputTC = Slider(OutputAdjustPanel, QRect(0, 93, 169, 24), kTimeConstantPositions);
 
     FeedbackAdjustPanel = Panel(Panel2, QRect(440, 368, 117, 81));
     Label(FeedbackAdjustPanel, "Feedback Gain", QRect(0, 2, 117, 16), 13);
     FeedbackGainCounter = Counter(FeedbackAdjustPanel, 36, 22, "  1.00");
-    SetFeedbackGain = Slider(FeedbackAdjustPanel, QRect(0, 50, 117, 26), -1, 10, 4);
+    SetFeedbackGain = Slider(FeedbackAdjustPanel, QRect(0, 50, 117, 26), kFeedbackGainPositions);
 
     InputPanel = Panel(Panel2, QRect(72, 300, 149, 33));
     Label(InputPanel, "Input Quantity", QRect(0, 8, 100, 16), 13);
@@ -140,7 +145,7 @@ void TMainForm::BuildDiagram() {
         Radio(DisturbanceAdjustPanel, "Auto Disturbance", QRect(0, 0, 104, 57), "Off", "On");
     DisturbanceCounter = Counter(DisturbanceAdjustPanel, 150, 4, "   0.00");
     Label(DisturbanceAdjustPanel, "Disturbance", QRect(108, 30, 125, 16), 13);
-    SetDisturbance = Slider(DisturbanceAdjustPanel, QRect(0, 57, 233, 24), -150, 150, 0);
+    SetDisturbance = Slider(DisturbanceAdjustPanel, QRect(0, 57, 233, 24), kDisturbancePositions);
 
     // Invisible anchors that only place parts of the drawing.
     CVCircle = new QWidget(Panel2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Rounding.h"
+
 namespace morrowfen {
 
 double DelayLine::Push(double v, int stepsBack) {
@@ -17,9 +19,9 @@ void DelayLine::Clear() {
     writeIndex_ = 0;
 }
 
-void StepLoop(SingleLoop& loop, double manualDisturbance) {
+void StepLoop(SingleLoop& loop) {
     loop.FeedbackQuantity = loop.FeedbackGain * loop.OutputQuantity;
-    loop.Disturbance = loop.AutoDisturbance ? loop.NextAutoDisturbance() : manualDisturbance;
+    loop.Disturbance = loop.AutoDisturbance ? loop.NextAutoDisturbance() : loop.ManualDisturbance;
     loop.InputQuantity = loop.FeedbackQuantity + loop.Disturbance;
     const int delay = loop.NormalSpeed ? loop.DelaySteps : kSlowFactor * loop.DelaySteps;
     loop.Perception = loop.InputGainFactor * loop.Delay.Push(loop.InputQuantity, delay);
@@ -32,25 +34,54 @@ void StepLoop(SingleLoop& loop, double manualDisturbance) {
         std::clamp(loop.OutputQuantity, -SingleLoop::kOutputLimit, SingleLoop::kOutputLimit);
 }
 
+void Tick(SingleLoop& loop) {
+    if (loop.Paused) return;
+    StepLoop(loop);
+    loop.TickMark = ++loop.TickCount >= SingleLoop::kTickMarkEvery;
+    if (!loop.TickMark) return;
+    loop.TickCount = 0;
+    if (loop.PauseRequested) {
+        loop.Paused = true;
+        loop.PauseRequested = false;
+    }
+}
+
+std::array<double, kSignals> SignalValues(const SingleLoop& loop) {
+    return {loop.Reference,      loop.Perception,       loop.Error,      loop.InputQuantity,
+            loop.OutputQuantity, loop.FeedbackQuantity, loop.Disturbance};
+}
+
 double SingleLoop::NextAutoDisturbance() {
     const double dt = StepLength;
     const double x = (Random() - 0.5) * 1000;
-    d1_ = d1_ + (x - d1_) / kAutoTau * dt;
-    d2_ = d2_ + (d1_ - d2_) / kAutoTau * dt;
-    d3_ = d3_ + (d2_ - d3_) * dt / kAutoTau;
-    return d3_;
+    auto& [d1, d2, d3] = AutoLags;
+    d1 = d1 + (x - d1) / kAutoTau * dt;
+    d2 = d2 + (d1 - d2) / kAutoTau * dt;
+    d3 = d3 + (d2 - d3) * dt / kAutoTau;
+    return d3;
 }
 
-void SingleLoop::Init(int delaySteps) {
+void SingleLoop::Init() {
     SingleLoop start;
-    start.DelaySteps = delaySteps;
+    start.DelaySteps = DelaySteps;
+    start.ManualDisturbance = ManualDisturbance;
     start.AutoDisturbance = AutoDisturbance;
     start.PauseRequested = PauseRequested;
     start.Random = std::move(Random);
-    start.d1_ = d1_;
-    start.d2_ = d2_;
-    start.d3_ = d3_;
+    start.AutoLags = AutoLags;
     *this = std::move(start);
+}
+
+void SingleLoop::Reset() {
+    Init();
+    SetInputGain(InputGainForPosition(kResetPositions.InputGain));
+    SetDelaySteps(DelayStepsForPosition(kResetPositions.Delay));
+    SetOutputGain(OutputGainForPosition(kResetPositions.OutputGain));
+    SetTimeConstant(TimeConstantForPosition(kResetPositions.TimeConstant));
+    SetFeedbackGain(FeedbackGainForPosition(kResetPositions.FeedbackGain));
+    SetReference(ReferenceForPosition(0));
+    SetSpeed(true);
+    PauseRequested = false;
 }
 
 void SingleLoop::SetSpeed(bool normal) {
@@ -58,17 +89,28 @@ void SingleLoop::SetSpeed(bool normal) {
     StepLength = normal ? 1.0 / kStepsPerSecond : 1.0 / (kSlowFactor * kStepsPerSecond);
 }
 
+void SingleLoop::SetAutoDisturbance(bool on) {
+    if (on) {
+        AutoDisturbance = true;
+        return;
+    }
+    const int position = TakeOverPosition();
+    AutoDisturbance = false;
+    SetManualDisturbance(DisturbanceForPosition(position));
+}
+
+int SingleLoop::TakeOverPosition() const {
+    // The automatic value is always finite, and clamped before the cast.
+    return static_cast<int>(std::clamp(10 * shell::RoundHalfEven(Disturbance),
+                                       double(kDisturbancePositions.Min),
+                                       double(kDisturbancePositions.Max)));
+}
+
 void SingleLoop::PressPause() {
     if (Paused)
         Paused = false;
     else
         PauseRequested = true;
-}
-
-void SingleLoop::TickMarkDrawn() {
-    if (!PauseRequested) return;
-    Paused = true;
-    PauseRequested = false;
 }
 
 }  // namespace morrowfen

@@ -1,7 +1,9 @@
 #pragma once
 // One negative-feedback control loop: input function with gain and delay,
 // comparator, leaky-integrator output function and feedback function, stepped
-// by the Euler method. Plain state; the window writes the values on screen.
+// by the Euler method. Plain state with its sliders' scalings, the automatic
+// disturbance, pause and speed; the window draws it and turns its controls
+// into calls of this model.
 
 #include <array>
 
@@ -14,6 +16,51 @@ namespace morrowfen {
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr int kSlowFactor = 10;
 
+// The sliders: their positions and the values they give, in the units the
+// counters show.
+struct SliderPositions {
+    int Min, Max, Start;  // Start: where the slider stands when the program starts
+};
+inline constexpr SliderPositions kReferencePositions{-150, 150, 0};
+inline constexpr SliderPositions kDisturbancePositions{-150, 150, 0};
+inline constexpr SliderPositions kInputGainPositions{1, 200, 100};
+inline constexpr SliderPositions kDelayPositions{0, 60, 8};
+inline constexpr SliderPositions kOutputGainPositions{0, 100, 100};
+inline constexpr SliderPositions kTimeConstantPositions{10, 330, 330};
+inline constexpr SliderPositions kFeedbackGainPositions{-1, 10, 4};
+
+constexpr double ReferenceForPosition(int position) {
+    return position / 10.0;
+}
+constexpr double DisturbanceForPosition(int position) {
+    return position / 10.0;
+}
+constexpr double InputGainForPosition(int position) {
+    return position / 100.0;
+}
+constexpr int DelayStepsForPosition(int position) {
+    return position;  // in Normal-speed steps
+}
+constexpr double OutputGainForPosition(int position) {
+    return position;
+}
+constexpr double TimeConstantForPosition(int position) {
+    return position / 10.0;  // seconds
+}
+constexpr double FeedbackGainForPosition(int position) {
+    return position / 4.0;
+}
+// The delay in seconds, as its counter shows it.
+constexpr double DelaySeconds(double delaySteps) {
+    return delaySteps / double(kStepsPerSecond);
+}
+
+// Where Reset puts the five parameter sliders (the delay's differs from its start).
+struct ParameterPositions {
+    int InputGain, Delay, OutputGain, TimeConstant, FeedbackGain;
+};
+inline constexpr ParameterPositions kResetPositions{100, 4, 100, 330, 4};
+
 // Ring of past input quantities; long enough for one second at Slow speed.
 class DelayLine {
   public:
@@ -22,10 +69,16 @@ class DelayLine {
     double Push(double v, int stepsBack);
     void Clear();
 
+    const std::array<double, kLength>& Entries() const { return entries_; }
+    int WriteIndex() const { return writeIndex_; }
+
   private:
     std::array<double, kLength> entries_{};
     int writeIndex_ = 0;
 };
+
+// The seven signals in the graph's list order.
+enum Signal { kReference, kPerceptual, kError, kInput, kOutput, kFeedback, kDisturbance, kSignals };
 
 struct SingleLoop {
     // Signals
@@ -36,9 +89,12 @@ struct SingleLoop {
     double OutputQuantity = 0;
     double FeedbackQuantity = 0;
     double Disturbance = 0;
+    // The disturbance slider's value: the disturbance of every step while the
+    // automatic disturbance is off.
+    double ManualDisturbance = 0;
     // Parameters
     double InputGainFactor = 1.0;
-    int DelaySteps = 8;  // in Normal-speed steps
+    int DelaySteps = DelayStepsForPosition(kDelayPositions.Start);  // in Normal-speed steps
     double OutputGainFactor = 100.0;
     double TimeConstant = 33.0;  // seconds
     double FeedbackGain = 1.0;
@@ -47,42 +103,71 @@ struct SingleLoop {
     bool AutoDisturbance = false;
     bool Paused = false;
     bool PauseRequested = false;
+    // Steps since the graph's last tick mark; TickMark is set when the latest
+    // step completed a second (kTickMarkEvery steps) and its column carries one.
+    int TickCount = 0;
+    bool TickMark = false;
+
+    DelayLine Delay;
+    // The program's one generator, never seeded: the automatic disturbance is
+    // the same on every run.
+    shell::Uniform Random;
+    // The three lags of the automatic disturbance; they live as long as the
+    // program and move only while the automatic disturbance is on.
+    std::array<double, 3> AutoLags{};
 
     static constexpr double kErrorLimit = 1000;
     static constexpr double kOutputLimit = 10000;
     static constexpr double kAutoTau = 0.8;  // seconds, each lag of the automatic disturbance
+    static constexpr int kTickMarkEvery = kStepsPerSecond;
 
     // The model's part of the start state: every value above back to its
-    // default, the delay line cleared, and DelaySteps the delay slider's
-    // position. What lives on: the automatic disturbance's lags, its
-    // generator and switch, and a pause request.
-    void Init(int delaySteps);
+    // default and the delay line cleared. What lives on: DelaySteps (the delay
+    // slider keeps its position), the disturbance slider's value, the
+    // automatic disturbance's switch, lags and generator, and a pause request.
+    void Init();
+    // The Reset button: Init, the five parameters at the values of
+    // kResetPositions, the reference 0, Normal speed and no pause pending.
+    void Reset();
 
+    void SetReference(double r) { Reference = r; }
+    // The disturbance slider: the disturbance now and at every step while the
+    // automatic disturbance is off.
+    void SetManualDisturbance(double d) { ManualDisturbance = Disturbance = d; }
+    void SetInputGain(double g) { InputGainFactor = g; }
+    void SetDelaySteps(int steps) { DelaySteps = steps; }
+    void SetOutputGain(double g) { OutputGainFactor = g; }
+    void SetTimeConstant(double seconds) { TimeConstant = seconds; }
+    void SetFeedbackGain(double g) { FeedbackGain = g; }
     // Normal (1/60 s) or Slow (1/600 s) simulated step.
     void SetSpeed(bool normal);
+
+    // On: the automatic disturbance drives the loop from the next step. Off:
+    // the disturbance slider takes over at TakeOverPosition.
+    void SetAutoDisturbance(bool on);
+    // The disturbance slider's position that takes over from the automatic
+    // disturbance: its latest value to the nearest whole unit (halves to
+    // even), within the slider's range.
+    int TakeOverPosition() const;
 
     // The Pause button: resumes a paused loop; otherwise asks for a pause that
     // begins at the graph's next tick mark (asking again changes nothing).
     void PressPause();
-    // The graph has just drawn a tick mark: a requested pause begins here.
-    void TickMarkDrawn();
-    // Drops a pause that was asked for but has not begun.
-    void CancelPauseRequest() { PauseRequested = false; }
     // While paused or waiting to pause, the button offers to resume.
     bool OffersResume() const { return Paused || PauseRequested; }
 
     double NextAutoDisturbance();
-    DelayLine Delay;
-    // The draws of the automatic disturbance, values in [0, 1); must be set
-    // before the automatic disturbance is switched on.
-    shell::UniformFn Random;
-
-  private:
-    double d1_ = 0, d2_ = 0, d3_ = 0;  // live as long as the program
 };
 
-// One step in the order of updates; `manualDisturbance` is the disturbance
-// slider's value, used unless the automatic disturbance is on.
-void StepLoop(SingleLoop& loop, double manualDisturbance);
+// One step in the order of updates.
+void StepLoop(SingleLoop& loop);
+
+// One tick of the window's paced loop: nothing while paused; otherwise one
+// step, then the count towards the graph's next tick mark, where a requested
+// pause begins.
+void Tick(SingleLoop& loop);
+
+// The signal values of the loop in the graph's list order.
+std::array<double, kSignals> SignalValues(const SingleLoop& loop);
 
 }  // namespace morrowfen

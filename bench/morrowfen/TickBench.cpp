@@ -17,8 +17,7 @@ void BM_MorrowfenTick(benchmark::State& state) {
     morrowfen::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280 + 153, 800));
     form.SetGraphsClick();
-    form.AutoDisturb.SetItemIndex(1);
-    form.AutoDisturbClick();
+    form.AutoDisturb.SetItemIndex(1);  // runs the group's handler
     form.SetReference->setValue(50);
     state.counters["picture_width"] = form.GraphSpace->Picture.width();
     const auto start = std::chrono::steady_clock::now();

@@ -51,7 +51,7 @@ TEST_F(MorrowfenFixture, FirstCallSetsUpWithoutStepThenCountersFollowTheModel) {
     EXPECT_EQ(form.InOutDelayCounter->text(), "  0.133");
     EXPECT_EQ(form.InputGainCounter->text(), "   1.00");
     EXPECT_EQ(form.FeedbackGainCounter->text(), "  1.00");
-    EXPECT_EQ(form.Loop1.OutputQuantity, 0.0);
+    EXPECT_EQ(form.Model.OutputQuantity, 0.0);
 
     form.SetReference->setValue(100);
     EXPECT_EQ(form.ReferenceCounter->text(), "  10.00");
@@ -86,9 +86,9 @@ TEST_F(MorrowfenFixture, SliderHandlersWriteTheirFormats) {
         c.slider->setValue(c.position);
         EXPECT_EQ(c.counter->text(), c.text);
     }
-    EXPECT_EQ(form.Loop1.FeedbackGain, 2.5);
-    EXPECT_EQ(form.Loop1.DelaySteps, 60);
-    EXPECT_EQ(form.Loop1.TimeConstant, 1.0);
+    EXPECT_EQ(form.Model.FeedbackGain, 2.5);
+    EXPECT_EQ(form.Model.DelaySteps, 60);
+    EXPECT_EQ(form.Model.TimeConstant, 1.0);
 }
 
 TEST_F(MorrowfenFixture, HideAndShowOnlyTheParameterSliders) {
@@ -120,7 +120,7 @@ TEST_F(MorrowfenFixture, GraphColumnAndTickMark) {
     EXPECT_EQ(GraphPixel(w - 1, mid), Rgb(shell::clBlack));  // the zero line
     EXPECT_EQ(GraphPixel(w - 1, mid - 40), Rgb(shell::clWhite));
     Steps(1);  // the 60th column carries the tick mark
-    EXPECT_EQ(form.Graph.TickCount, 0);
+    EXPECT_EQ(form.Model.TickCount, 0);
     EXPECT_EQ(GraphPixel(w - 1, mid + 4), Rgb(shell::clBlack));
     EXPECT_EQ(GraphPixel(w - 1, mid - 4), Rgb(shell::clBlack));
     EXPECT_EQ(GraphPixel(w - 1, mid + 9), Rgb(shell::clWhite));
@@ -144,20 +144,20 @@ TEST_F(MorrowfenFixture, PauseLandsOnATickMarkAndResumes) {
     form.PauseButton->click();
     EXPECT_EQ(form.PauseButton->text(), "Resume");
     Steps(49);
-    EXPECT_FALSE(form.Loop1.Paused);
+    EXPECT_FALSE(form.Model.Paused);
     Steps(1);  // step 60 draws the tick mark and pauses
-    EXPECT_TRUE(form.Loop1.Paused);
-    EXPECT_FALSE(form.Loop1.PauseRequested);
-    EXPECT_EQ(form.Graph.TickCount, 0);
-    const double output = form.Loop1.OutputQuantity;
+    EXPECT_TRUE(form.Model.Paused);
+    EXPECT_FALSE(form.Model.PauseRequested);
+    EXPECT_EQ(form.Model.TickCount, 0);
+    const double output = form.Model.OutputQuantity;
     Steps(30);
-    EXPECT_EQ(form.Loop1.OutputQuantity, output);
+    EXPECT_EQ(form.Model.OutputQuantity, output);
     form.SetReference->setValue(-50);  // sliders still work while paused
     EXPECT_EQ(form.ReferenceCounter->text(), "  -5.00");
     form.PauseButton->click();
     EXPECT_EQ(form.PauseButton->text(), "Pause");
     Steps(1);
-    EXPECT_NE(form.Loop1.OutputQuantity, output);
+    EXPECT_NE(form.Model.OutputQuantity, output);
 }
 
 TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
@@ -165,8 +165,8 @@ TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
     EXPECT_FALSE(form.SetDisturbance->isVisible());
     Steps(3);
     // The window's generator keeps its fixed start seed: the third value of every run.
-    EXPECT_EQ(form.Loop1.Disturbance, 0x1.858d848191082p-6);
-    EXPECT_EQ(form.DisturbanceCounter->text(), shell::Format("%7.2f", form.Loop1.Disturbance));
+    EXPECT_EQ(form.Model.Disturbance, 0x1.858d848191082p-6);
+    EXPECT_EQ(form.DisturbanceCounter->text(), shell::Format("%7.2f", form.Model.Disturbance));
     struct Case {
         double automatic;
         int position;
@@ -175,7 +175,7 @@ TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
     for (const Case c : {Case{7.63, 80, "   8.00"}, Case{-2.5, -20, "  -2.00"},
                          Case{412.0, 150, "  15.00"}, Case{8.2, 80, "   8.00"}}) {
         form.AutoDisturb.Items[1]->click();
-        form.Loop1.Disturbance = c.automatic;
+        form.Model.Disturbance = c.automatic;
         form.DisturbanceCounter->setText(shell::Format("%7.2f", c.automatic));
         form.AutoDisturb.Items[0]->click();
         EXPECT_TRUE(form.SetDisturbance->isVisible());
@@ -183,7 +183,7 @@ TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
         EXPECT_EQ(form.DisturbanceCounter->text(), c.counter) << c.automatic;
     }
     Steps(1);
-    EXPECT_EQ(form.Loop1.Disturbance, 8.0);
+    EXPECT_EQ(form.Model.Disturbance, 8.0);
 }
 
 TEST_F(MorrowfenFixture, ResetRestoresDefaultsAndTheControls) {
@@ -191,26 +191,26 @@ TEST_F(MorrowfenFixture, ResetRestoresDefaultsAndTheControls) {
     form.SetFeedbackGain->setValue(8);
     form.SetOutputTC->setValue(100);
     form.SetSpeed.Items[1]->click();
-    EXPECT_EQ(form.Loop1.StepLength, 1.0 / 600);
+    EXPECT_EQ(form.Model.StepLength, 1.0 / 600);
     Steps(20);
     form.PauseButton->click();
     for (int i = 0; i < 2; ++i) {
         form.ResetButton->click();
-        EXPECT_EQ(form.Loop1.DelaySteps, 4);
+        EXPECT_EQ(form.Model.DelaySteps, 4);
         EXPECT_EQ(form.InOutDelayCounter->text(), "  0.067");
     }
-    EXPECT_EQ(form.Loop1.Reference, 0.0);
+    EXPECT_EQ(form.Model.Reference, 0.0);
     EXPECT_EQ(form.ReferenceCounter->text(), "   0.00");
     EXPECT_EQ(form.SetReference->value(), 0);
-    EXPECT_EQ(form.Loop1.FeedbackGain, 1.0);
+    EXPECT_EQ(form.Model.FeedbackGain, 1.0);
     EXPECT_EQ(form.FeedbackGainCounter->text(), "  1.00");
-    EXPECT_EQ(form.Loop1.TimeConstant, 33.0);
+    EXPECT_EQ(form.Model.TimeConstant, 33.0);
     EXPECT_EQ(form.SetSpeed.ItemIndex(), 0);
-    EXPECT_EQ(form.Loop1.StepLength, 1.0 / 60);
+    EXPECT_EQ(form.Model.StepLength, 1.0 / 60);
     EXPECT_EQ(form.PauseButton->text(), "Pause");
-    EXPECT_FALSE(form.Loop1.PauseRequested);
-    EXPECT_EQ(form.Loop1.OutputQuantity, 0.0);
-    EXPECT_EQ(form.Graph.TickCount, 0);
+    EXPECT_FALSE(form.Model.PauseRequested);
+    EXPECT_EQ(form.Model.OutputQuantity, 0.0);
+    EXPECT_EQ(form.Model.TickCount, 0);
 }
 
 TEST_F(MorrowfenFixture, ResizeKeepsPanel2CentredHorizontallyAndScrollsTheWholeWidth) {
@@ -247,10 +247,10 @@ TEST(MorrowfenAbout, SimulationKeepsSteppingWhileAboutIsOpen) {
         form.SetReference->setValue(100);
         QTimer::singleShot(100, form.AboutBox, [&] {
             wasOpen = form.AboutBox->isVisible();
-            whileOpen = form.Loop1.OutputQuantity;
+            whileOpen = form.Model.OutputQuantity;
             form.AboutBox->close();
         });
-        atOpen = form.Loop1.OutputQuantity;
+        atOpen = form.Model.OutputQuantity;
         form.AboutButtonClick();  // modal: returns when closed
         QApplication::quit();
     });

@@ -1,4 +1,5 @@
-// The loop model: exact steps, delay, limits, speeds and every slider extreme.
+// The loop model: exact steps, delay, limits, speeds, ticks with their pause,
+// reset, and every slider extreme.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,10 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "LoopGraph.h"
-#include "NumberFormat.h"
+#include "Rounding.h"
 #include "SingleLoop.h"
-#include "Uniform.h"
 
 using morrowfen::SingleLoop;
 using morrowfen::StepLoop;
@@ -17,21 +16,26 @@ using morrowfen::StepLoop;
 namespace {
 SingleLoop Fresh(int delaySteps = 8) {
     SingleLoop loop;
-    loop.Init(delaySteps);
+    loop.SetDelaySteps(delaySteps);
     return loop;
+}
+// One step with the disturbance slider at `manual`.
+void StepLoop(SingleLoop& loop, double manual) {
+    loop.SetManualDisturbance(manual);
+    morrowfen::StepLoop(loop);
 }
 }  // namespace
 
 TEST(SingleLoop, RestStaysExactlyZero) {
     SingleLoop loop = Fresh();
-    for (int i = 0; i < 5000; ++i) StepLoop(loop, 0.0);
+    for (int i = 0; i < 5000; ++i) StepLoop(loop);
     for (double v : morrowfen::SignalValues(loop)) EXPECT_EQ(v, 0.0);
 }
 
 TEST(SingleLoop, FirstStepsFollowTheOrderOfUpdates) {
     SingleLoop loop = Fresh(0);
     loop.Reference = 1.0;
-    StepLoop(loop, 0.0);
+    StepLoop(loop);
     EXPECT_EQ(loop.Error, 1.0);
     const double q1 = 0 + (100 * 1.0 - 0) * (1.0 / 60) / 33;
     EXPECT_DOUBLE_EQ(loop.OutputQuantity, q1);
@@ -70,7 +74,7 @@ TEST(SingleLoop, ErrorAndOutputAreHeldAtTheirLimits) {
     loop.OutputQuantity = 10000;
     loop.FeedbackGain = 2.5;
     loop.InputGainFactor = 2.0;
-    StepLoop(loop, 0.0);
+    StepLoop(loop);
     EXPECT_EQ(loop.Error, -1000.0);
 
     SingleLoop up = Fresh(0);
@@ -79,11 +83,11 @@ TEST(SingleLoop, ErrorAndOutputAreHeldAtTheirLimits) {
     up.Reference = 15;
     up.InputGainFactor = 0.01;
     up.TimeConstant = 1;
-    StepLoop(up, 0.0);
+    StepLoop(up);
     up.Reference = 1500;  // beyond any slider: the error limit applies first
-    StepLoop(up, 0.0);
+    StepLoop(up);
     EXPECT_EQ(up.Error, 1000.0);
-    for (int i = 0; i < 2000; ++i) StepLoop(up, 0.0);
+    for (int i = 0; i < 2000; ++i) StepLoop(up);
     EXPECT_EQ(up.OutputQuantity, 10000.0);
 }
 
@@ -92,9 +96,9 @@ TEST(SingleLoop, ZeroOutputGainDecaysWithTheTimeConstant) {
     loop.OutputGainFactor = 0;
     loop.TimeConstant = 1.0;
     loop.OutputQuantity = 100;
-    StepLoop(loop, 0.0);
+    StepLoop(loop);
     EXPECT_DOUBLE_EQ(loop.OutputQuantity, 100 + (0 - 100) * (1.0 / 60) / 1.0);
-    for (int i = 0; i < 60 * 10; ++i) StepLoop(loop, 0.0);
+    for (int i = 0; i < 60 * 10; ++i) StepLoop(loop);
     // Euler's decay, (1 - dt/tau) per step for 601 steps: 0.00410. The
     // continuous 100 e^-10 = 0.00454 is 10 % away at dt/tau = 1/60.
     const double euler = 100 * std::pow(1 - 1.0 / 60, 601);
@@ -107,48 +111,129 @@ TEST(SingleLoop, NegativeFeedbackGainRunsAwayToTheOutputLimit) {
         SingleLoop loop = Fresh();
         loop.FeedbackGain = -0.25;
         loop.Reference = reference;
-        for (int i = 0; i < 60 * 600; ++i) StepLoop(loop, 0.0);
+        for (int i = 0; i < 60 * 600; ++i) StepLoop(loop);
         EXPECT_EQ(std::fabs(loop.OutputQuantity), 10000.0);
         EXPECT_EQ(loop.OutputQuantity > 0, reference > 0);
     }
 }
 
-TEST(SingleLoop, PauseBeginsOnlyAtATickMarkAndResumesAtOnce) {
+TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
     SingleLoop loop = Fresh();
-    loop.TickMarkDrawn();  // no request: a tick mark alone never pauses
-    EXPECT_FALSE(loop.Paused);
-    EXPECT_FALSE(loop.OffersResume());
+    loop.SetReference(5.0);
+    int marks = 0;
+    for (int i = 1; i <= 150; ++i) {
+        morrowfen::Tick(loop);
+        marks += loop.TickMark;
+        EXPECT_EQ(loop.TickMark, i % 60 == 0) << "tick " << i;
+    }
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(loop.TickCount, 30);
+    EXPECT_FALSE(loop.Paused);  // a mark alone never pauses
+
     loop.PressPause();
     loop.PressPause();  // asking again keeps the one request
+    EXPECT_TRUE(loop.OffersResume());
+    for (int i = 0; i < 29; ++i) morrowfen::Tick(loop);
     EXPECT_FALSE(loop.Paused);
     EXPECT_TRUE(loop.PauseRequested);
-    EXPECT_TRUE(loop.OffersResume());
-    loop.TickMarkDrawn();
+    morrowfen::Tick(loop);  // the mark: the pause begins after this step
+    EXPECT_TRUE(loop.TickMark);
     EXPECT_TRUE(loop.Paused);
     EXPECT_FALSE(loop.PauseRequested);
+    EXPECT_EQ(loop.TickCount, 0);
+
+    // Paused, a tick changes nothing; the button resumes at once.
+    const double output = loop.OutputQuantity;
+    for (int i = 0; i < 90; ++i) morrowfen::Tick(loop);
+    EXPECT_EQ(loop.OutputQuantity, output);
+    EXPECT_EQ(loop.TickCount, 0);
     EXPECT_TRUE(loop.OffersResume());
     loop.PressPause();
-    EXPECT_FALSE(loop.Paused);
-    EXPECT_FALSE(loop.PauseRequested);
     EXPECT_FALSE(loop.OffersResume());
-    loop.PressPause();
-    loop.CancelPauseRequest();
-    loop.TickMarkDrawn();
-    EXPECT_FALSE(loop.Paused);
+    morrowfen::Tick(loop);
+    EXPECT_NE(loop.OutputQuantity, output);
+    EXPECT_EQ(loop.TickCount, 1);
+}
+
+// What Reset leaves alone is what its controls still show: the disturbance
+// slider, the automatic disturbance's switch, lags and generator; and a loop
+// that was paused (or about to pause) runs again.
+TEST(SingleLoop, ResetRestoresTheDefaultsAndKeepsWhatTheControlsStillShow) {
+    struct Case {
+        bool automatic;
+        int pressAt;  // the tick before which Pause is pressed, or -1
+    };
+    // Pressed before the mark at tick 60 the loop is paused at the reset,
+    // pressed after it the pause is still pending.
+    for (const Case c : {Case{false, -1}, Case{true, 45}, Case{false, 65}}) {
+        SingleLoop loop = Fresh(60);
+        loop.SetManualDisturbance(4.5);
+        if (c.automatic) loop.SetAutoDisturbance(true);
+        loop.SetReference(-3);
+        loop.SetFeedbackGain(2.5);
+        loop.SetOutputGain(7);
+        loop.SetTimeConstant(1);
+        loop.SetInputGain(0.5);
+        loop.SetSpeed(false);
+        for (int i = 0; i < 70; ++i) {
+            if (i == c.pressAt) loop.PressPause();
+            morrowfen::Tick(loop);
+        }
+        ASSERT_EQ(loop.Paused, c.pressAt == 45);
+        ASSERT_EQ(loop.PauseRequested, c.pressAt == 65);
+
+        SingleLoop kept = loop;  // what follows the reset, run on from here
+        loop.Reset();
+        EXPECT_EQ(loop.Reference, 0.0);
+        EXPECT_EQ(loop.InputGainFactor, 1.0);
+        EXPECT_EQ(loop.DelaySteps, 4);
+        EXPECT_EQ(loop.OutputGainFactor, 100.0);
+        EXPECT_EQ(loop.TimeConstant, 33.0);
+        EXPECT_EQ(loop.FeedbackGain, 1.0);
+        EXPECT_EQ(loop.StepLength, 1.0 / 60);
+        EXPECT_FALSE(loop.Paused);
+        EXPECT_FALSE(loop.PauseRequested);
+        EXPECT_EQ(loop.TickCount, 0);
+        EXPECT_EQ(loop.OutputQuantity, 0.0);
+        EXPECT_EQ(loop.Delay.Entries(), SingleLoop{}.Delay.Entries());
+        EXPECT_EQ(loop.AutoDisturbance, c.automatic);
+        EXPECT_EQ(loop.AutoLags, kept.AutoLags);
+
+        // The first step after it takes the disturbance from where it was.
+        kept.SetSpeed(true);
+        StepLoop(loop);
+        EXPECT_EQ(loop.Disturbance, c.automatic ? kept.NextAutoDisturbance() : 4.5);
+    }
+}
+
+TEST(SingleLoop, AutoDisturbanceOffHandsOverToTheSliderAtTheNearestWholeUnit) {
+    const struct {
+        double automatic;
+        int position;
+    } cases[] = {{7.63, 80}, {8.2, 80}, {-2.5, -20}, {3.5, 40}, {412.0, 150}, {-15.5, -150}};
+    for (const auto& c : cases) {
+        SingleLoop loop = Fresh();
+        loop.SetAutoDisturbance(true);
+        loop.Disturbance = c.automatic;
+        EXPECT_EQ(loop.TakeOverPosition(), c.position) << c.automatic;
+        loop.SetAutoDisturbance(false);
+        EXPECT_FALSE(loop.AutoDisturbance);
+        EXPECT_EQ(loop.Disturbance, c.position / 10.0) << c.automatic;
+        StepLoop(loop);
+        EXPECT_EQ(loop.Disturbance, c.position / 10.0) << c.automatic;
+    }
 }
 
 TEST(SingleLoop, AutomaticDisturbanceIsTheSameOnEveryRunSmoothAndBounded) {
-    // The window's generator at its fixed start seed: these first values are
-    // what every run shows (a clock seed would change them).
-    shell::Uniform random;
+    // The generator at its fixed start seed: these first values are what
+    // every run shows (a clock seed would change them).
     SingleLoop a = Fresh();
-    a.Random = random.AsFunction();
-    a.AutoDisturbance = true;
+    a.SetAutoDisturbance(true);
     const double first[] = {0x1.75017f6bc63d1p-9, 0x1.8a292b77b3e28p-7, 0x1.858d848191082p-6,
                             0x1.553b0d604e7d2p-5, 0x1.1038a66eb8661p-4};
     double largest = 0, previous = 0;
     for (int i = 0; i < 60 * 120; ++i) {
-        StepLoop(a, 0.0);
+        StepLoop(a);
         if (i < 5) {
             EXPECT_EQ(a.Disturbance, first[i]) << "step " << i;
         }
@@ -158,10 +243,9 @@ TEST(SingleLoop, AutomaticDisturbanceIsTheSameOnEveryRunSmoothAndBounded) {
     }
     EXPECT_GT(largest, 1.0);
     EXPECT_LT(largest, 500.0);
-    // Init keeps the lags: the signal continues where it was.
-    a.Init(8);
-    a.AutoDisturbance = true;
-    StepLoop(a, 0.0);
+    // Init keeps the lags and the switch: the signal continues where it was.
+    a.Init();
+    StepLoop(a);
     EXPECT_LT(std::fabs(a.Disturbance - previous), 10.0);
 }
 
@@ -174,16 +258,14 @@ class SliderExtremes : public ::testing::TestWithParam<Extremes> {};
 
 TEST_P(SliderExtremes, StayFiniteForTenMinutes) {
     const auto [r, d, normal] = GetParam();
-    const double maxScale = morrowfen::LoopGraph::ScaleForPosition(1);
+    const double maxScale = 10.0 / 3;  // the graph's, in pixels per unit, at its largest
     for (int corner = 0; corner < 32; ++corner) {
         const double ig = corner & 1 ? 2.0 : 0.01;
         const int delay = corner & 2 ? 60 : 0;
         const double og = corner & 4 ? 100 : 0;
         const double tc = corner & 8 ? 33.0 : 1.0;
         const double fg = corner & 16 ? 2.5 : -0.25;
-        shell::Uniform random;
         SingleLoop loop = Fresh(delay);
-        loop.Random = random.AsFunction();
         loop.SetSpeed(normal);
         loop.Reference = r;
         loop.AutoDisturbance = std::isnan(d);
@@ -193,7 +275,10 @@ TEST_P(SliderExtremes, StayFiniteForTenMinutes) {
         loop.FeedbackGain = fg;
         bool sane = true;
         for (int i = 0; i < 60 * 600; ++i) {
-            StepLoop(loop, d);
+            if (loop.AutoDisturbance)
+                StepLoop(loop);
+            else
+                StepLoop(loop, d);
             // Finite, and far inside what a pixel offset may be.
             for (double v : morrowfen::SignalValues(loop))
                 sane &= std::fabs(v * maxScale) < shell::kPixelLimit;
