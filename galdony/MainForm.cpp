@@ -9,6 +9,7 @@
 
 #include "AboutBox.h"
 #include "Controls.h"
+#include "Dock.h"
 #include "InstructForm.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -18,10 +19,10 @@ namespace galdony {
 using shell::Format;
 
 void TMainForm::FirstCallSetup() {
-    AlignPanels();
+    DockPanels();
     DiagramPaint->SizePictureToBox();
-    Random.SeedFromClock();
-    Model.NewWeights(Random.AsFunction());
+    Model.Random.SeedFromClock();
+    Model.NewWeights();
     ShowWeights();
     ArrangeDiagram(DiagramBox->width(), DiagramBox->height());
     DrawDiagram();
@@ -29,22 +30,12 @@ void TMainForm::FirstCallSetup() {
 }
 
 void TMainForm::SimulationTick() {
-    StepSystems(Model);
+    Tick(Model);
     ShowValues();
 }
 
-void TMainForm::RefTrackBarChange(int k) {
-    Model.SetReference(k, RefTrackBars[k]->value());
-    shell::ShowInBox(REdits[k], Format("%5.1f", Model.Systems[k].R));
-}
-
-void TMainForm::DTrackBarChange(int k) {
-    Model.SetDisturbance(k, DTrackBars[k]->value());
-    shell::ShowInBox(DEdits[k], Format("%5.1f", Model.Systems[k].D));
-}
-
 void TMainForm::NewWeightsBtnClick() {
-    Model.NewWeights(Random.AsFunction());
+    Model.NewWeights();
     ShowWeights();
 }
 
@@ -84,17 +75,15 @@ void TMainForm::ShowValues() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
-    AlignPanels();
+    DockPanels();
 }
 
-// The control panel is docked to the left at its scaled width and the diagram
-// box fills the rest; the paint box fills the diagram box inside its frame.
-// Only the alignment follows the window: the picture and the diagram controls
+// Only the docking follows the window: the picture and the diagram controls
 // keep what the first call gave them.
-void TMainForm::AlignPanels() {
-    const int controlWidth = ControlBox->width();
-    ControlBox->setGeometry(0, 0, controlWidth, height());
-    DiagramBox->setGeometry(controlWidth, 0, std::max(0, width() - controlWidth), height());
+void TMainForm::DockPanels() {
+    shell::Dock dock(rect());
+    dock.Left(ControlBox, controlWidth_);
+    dock.Fill(DiagramBox);
     DiagramPaint->setGeometry(DiagramBox->contentsRect());
 }
 

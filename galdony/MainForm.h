@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+#include "Bindings.h"
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "Diagram.h"
@@ -33,7 +34,6 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     ThreeSystems Model;
-    shell::Uniform Random;  // seeded from the clock at the first call
 
     // Control panel.
     QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
@@ -53,9 +53,10 @@ class TMainForm : public shell::DemoWindow {
     Array1to3<QLabel*> RefLabels, RLabels, PLabels, ELabels, QiLabels, QoLabels, DLabels,
         DistLabels;
 
-    // Slider handlers: R or D of system k := Position / 100, shown in its box.
-    void RefTrackBarChange(int k);
-    void DTrackBarChange(int k);
+    // The reference and disturbance sliders: R or D of system k from the
+    // position, shown in its box.
+    shell::SliderBindings Sliders;
+
     // "Change": new weights, shown in the weight boxes; the lines stay.
     void NewWeightsBtnClick();
     void InstructionBtnClick();
@@ -84,7 +85,10 @@ class TMainForm : public shell::DemoWindow {
     void BuildControlPanel();
     void BuildDiagramControls();
     void ConnectHandlers();
-    void AlignPanels();
+    // The control panel docked on the left at its scaled width, the diagram
+    // box in the rest; the paint box fills the diagram box inside its frame.
+    void DockPanels();
+    int controlWidth_ = 0;  // the control panel's width after the scaling
 };
 
 }  // namespace galdony

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "InstructForm.h"
 #include "MainForm.h"
+#include "NumberFormat.h"
 #include "Widgets.h"
 
 namespace galdony {
@@ -48,7 +49,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, int wid
 QSlider* TrackBar(QWidget* parent, const QString& name, int width) {
     auto* bar = new QSlider(Qt::Horizontal, parent);
     bar->setObjectName(name);
-    bar->setRange(-999, 999);
+    bar->setRange(-kSliderEnd, kSliderEnd);
     bar->setSingleStep(1);
     bar->setValue(0);
     bar->setTickPosition(QSlider::NoTicks);
@@ -82,12 +83,12 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ConnectHandlers();
 
     ScaleToScreen(this, ScreenSize(QSize(1024, 768)).width(), 1024);
+    controlWidth_ = ControlBox->width();
     // The dialogs keep their own designed sizes, so they come after the scaling.
     AboutBox = new TAboutBox(
         AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);
     InstructForm = new TInstructForm(this);
     setWindowState(Qt::WindowMaximized);
-    Model.Dt = 1.0 / 60;
     StartLoop({60, WaitEvents::None, WaitEnd::AtLeast});
 }
 
@@ -161,9 +162,12 @@ void TMainForm::BuildDiagramControls() {
 }
 
 void TMainForm::ConnectHandlers() {
+    auto shown = [](double v) { return Format("%5.1f", v); };
     for (int k = 1; k <= 3; ++k) {
-        connect(RefTrackBars[k], &QSlider::valueChanged, this, [this, k] { RefTrackBarChange(k); });
-        connect(DTrackBars[k], &QSlider::valueChanged, this, [this, k] { DTrackBarChange(k); });
+        Sliders.Add({RefTrackBars[k], SliderValue,
+                     [this, k](double r) { Model.SetReference(k, r); }, REdits[k], shown});
+        Sliders.Add({DTrackBars[k], SliderValue,
+                     [this, k](double d) { Model.SetDisturbance(k, d); }, DEdits[k], shown});
     }
     connect(NewWeightsBtn, &QPushButton::clicked, this, &TMainForm::NewWeightsBtnClick);
     connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);

@@ -4,6 +4,10 @@
 
 namespace galdony {
 
+void ThreeSystems::NewWeights() {
+    NewWeights([this] { return Random.Next(); });
+}
+
 void ThreeSystems::NewWeights(const shell::UniformFn& uniform) {
     for (int k = 1; k <= 3; ++k) {
         SystemType& s = Systems[k];

@@ -3,7 +3,9 @@
 // environmental variables. Each perceives its own weighted sum of the
 // variables, integrates its error into one output and spreads that output back
 // over the variables through output weights equal to its input weights.
-// Plain state; the window writes the values on screen.
+// Plain state with the sliders' scaling and the program's generator; the
+// window writes the values on screen and turns its controls into calls of
+// this model.
 
 #include <array>
 #include <cassert>
@@ -14,6 +16,13 @@
 namespace galdony {
 
 using shell::Array1to3;
+
+// Every reference and disturbance slider runs from -kSliderEnd to kSliderEnd
+// and gives Position / 100.
+inline constexpr int kSliderEnd = 999;
+constexpr double SliderValue(int position) {
+    return position / 100.0;
+}
 
 // One control system. P is both its input quantity and its perception (the
 // input function has a gain of 1); D is the disturbance added to its input.
@@ -32,23 +41,32 @@ struct ThreeSystems {
     Array1to3<SystemType> Systems;
     Array1to3<double> EV;  // environmental variables; they never include the disturbances
     double Dt = 1.0 / 60;  // seconds per step
+    // The program's one generator, for the weights; the window seeds it from
+    // the clock before it draws the first ones.
+    shell::Uniform Random;
 
     static constexpr double OutputGain = 40;     // per second, of the integrating output
     static constexpr double OutputLimit = 2000;  // bound on |Qo|
 
     // Draws new random input weights of unit length for every system, from
-    // `uniform` (values in [0, 1)), and makes the output weights equal to them.
-    // Changes nothing but the weights.
+    // Random, and makes the output weights equal to them. Changes nothing but
+    // the weights (and the generator).
+    void NewWeights();
+    // The same from the draws of `uniform` (values in [0, 1)).
     void NewWeights(const shell::UniformFn& uniform);
 
-    // Sets R (reference) or D (disturbance) of system k from a slider position
-    // (-999..999): Position / 100.
-    void SetReference(int k, int position) { Systems[k].R = position / 100.0; }
-    void SetDisturbance(int k, int position) { Systems[k].D = position / 100.0; }
+    // R (reference) or D (disturbance) of system k.
+    void SetReference(int k, double r) { Systems[k].R = r; }
+    void SetDisturbance(int k, double d) { Systems[k].D = d; }
 };
 
 // Advances by one step of Dt: every system perceives the variables of the
 // previous step, then the variables are formed from the three new outputs.
 void StepSystems(ThreeSystems& model);
+
+// One tick of the window's paced loop: one step.
+inline void Tick(ThreeSystems& model) {
+    StepSystems(model);
+}
 
 }  // namespace galdony

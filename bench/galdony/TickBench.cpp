@@ -29,8 +29,8 @@ void RunTicks(benchmark::State& state, bool repaint) {
         for (auto _ : state) {
             // A slowly swinging disturbance keeps the values moving after the
             // outputs reach their limits.
-            form.Model.Systems[3].D = (step++ % 600) / 60.0 - 5;
-            galdony::StepSystems(form.Model);
+            form.Model.SetDisturbance(3, (step++ % 600) / 60.0 - 5);
+            galdony::Tick(form.Model);
             form.ShowValues();
             if (repaint) QApplication::processEvents();
         }

@@ -224,6 +224,9 @@ TEST_F(GaldonyWindow, InstructionsOpenWithoutBlockingTheWindow) {
 
 TEST_F(GaldonyWindow, Screenshot) {
     Idle(1);
+    // Weights from a fixed seed rather than the clock, so the picture is the same on every run.
+    w->Model.Random.Seed(1);
+    w->NewWeightsBtn->click();
     w->RefTrackBars[1]->setValue(300);
     w->RefTrackBars[2]->setValue(-450);
     w->DTrackBars[3]->setValue(600);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "ThreeSystems.h"
 
+using galdony::SliderValue;
 using galdony::ThreeSystems;
 
 namespace {
@@ -70,7 +72,7 @@ TEST(StepSystems, FromRestWithEverySliderAtZeroEverythingStaysExactlyZero) {
 
 TEST(StepSystems, ReferenceOneActsThroughTheVariablesOneStepLater) {
     ThreeSystems m = WithWeights();
-    m.SetReference(1, 100);
+    m.SetReference(1, SliderValue(100));
     ASSERT_EQ(m.Systems[1].R, 1.0);
     const auto& w1 = m.Systems[1].InWeights;
 
@@ -102,8 +104,8 @@ TEST(StepSystems, ADisturbanceReachesOnlyItsOwnPerceptionInTheSameStep) {
     } cases[] = {{1, 0, 250}, {2, 150, -999}, {3, -300, 999}};
     for (const auto& c : cases) {
         ThreeSystems m = WithWeights();
-        m.SetReference(c.k, c.reference);
-        m.SetDisturbance(c.k, c.disturbance);
+        m.SetReference(c.k, SliderValue(c.reference));
+        m.SetDisturbance(c.k, SliderValue(c.disturbance));
         StepSystems(m);
         const double d = c.disturbance / 100.0;
         EXPECT_EQ(m.Systems[c.k].P, d) << c.k;
@@ -127,8 +129,8 @@ TEST(StepSystems, ConflictingSystemsAreHeldAtExactlyTheOutputLimit) {
         m.Systems[2].InWeights[j] = m.Systems[2].OutWeights[j] = (j == 1);
         m.Systems[3].InWeights[j] = m.Systems[3].OutWeights[j] = (j == 3);
     }
-    m.SetReference(1, 500);
-    m.SetReference(2, -500);
+    m.SetReference(1, SliderValue(500));
+    m.SetReference(2, SliderValue(-500));
     int held = 0;
     for (int step = 0; step < 1200; ++step) {
         StepSystems(m);
@@ -143,38 +145,41 @@ TEST(StepSystems, ConflictingSystemsAreHeldAtExactlyTheOutputLimit) {
     }
     EXPECT_GT(held, 500);
     // Reversing the conflict brings both back inside at once.
-    m.SetReference(1, -500);
-    m.SetReference(2, 500);
+    m.SetReference(1, SliderValue(-500));
+    m.SetReference(2, SliderValue(500));
     StepSystems(m);
     EXPECT_LT(m.Systems[1].Qo, 2000.0);
     EXPECT_GT(m.Systems[2].Qo, -2000.0);
 }
 
 TEST(StepSystems, ExtremeSlidersOnRandomWeightsStayWithinTheLimit) {
-    shell::Uniform source;
-    source.SeedFromClock();
-    ThreeSystems m;
-    m.NewWeights(source.AsFunction());
-    const int positions[] = {999, -999, 999};
-    for (int k = 1; k <= 3; ++k) {
-        m.SetReference(k, positions[k - 1]);
-        m.SetDisturbance(k, -positions[k - 1]);
-    }
-    for (int step = 0; step < 6000; ++step) {
-        StepSystems(m);
+    // Weights from the program's generator at fixed seeds, so that a failure replays.
+    for (const std::uint32_t seed : {1u, 7u, 2024u, 31337u, 4000000000u}) {
+        SCOPED_TRACE(seed);
+        ThreeSystems m;
+        m.Random.Seed(seed);
+        m.NewWeights();
+        const int positions[] = {999, -999, 999};
         for (int k = 1; k <= 3; ++k) {
-            ASSERT_TRUE(std::isfinite(m.Systems[k].P));
-            ASSERT_LE(std::fabs(m.Systems[k].Qo), ThreeSystems::OutputLimit);
-            ASSERT_LE(std::fabs(m.EV[k]), 3 * ThreeSystems::OutputLimit);
+            m.SetReference(k, SliderValue(positions[k - 1]));
+            m.SetDisturbance(k, SliderValue(-positions[k - 1]));
+        }
+        for (int step = 0; step < 6000; ++step) {
+            StepSystems(m);
+            for (int k = 1; k <= 3; ++k) {
+                ASSERT_TRUE(std::isfinite(m.Systems[k].P));
+                ASSERT_LE(std::fabs(m.Systems[k].Qo), ThreeSystems::OutputLimit);
+                ASSERT_LE(std::fabs(m.EV[k]), 3 * ThreeSystems::OutputLimit);
+            }
         }
     }
 }
 
 TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
     ThreeSystems m = WithWeights();
-    m.SetReference(1, 999);
-    m.SetReference(2, -700);
-    m.SetDisturbance(3, 400);
+    m.SetReference(1, SliderValue(999));
+    m.SetReference(2, SliderValue(-700));
+    m.SetDisturbance(3, SliderValue(400));
     for (int step = 0; step < 120; ++step) StepSystems(m);
     const ThreeSystems before = m;
 
