@@ -12,7 +12,6 @@ namespace kelvane {
 
 namespace {
 
-constexpr double kMinCycleMSE = 0.001;
 constexpr int kRightMargin = 40;
 
 QFont GraphFont() {
@@ -66,11 +65,10 @@ void ErrorGraph::ClearErrorGraph() {
     DrawErrorFrame();
 }
 
-QRect ErrorGraph::PlotError(ReorgModel& m) {
+QRect ErrorGraph::PlotError(const CycleEndRecord& cycle) {
     if (Picture.isNull()) return {};
-    if (m.CycleMSE < kMinCycleMSE) m.CycleMSE = kMinCycleMSE;
     const int x = PointCount / 3;
-    const int y = Y(std::sqrt(m.CycleMSE));
+    const int y = Y(std::sqrt(cycle.GraphMSE));
     QRect changed(x - 2, y - 2, 5, 5);
     {
         QPainter p(&Picture);
@@ -83,13 +81,11 @@ QRect ErrorGraph::PlotError(ReorgModel& m) {
         ClearErrorGraph();
         changed = QRect(QPoint(0, 0), Size());
     }
-    if (m.ReorgTick) {
+    if (cycle.ReorgTick) {
         QPainter p(&Picture);
         p.setPen(shell::Q(shell::clRed));
         p.drawLine(x, y, x, y - 10);
         changed |= QRect(x - 1, y - 11, 3, 13);
-        ++m.Reorganizations;
-        m.ReorgTick = false;
     }
     return changed;
 }

@@ -23,10 +23,9 @@ class ErrorGraph {
     void DrawErrorFrame();
     // Starts again from the left edge.
     void ClearErrorGraph();
-    // One point for the finished cycle (raising CycleMSE to 0.001 first) and,
-    // when a decision reorganized, its red tick, counted in Reorganizations.
+    // The point a cycle end recorded and, when it carries one, its red tick.
     // Returns the part of the picture it changed.
-    QRect PlotError(ReorgModel& m);
+    QRect PlotError(const CycleEndRecord& cycle);
 
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
 };

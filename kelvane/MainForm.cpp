@@ -22,43 +22,38 @@ namespace kelvane {
 using shell::Format;
 
 void TMainForm::FirstCallSetup() {
-    AlignPanels();
+    DockPanels();
     ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
     ThreeDPaintBox->Picture = ThreeD.Picture.copy();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Errors.SetSize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
-    Random.SeedFromClock();
     WeightRadio.SetItemIndex(0);
     Weights.ShowInputWeights = true;
     Weights.WriteWeightsTitles();
-    NewInputWeights();
+    StartLearning(Model, [this] { ShowNewInputWeights(); });
+    ThreeD.View.EyeDistance = 1000;
     Errors.DrawErrorFrame();
     // Until the first cycle end (or a repaint) the boxes show what they had.
     weightsDirty_ = QRect(QPoint(0, 0), WeightsPaintBox->size());
     errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
-    Model.Iterations = 0;
-    Model.Reorganizations = 0;
-    Model.CycleMSE = 1000000;
     ShowThreeD();
     ThreeD.Clear();
     ThreeD.DrawCube();
 }
 
+TickInputs TMainForm::Inputs() const {
+    return {static_cast<RefPattern>(PatternRadio.ItemIndex()),
+            {SetRefX->value(), SetRefY->value(), SetRefZ->value()}};
+}
+
 void TMainForm::SimulationTick() {
-    if (Model.Paused) return;
-    const MouseRefPositions mouse{SetRefX->value(), SetRefY->value(), SetRefZ->value()};
-    const bool cycleEnd =
-        AdvanceReferences(Model, static_cast<RefPattern>(PatternRadio.ItemIndex()), mouse);
-    if (cycleEnd) {
-        EndOfCycleDisplay();
-        ++Model.Iterations;
-    }
+    const bool cycleEnd = Tick(Model, Inputs());
+    if (cycleEnd) EndOfCycleDisplay();
     // At the fast speed the 3-D picture reaches the screen only at cycle ends.
-    if (!Model.FastSpeed) {
+    if (!FastSpeed) {
         if (cycleEnd) ThreeD.DrawCube();
         ShowThreeD();
     }
-    StepReorgModel(Model, uniform_);
     ThreeD.PlotDots(Model);
 }
 
@@ -73,10 +68,11 @@ void TMainForm::EndOfCycleDisplay() {
     ThreeD.Clear();
     ThreeDPaintBox->update(before | shownDrawn_);
     // Only what changed since the last cycle end is copied to the screen.
-    weightsDirty_ |= Weights.WriteWeightsTable(Model);
+    const CycleEndRecord& cycle = Model.LastCycleEnd;
+    weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
     WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
-    ShowCounters();
-    errorsDirty_ |= Errors.PlotError(Model);
+    ShowCounters(cycle);
+    errorsDirty_ |= Errors.PlotError(cycle);
     ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
 }
 
@@ -92,19 +88,20 @@ void TMainForm::ShowThreeD() {
     ThreeDPaintBox->update();
 }
 
-void TMainForm::ShowCounters() {
-    RmsEdit->setText(Format("%8.2f", std::sqrt(Model.CycleMSE)));
-    IterationsEdit->setText(Format("%8d", Model.Iterations));
-    ReorgCountEdit->setText(Format("%8d", Model.Reorganizations));
+void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
+    RmsEdit->setText(Format("%8.2f", std::sqrt(cycle.CycleMSE)));
+    IterationsEdit->setText(Format("%8d", cycle.Iterations));
+    ReorgCountEdit->setText(Format("%8d", cycle.Reorganizations));
 }
 
 void TMainForm::NewInputWeights() {
-    kelvane::NewInputWeights(Model, uniform_, [this] {
-        Random.SeedFromClock();
-        ThreeD.DrawCube();
-        weightsDirty_ |= Weights.WriteWeightsTable(Model);
-    });
+    kelvane::NewInputWeights(Model, [this] { ShowNewInputWeights(); });
     ThreeD.View.EyeDistance = 1000;
+}
+
+void TMainForm::ShowNewInputWeights() {
+    ThreeD.DrawCube();
+    weightsDirty_ |= Weights.WriteWeightsTable(RecordWeights(Model));
 }
 
 QString TMainForm::DetRangeText(double detLow) {
@@ -125,16 +122,16 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::PauseBtnClick() {
-    Model.Paused = !Model.Paused;
-    PauseBtn->setText(Model.Paused ? "Continue" : "Pause");
+    Paused = !Paused;
+    PauseBtn->setText(Paused ? "Continue" : "Pause");
 }
 
 void TMainForm::SpeedRadioClick(int index) {
     if (index == 0) {
-        Model.FastSpeed = true;
+        FastSpeed = true;
         Loop().SetStepsPerSecond(kFastRate);
     } else {
-        Model.FastSpeed = false;
+        FastSpeed = false;
         EndCycleForSlow(Model);
         Loop().SetStepsPerSecond(kSlowRate);
     }
@@ -150,31 +147,11 @@ void TMainForm::WeightRadioClick(int index) {
     WeightsPaintBox->update();
 }
 
-void TMainForm::RotateXChange(int position) {
-    ThreeD.View.SetRotateX(position);
-}
-void TMainForm::RotateYChange(int position) {
-    ThreeD.View.SetRotateY(position);
-}
-void TMainForm::RotateZChange(int position) {
-    ThreeD.View.SetRotateZ(position);
-}
-void TMainForm::ChangeSizeChange(int position) {
-    ThreeD.View.SizeOffset = position;
-}
-
+// The size is not reset.
 void TMainForm::ResetView() {
-    RotateX->setValue(20);
-    RotateY->setValue(20);
-    RotateZ->setValue(0);
-    ThreeD.View.SetRotateX(RotateX->value());
-    ThreeD.View.SetRotateY(RotateY->value());
-    ThreeD.View.SetRotateZ(RotateZ->value());
-}
-
-void TMainForm::DetTrackBarChange(int position) {
-    Model.DetLow = position / 10.0;
-    DetRangeLabel->setText(DetRangeText(Model.DetLow));
+    Sliders.MoveTo(RotateX, 20);
+    Sliders.MoveTo(RotateY, 20);
+    Sliders.MoveTo(RotateZ, 0);
 }
 
 void TMainForm::WeightsBtnClick() {
@@ -185,7 +162,7 @@ void TMainForm::WeightsBtnClick() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
-    AlignPanels();
+    DockPanels();
 }
 
 }  // namespace kelvane

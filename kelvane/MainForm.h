@@ -5,12 +5,12 @@
 
 #include <QRect>
 
+#include "Bindings.h"
 #include "Controls.h"
 #include "DemoWindow.h"
 #include "ErrorGraph.h"
-#include "Reorg.h"
+#include "Learning.h"
 #include "ThreeDView.h"
-#include "Uniform.h"
 #include "WeightsTable.h"
 
 class QGroupBox;
@@ -38,7 +38,10 @@ class TMainForm : public shell::DemoWindow {
     static constexpr double kFastRate = 60000;
 
     ReorgModel Model;
-    shell::Uniform Random;
+    // The pacing, the window's own: "Pause" stops the ticks, not the wait,
+    // and "Fast" shows the 3-D picture only at cycle ends.
+    bool Paused = false;
+    bool FastSpeed = false;
     ThreeDView ThreeD;
     WeightsTable Weights;
     ErrorGraph Errors;
@@ -70,6 +73,8 @@ class TMainForm : public shell::DemoWindow {
     QLineEdit *RmsEdit, *IterationsEdit, *ReorgCountEdit;
     shell::TAboutBox* AboutBox;
     shell::TInstructForm* InstructForm;
+    // The view's rotations and size, and the determinant range.
+    shell::SliderBindings Sliders;
 
     // Handlers.
     void InstructionBtnClick();
@@ -79,28 +84,25 @@ class TMainForm : public shell::DemoWindow {
     void SpeedRadioClick(int index);
     void ReorgRadioClick(int index);
     void WeightRadioClick(int index);
-    void RotateXChange(int position);
-    void RotateYChange(int position);
-    void RotateZChange(int position);
-    void ChangeSizeChange(int position);
     void ResetView();
-    void DetTrackBarChange(int position);
     void WeightsBtnClick();
 
+    // What the controls give the next tick.
+    TickInputs Inputs() const;
     // Draws input weights in the determinant range and starts learning again.
     void NewInputWeights();
-    // The end of a cycle on screen: cube, 3-D picture shown and cleared,
-    // weights table, counters, one point of the error graph.
+    // The end of a cycle on screen (Model.LastCycleEnd): cube, 3-D picture
+    // shown and cleared, weights table, counters, one point of the error graph.
     void EndOfCycleDisplay();
-    // The three value boxes, as they were before this cycle end.
-    void ShowCounters();
+    // The three value boxes: the counts as they were before this cycle end.
+    void ShowCounters(const CycleEndRecord& cycle);
     // "Determinant = 0.40 to 0.49" for a lower bound.
     static QString DetRangeText(double detLow);
 
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
-    bool IsPaused() const override { return Model.Paused; }
+    bool IsPaused() const override { return Paused; }
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -110,10 +112,11 @@ class TMainForm : public shell::DemoWindow {
     void ConnectHandlers();
     // Docks the panels as designed: control panel left, bottom panel below,
     // the 3-D display filling the rest, each paint box filling its place.
-    void AlignPanels();
+    void DockPanels();
     // Copies the 3-D picture to its paint box.
     void ShowThreeD();
-    shell::UniformFn uniform_;
+    // New input weights drawn: the cube and the table with them.
+    void ShowNewInputWeights();
     // Parts of the weights and error pictures changed since they were last shown.
     QRect weightsDirty_, errorsDirty_;
     // Where the shown 3-D picture differs from plain grey.

@@ -1,7 +1,6 @@
 // Construction of Kelvane's window: every control at its designed place in
 // the 1036 x 741 form, before the window is scaled to the screen. The panels
-// are docked from the client size afterwards (AlignPanels).
-#include <QButtonGroup>
+// are docked from the client size afterwards (DockPanels).
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "AboutBox.h"
+#include "Dock.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -35,6 +38,11 @@ QLabel* ColouredLabel(QWidget* parent, const QString& text, const QRect& geometr
     QLabel* label = MakeLabel(parent, text, geometry, PixelFont("Arial", 13, true));
     SetTextColour(label, colour);
     return label;
+}
+
+// A paint box keeps a picture of at least one pixel.
+QRect AtLeastOnePixel(const QRect& r) {
+    return QRect(r.x(), r.y(), std::max(1, r.width()), std::max(1, r.height()));
 }
 
 // Lays a radio group's two items side by side in two columns.
@@ -69,12 +77,12 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
         new TAboutBox(AboutInfo{"Kelvane Demonstration", "Kelvane", "1.00", "7/13/2008"}, this);
     setWindowState(Qt::WindowMaximized);
 
-    uniform_ = Random.AsFunction();
-    InitReorgModel(Model, uniform_);
+    InitReorgModel(Model);
     Errors.PointCount = 0;
     ThreeD.View.SizeOffset = 0;
     ResetView();
-    Model.DetLow = DetTrackBar->value() / 10.0;
+    // The range's label keeps its designed caption until the slider moves.
+    Model.DetLow = DetLowFromPosition(DetTrackBar->value());
     // Nothing happens in the wait: the event loop handles events between ticks.
     StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast});
 }
@@ -186,49 +194,52 @@ void TMainForm::ConnectHandlers() {
     connect(PauseBtn, &QPushButton::clicked, this, &TMainForm::PauseBtnClick);
     connect(ResetViewBtn, &QPushButton::clicked, this, &TMainForm::ResetView);
     connect(WeightsBtn, &QPushButton::clicked, this, &TMainForm::WeightsBtnClick);
-    // Radio groups act when their choice changes.
-    auto onChoice = [this](const RadioGroup& group, void (TMainForm::*handler)(int)) {
-        connect(group.Buttons, &QButtonGroup::idToggled, this, [this, handler](int id, bool on) {
-            if (on) (this->*handler)(id);
-        });
+    SpeedRadio.OnChoice(this, [this](int index) { SpeedRadioClick(index); });
+    ReorgRadio.OnChoice(this, [this](int index) { ReorgRadioClick(index); });
+    WeightRadio.OnChoice(this, [this](int index) { WeightRadioClick(index); });
+    // None of these sliders has a value box.
+    const auto bind = [this](QSlider* track, std::function<double(int)> scale,
+                             std::function<void(double)> set) {
+        Sliders.Add({track, std::move(scale), std::move(set), nullptr, nullptr});
     };
-    onChoice(SpeedRadio, &TMainForm::SpeedRadioClick);
-    onChoice(ReorgRadio, &TMainForm::ReorgRadioClick);
-    onChoice(WeightRadio, &TMainForm::WeightRadioClick);
-    connect(RotateX, &QSlider::valueChanged, this, &TMainForm::RotateXChange);
-    connect(RotateY, &QSlider::valueChanged, this, &TMainForm::RotateYChange);
-    connect(RotateZ, &QSlider::valueChanged, this, &TMainForm::RotateZChange);
-    connect(ChangeSize, &QSlider::valueChanged, this, &TMainForm::ChangeSizeChange);
-    connect(DetTrackBar, &QSlider::valueChanged, this, &TMainForm::DetTrackBarChange);
+    // The view follows its sliders at once; nothing is drawn until the next dot.
+    const auto position = [](int p) { return double(p); };
+    bind(RotateX, position, [this](double degrees) { ThreeD.View.SetRotateX(degrees); });
+    bind(RotateY, position, [this](double degrees) { ThreeD.View.SetRotateY(degrees); });
+    bind(RotateZ, position, [this](double degrees) { ThreeD.View.SetRotateZ(degrees); });
+    bind(ChangeSize, position, [this](double offset) { ThreeD.View.SizeOffset = offset; });
+    // A new range waits for "Get New Weights"; only its label changes now.
+    bind(DetTrackBar, DetLowFromPosition, [this](double detLow) {
+        Model.DetLow = detLow;
+        DetRangeLabel->setText(DetRangeText(detLow));
+    });
 }
 
 // Control panel on the left and the bottom panel below the display, at their
 // scaled designed sizes; the 3-D display and both graphs take what is left.
-void TMainForm::AlignPanels() {
-    const int W = width(), H = height();
-    ControlBox->setGeometry(0, 0, controlWidth_, H);
-    const int rest = std::max(0, W - controlWidth_);
-    const int displayHeight = std::max(0, H - bottomHeight_);
-    DisplayBox->setGeometry(controlWidth_, 0, rest, displayHeight);
-    BottomPanel->setGeometry(controlWidth_, displayHeight, rest, bottomHeight_);
+// Inside the display and the reorganization box the panels keep the designed
+// margins of the view strip.
+void TMainForm::DockPanels() {
+    Dock window(size());
+    window.Left(ControlBox, controlWidth_);
+    window.Bottom(BottomPanel, bottomHeight_);
+    window.Fill(DisplayBox);
 
-    const QRect strip = ViewPanel->geometry();
-    ViewPanel->setGeometry(strip.x(), strip.y(), viewWidth_,
-                           std::max(0, displayHeight - strip.y() - 6));
-    const int patternX = std::max(0, rest - strip.x() - patternWidth_);
-    PatternPanel->setGeometry(patternX, strip.y(), patternWidth_, ViewPanel->height());
-    const int boxX = strip.x() + viewWidth_;
-    ThreeDPaintBox->setGeometry(boxX, strip.y(), std::max(1, patternX - boxX),
-                                std::max(1, ViewPanel->height()));
+    const QPoint margin = ViewPanel->pos();
+    Dock display(QRect(margin.x(), margin.y(), DisplayBox->width() - 2 * margin.x(),
+                       DisplayBox->height() - margin.y() - 6));
+    display.Left(ViewPanel, viewWidth_);
+    display.Right(PatternPanel, patternWidth_);
+    ThreeDPaintBox->setGeometry(AtLeastOnePixel(display.Rest()));
 
-    const int reorgWidth = std::max(0, rest - weightsWidth_);
-    ReorgBox->setGeometry(weightsWidth_, 0, reorgWidth, bottomHeight_);
-    const QRect counters = CounterPanel->geometry();
-    const int counterX = std::max(0, reorgWidth - strip.x() - counterWidth_);
-    CounterPanel->setGeometry(counterX, counters.y(), counterWidth_, counters.height());
+    Dock bottom(BottomPanel->size());
+    bottom.Left(weightsWidth_);
+    bottom.Fill(ReorgBox);
     const QRect graph = ReorgPaintBox->geometry();
-    ReorgPaintBox->setGeometry(graph.x(), graph.y(), std::max(1, counterX - graph.x()),
-                               graph.height());
+    Dock reorg(
+        QRect(graph.x(), graph.y(), ReorgBox->width() - graph.x() - margin.x(), graph.height()));
+    reorg.Right(CounterPanel, counterWidth_);
+    ReorgPaintBox->setGeometry(AtLeastOnePixel(reorg.Rest()));
 }
 
 }  // namespace kelvane

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace kelvane {
 
 namespace {
 
-void SetAngle(int degrees, double& c, double& s) {
+void SetAngle(double degrees, double& c, double& s) {
     const double angle = degrees * std::numbers::pi / 180;
     c = std::cos(angle);
     s = std::sin(angle);
@@ -17,13 +17,13 @@ void SetAngle(int degrees, double& c, double& s) {
 
 }  // namespace
 
-void View3D::SetRotateX(int degrees) {
+void View3D::SetRotateX(double degrees) {
     SetAngle(degrees, cx, sx);
 }
-void View3D::SetRotateY(int degrees) {
+void View3D::SetRotateY(double degrees) {
     SetAngle(degrees, cy, sy);
 }
-void View3D::SetRotateZ(int degrees) {
+void View3D::SetRotateZ(double degrees) {
     SetAngle(degrees, cz, sz);
 }
 

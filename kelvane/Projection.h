@@ -11,10 +11,10 @@ struct View3D {
     double SizeOffset = 0;      // added to the depth; larger values draw smaller
     int CX = 0, CY = 0;         // centre of the picture
 
-    // Sets one rotation from a track bar position in degrees.
-    void SetRotateX(int degrees);
-    void SetRotateY(int degrees);
-    void SetRotateZ(int degrees);
+    // Sets one rotation from an angle in degrees (a track bar position).
+    void SetRotateX(double degrees);
+    void SetRotateY(double degrees);
+    void SetRotateZ(double degrees);
 };
 
 struct ProjectedPoint {

@@ -25,12 +25,11 @@ void AdvancePhase(ReorgModel& m, double periods) {
 
 }  // namespace
 
-void InitReorgModel(ReorgModel& m, const shell::UniformFn& uniform) {
+void InitReorgModel(ReorgModel& m) {
+    const shell::UniformFn uniform = m.Random.AsFunction();
     m.ReorgTick = false;
     m.GlobalMode = false;
-    m.FastSpeed = false;
     m.CycleEnd = false;
-    m.Paused = false;
     for (int k = 1; k <= 3; ++k) DrawReorgWeights(m, k, uniform);
     for (int k = 1; k <= 3; ++k) {
         ReorgSystemType& s = m.Systems[k];
@@ -88,7 +87,7 @@ bool AdvanceReferences(ReorgModel& m, RefPattern pattern, const MouseRefPosition
     return m.CycleEnd;
 }
 
-void StepReorgModel(ReorgModel& m, const shell::UniformFn& uniform) {
+void StepSystems(ReorgModel& m) {
     const double s = m.CycleMSE > m.DriftCap ? m.DriftCap : m.CycleMSE;
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 3; ++j)
@@ -117,7 +116,10 @@ void StepReorgModel(ReorgModel& m, const shell::UniformFn& uniform) {
     m.SumSq = m.SumSq + e1 * e1 + e2 * e2 + e3 * e3;
     for (int k = 1; k <= 3; ++k)
         m.SystemSumSq[k] = m.SystemSumSq[k] + m.Systems[k].E * m.Systems[k].E;
+}
 
+void StepReorgModel(ReorgModel& m, const shell::UniformFn& uniform) {
+    StepSystems(m);
     if (m.ReorgRequested) Reorganize(m, uniform);
 }
 
@@ -175,12 +177,13 @@ bool DeterminantInRange(double DetLow, double d) {
     return DetLow <= d && d < DetLow + kDetRangeWidth;
 }
 
-void NewInputWeights(ReorgModel& m, const shell::UniformFn& uniform,
-                     const std::function<void()>& afterDraw) {
+void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw) {
+    const shell::UniformFn uniform = m.Random.AsFunction();
     m.Iterations = 0;
     do {
         NewUnitWeights(m, uniform);
     } while (!DeterminantInRange(m.DetLow, Determinant(m)));
+    if (m.Reseed) m.Reseed(m.Random);
     if (afterDraw) afterDraw();
     m.Phase = 0;
     m.Iterations = 0;

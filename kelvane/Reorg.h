@@ -3,10 +3,9 @@
 // Each perceives a fixed weighted sum of three environmental variables and
 // acts on all three through output weights that drift in a random direction
 // at a speed set by the last cycle's error; a system whose error did not fall
-// over a cycle picks a new direction. Plain state and free functions, no Qt.
+// over a cycle picks a new direction. Plain state and free functions, no Qt;
+// the whole tick is in Learning.h.
 
-#include <array>
-#include <cassert>
 #include <functional>
 
 #include "Array1to3.h"
@@ -36,6 +35,25 @@ struct MouseRefPositions {
     int X = 0, Y = 0, Z = 0;
 };
 
+// The numbers of the weights table at one moment, [system][variable].
+struct WeightsRecord {
+    Array1to3<Array1to3<double>> In, Reorg, Out;
+    double Determinant = 0;  // of the input weights
+    int Iterations = 0;      // the table shows the determinant when this is a multiple of 20
+};
+
+// What a cycle end shows, as it stood when the cycle ended: the displays run
+// after the tick's step, which has moved the output weights on by then (and,
+// at a decision, drawn new reorganization weights).
+struct CycleEndRecord {
+    double CycleMSE = 0;      // the RMS box shows its root, from before the floor
+    double GraphMSE = 0;      // raised to the floor: the error graph plots its root
+    bool ReorgTick = false;   // the graph's point carries a red tick
+    int Iterations = 0;       // cycles finished before this one
+    int Reorganizations = 0;  // red ticks before this one's
+    WeightsRecord Weights;
+};
+
 struct ReorgModel {
     Array1to3<ReorgSystemType> Systems;
     Array1to3<Array1to3<double>> ReorgWeights;  // [system][variable], each in [-1, 1)
@@ -51,21 +69,33 @@ struct ReorgModel {
     double DriftRate = 0.000002;
     double DriftCap = 20;  // largest CycleMSE used as drift speed
     bool GlobalMode = false;
-    bool FastSpeed = false;
-    bool Paused = false;
-    bool ReorgTick = false;   // a decision reorganized; the graph owes a red tick
+    bool ReorgTick = false;   // a decision reorganized; the next cycle end counts a red tick
     int Iterations = 0;       // finished cycles since the last draw of input weights
-    int Reorganizations = 0;  // red ticks drawn since then
+    int Reorganizations = 0;  // red ticks counted since then
     double DetLow = 0.4;      // lower end of the accepted determinant range
+    CycleEndRecord LastCycleEnd;
+    // The program's one generator. Creation draws from it before it is ever
+    // seeded; Reseed seeds it on the first call and after every draw of input
+    // weights, from the clock unless a test or a replay gives fixed seeds.
+    shell::Uniform Random;
+    std::function<void(shell::Uniform&)> Reseed = [](shell::Uniform& u) { u.SeedFromClock(); };
 };
 
 constexpr double kRefAmplitude = 125;
 constexpr double kOutputLimit = 1000;
 constexpr double kDetRangeWidth = 0.09;
+constexpr double kStartCycleMSE = 1000000;
+constexpr double kCycleMSEFloor = 0.001;
+
+// The determinant slider (1..9) gives the lower end of the range.
+constexpr double DetLowFromPosition(int position) {
+    return position / 10.0;
+}
 
 // Clears the flags, draws the reorganization weights, sets each system's
-// constants and draws unit input weights with zero output weights.
-void InitReorgModel(ReorgModel& m, const shell::UniformFn& uniform);
+// constants and draws unit input weights with zero output weights, all from
+// Random.
+void InitReorgModel(ReorgModel& m);
 
 // Pattern functions: set the three references, advance Phase by 2*pi*Dt and
 // set CycleEnd from the advanced phase.
@@ -78,7 +108,9 @@ void MouseRefs(ReorgModel& m, const MouseRefPositions& mouse);
 bool AdvanceReferences(ReorgModel& m, RefPattern pattern, const MouseRefPositions& mouse);
 
 // One step of the three systems: drift of the output weights, outputs,
-// environmental variables, error sums and, when requested, Reorganize.
+// environmental variables and error sums.
+void StepSystems(ReorgModel& m);
+// StepSystems and, when requested, Reorganize drawing from `uniform`.
 void StepReorgModel(ReorgModel& m, const shell::UniformFn& uniform);
 
 // The decision at the end of a cycle (Local: per system; Global: together).
@@ -93,11 +125,11 @@ double Determinant(const ReorgModel& m);
 // True when `d` lies in [DetLow, DetLow + 0.09).
 bool DeterminantInRange(double DetLow, double d);
 
-// Draws input weights until their determinant is in range, then runs
-// `afterDraw` (reseed, cube, weights table), then starts the run again:
-// Phase 0, both counters 0, output weights 0.
-void NewInputWeights(ReorgModel& m, const shell::UniformFn& uniform,
-                     const std::function<void()>& afterDraw);
+// Draws input weights from Random until their determinant is in range,
+// reseeds Random, runs `afterDraw` (where the window shows the cube and the
+// new table), then starts the run again: Phase 0, both counters 0, output
+// weights 0.
+void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw = nullptr);
 
 void ClearOutWeights(ReorgModel& m);
 

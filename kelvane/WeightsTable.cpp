@@ -55,7 +55,7 @@ void WeightsTable::WriteWeightsTitles() {
     }
 }
 
-QRect WeightsTable::WriteWeightsTable(const ReorgModel& m) {
+QRect WeightsTable::WriteWeightsTable(const WeightsRecord& w) {
     if (Picture.isNull()) return {};
     QPainter p;
     Begin(p, Picture);
@@ -65,17 +65,15 @@ QRect WeightsTable::WriteWeightsTable(const ReorgModel& m) {
         shell::TextOut(p, x, y, text, &kBackground);
         changed |= QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
     };
-    if (m.Iterations % 20 == 0) {
+    if (w.Iterations % 20 == 0) {
         WX = Picture.deviceIndependentSize().toSize().width() / 2;
-        write(40, 0, "Determinant = " + shell::Format("%.2f", Determinant(m)));
+        write(40, 0, "Determinant = " + shell::Format("%.2f", w.Determinant));
     }
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const double upper =
-                ShowInputWeights ? m.Systems[i + 1].InWeights[j + 1] : m.ReorgWeights[i + 1][j + 1];
-            const QString cells[2] = {
-                shell::Format("%8.3f     ", upper),
-                shell::Format("%8.3f   ", m.Systems[i + 1].OutWeights[j + 1])};
+            const double upper = ShowInputWeights ? w.In[i + 1][j + 1] : w.Reorg[i + 1][j + 1];
+            const QString cells[2] = {shell::Format("%8.3f     ", upper),
+                                      shell::Format("%8.3f   ", w.Out[i + 1][j + 1])};
             for (int block = 0; block < 2; ++block) {
                 QString& last = cells_[static_cast<std::size_t>(block * 9 + i * 3 + j)];
                 if (cells[block] == last) continue;

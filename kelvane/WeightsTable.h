@@ -24,7 +24,7 @@ class WeightsTable {
     void WriteWeightsTitles();
     // The determinant line (when Iterations is a multiple of 20) and the two
     // blocks of numbers. Returns the part of the picture it changed.
-    QRect WriteWeightsTable(const ReorgModel& m);
+    QRect WriteWeightsTable(const WeightsRecord& w);
 
     static QFont TableFont();
     static QString UpperTitle(bool showInputWeights);

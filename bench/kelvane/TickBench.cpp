@@ -1,6 +1,6 @@
 // One Kelvane tick at the fast speed (pattern, step and three dots written
 // into the picture; a cycle end every 599th), as a fraction of 1/60,000 s;
-// the end-of-cycle display alone; and one model step.
+// the end-of-cycle display alone; one model step; and the model's whole tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,16 +8,16 @@
 #include <chrono>
 
 #include "BenchSupport.h"
+#include "Learning.h"
 #include "MainForm.h"
-#include "Reorg.h"
 
 namespace {
 
 void BM_StepReorgModel(benchmark::State& state) {
-    shell::Uniform random(1);
-    const shell::UniformFn uniform = random.AsFunction();
     kelvane::ReorgModel m;
-    kelvane::InitReorgModel(m, uniform);
+    m.Random.Seed(1);
+    kelvane::InitReorgModel(m);
+    const shell::UniformFn uniform = m.Random.AsFunction();
     for (auto _ : state) {
         kelvane::AdvanceReferences(m, kelvane::RefPattern::Lissajous, {});
         kelvane::StepReorgModel(m, uniform);
@@ -25,6 +25,20 @@ void BM_StepReorgModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepReorgModel)->Unit(benchmark::kNanosecond);
+
+// The model's tick as a headless run calls it, cycle ends included.
+void BM_ModelTick(benchmark::State& state) {
+    kelvane::ReorgModel m;
+    m.Random.Seed(1);
+    m.Reseed = [](shell::Uniform& u) { u.Seed(2); };
+    kelvane::InitReorgModel(m);
+    kelvane::StartLearning(m);
+    for (auto _ : state) {
+        kelvane::Tick(m, {});
+        benchmark::DoNotOptimize(m.EV[1]);
+    }
+}
+BENCHMARK(BM_ModelTick)->Unit(benchmark::kNanosecond);
 
 // The window maximised on a 1280 x 800 screen, at the fast speed.
 void BM_KelvaneFastTick(benchmark::State& state) {
@@ -51,8 +65,8 @@ void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
     for (auto _ : state) {
         // A learning step between displays, so the numbers change.
         for (int i = 0; i < 5; ++i) form.Loop().SimulationTick();
+        kelvane::EndCycle(form.Model);
         form.EndOfCycleDisplay();
-        ++form.Model.Iterations;
         if (repaint) QApplication::processEvents();
     }
 }

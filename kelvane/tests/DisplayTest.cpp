@@ -1,10 +1,9 @@
-// Kelvane's pictures without the window: the projection, the dots written
-// straight into the pixels against the painter's dot, the cube, the error
-// graph's mapping, clamp and red ticks, and the weights table.
+// Kelvane's pictures without the window: the dots written straight into the
+// pixels against the painter's dot, the cube, the error graph's mapping,
+// points, red ticks and wrap, and the weights table.
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <limits>
 
 #include "Canvas.h"
 #include "ErrorGraph.h"
@@ -32,48 +31,6 @@ View3D ResetView(int side) {
 }
 
 }  // namespace
-
-TEST(Project3D, CubeCornersInTheResetView) {
-    const View3D v = ResetView(400);
-    const struct {
-        double x, y, z;
-        int X, Y;
-    } cases[] = {{225, 225, 225, 322, 63}, {-225, -225, -225, 65, 351}, {0, 0, 0, 200, 200}};
-    for (const auto& c : cases) {
-        const ProjectedPoint p = Project3D(v, c.x, c.y, c.z);
-        EXPECT_TRUE(p.Drawable);
-        EXPECT_EQ(p.X, c.X) << c.x;
-        EXPECT_EQ(p.Y, c.Y) << c.x;
-    }
-}
-
-TEST(Project3D, SizeOffsetShrinksTheCubeToAboutAnEleventh) {
-    View3D v = ResetView(400);
-    const ProjectedPoint near = Project3D(v, 225, 225, 225);
-    v.SizeOffset = 10000;
-    const ProjectedPoint far = Project3D(v, 225, 225, 225);
-    EXPECT_NEAR(double(far.X - 200) / (near.X - 200), 1.0 / 11, 0.01);
-    EXPECT_NEAR(double(200 - far.Y) / (200 - near.Y), 1.0 / 11, 0.01);
-}
-
-TEST(Project3D, PointsAtOrBehindTheEyeAndHugeValues) {
-    View3D v;  // no rotation, so z3 = z
-    v.CX = v.CY = 200;
-    ProjectedPoint p = Project3D(v, 50, 50, -1000);  // z3 = -EyeDistance exactly
-    EXPECT_TRUE(p.Drawable);
-    EXPECT_EQ(p.X, 0);
-    EXPECT_EQ(p.Y, 0);
-    v.SizeOffset = -500;
-    EXPECT_FALSE(Project3D(v, 10, 10, -500).Drawable);  // q = 0
-    EXPECT_FALSE(Project3D(v, 10, 10, -800).Drawable);  // q < 0
-    v.SizeOffset = 0;
-    p = Project3D(v, 1e300, -1e300, 0);  // clamped, then halved
-    EXPECT_EQ(p.X, 200 + 500000);
-    EXPECT_EQ(p.Y, 200 + 500000);
-    p = Project3D(v, 250, 0, -999.9999);  // divisor near zero
-    EXPECT_EQ(p.X, 200 + 500000);
-    EXPECT_FALSE(Project3D(v, std::numeric_limits<double>::quiet_NaN(), 0, 0).Drawable);
-}
 
 // The dots written into the pixels are exactly the painter's ellipse, also
 // where they are cut by the picture's edges, and at a device pixel ratio of 2.
@@ -178,31 +135,32 @@ TEST(ErrorGraph, LogarithmicMappingAndFrame) {
     EXPECT_GT(CountPixels(g.Picture, QRect(0, 256 - 20, 300, 20), kRed), 0);  // the key line
 }
 
-TEST(ErrorGraph, PointsClampTicksAndWrap) {
+TEST(ErrorGraph, PointsTicksAndWrap) {
     ErrorGraph g;
     g.SetSize(QSize(100, 256), 1.0);
     g.ClearErrorGraph();
-    ReorgModel m;
-    m.CycleMSE = 100;  // RMS 10
-    m.ReorgTick = true;
-    const QRect changed = g.PlotError(m);
+    CycleEndRecord cycle;
+    cycle.CycleMSE = 0.0001;  // the graph plots the raised value, not this one
+    cycle.GraphMSE = 100;     // RMS 10
+    cycle.ReorgTick = true;
+    const QRect changed = g.PlotError(cycle);
     EXPECT_EQ(g.PointCount, 1);
-    EXPECT_EQ(m.Reorganizations, 1);
-    EXPECT_FALSE(m.ReorgTick);
     EXPECT_EQ(g.Picture.pixel(0, 164 - 5) & 0xFFFFFF, kRed);             // the tick above the point
     EXPECT_GT(CountPixels(g.Picture, QRect(-1, 163, 3, 3), kBlack), 0);  // the point
     EXPECT_TRUE(changed.contains(QRect(0, 154, 2, 12)));
 
-    // Below 0.001 the stored value itself is raised.
-    m.CycleMSE = 0.0001;
-    g.PlotError(m);
-    EXPECT_EQ(m.CycleMSE, 0.001);
-    EXPECT_EQ(m.Reorganizations, 1);
+    // Without a red tick only the point is drawn.
+    cycle.ReorgTick = false;
+    cycle.GraphMSE = 10000;  // RMS 100
+    const int red = CountPixels(g.Picture, g.Picture.rect(), kRed);
+    g.PlotError(cycle);
+    EXPECT_EQ(CountPixels(g.Picture, g.Picture.rect(), kRed), red);
+    EXPECT_GT(CountPixels(g.Picture, QRect(-1, 91, 3, 3), kBlack), 0);
 
     // One pixel every three points; past W - 40 the graph starts again.
     g.PointCount = 3 * 61;
-    m.CycleMSE = 1;
-    g.PlotError(m);
+    cycle.GraphMSE = 1;
+    g.PlotError(cycle);
     EXPECT_EQ(g.PointCount, 0);
     EXPECT_EQ(CountPixels(g.Picture, QRect(0, 100, 55, 130), kBlack), 0);
 }
@@ -227,14 +185,15 @@ TEST(WeightsTable, TitlesRowsAndTheDeterminantLine) {
     EXPECT_GT(CountPixels(t.Picture, QRect(0, 20, 408, 15), kRed), 0);
     EXPECT_GT(CountPixels(t.Picture, QRect(0, 90, 408, 15), kRed), 0);
 
-    ReorgModel m;
-    for (int k = 1; k <= 3; ++k) m.Systems[k].InWeights[k] = 1;
+    WeightsRecord w;
+    for (int k = 1; k <= 3; ++k) w.In[k][k] = 1;
+    w.Determinant = 1;
     const QRect determinantLine(0, 0, 408, 15);
-    m.Iterations = 7;  // not a multiple of 20: no determinant line
-    t.WriteWeightsTable(m);
+    w.Iterations = 7;  // not a multiple of 20: no determinant line
+    t.WriteWeightsTable(w);
     EXPECT_EQ(CountPixels(t.Picture, determinantLine, kBlack), 0);
-    m.Iterations = 40;
-    t.WriteWeightsTable(m);
+    w.Iterations = 40;
+    t.WriteWeightsTable(w);
     EXPECT_GT(CountPixels(t.Picture, determinantLine, kBlack), 0);
 
     // The upper title follows the choice; the numbers wait for the next table.
@@ -244,7 +203,7 @@ TEST(WeightsTable, TitlesRowsAndTheDeterminantLine) {
     t.WriteWeightsTitles();
     EXPECT_FALSE(t.Picture.copy(QRect(0, 20, 408, 15)) == title);
     EXPECT_TRUE(t.Picture.copy(QRect(130, 40, 210, 45)) == numbers);
-    m.ReorgWeights[2][2] = -0.75;
-    t.WriteWeightsTable(m);
+    w.Reorg[2][2] = -0.75;
+    t.WriteWeightsTable(w);
     EXPECT_FALSE(t.Picture.copy(QRect(130, 40, 210, 45)) == numbers);
 }

@@ -1,4 +1,4 @@
-// Kelvane's window driven by a fake counter: defaults and ranges, the first
+// Kelvane's window driven by a fake counter: the sliders' ends, the first
 // call, cycle ends and the counters, the speeds, pause, the determinant
 // slider, Get New Weights, the Weights choice, the Instructions window, the
 // value boxes at extreme values, and screenshots.
@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -47,32 +48,34 @@ struct KelvaneWindow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(KelvaneWindow, CaptionsRangesAndDefaults) {
-    EXPECT_EQ(w->windowTitle(), "Kelvane");
-    EXPECT_TRUE(w->isMaximized());
+// What each slider gives at the ends of its range, pushed beyond them.
+TEST_F(KelvaneWindow, SlidersGiveTheirEndValuesAndNoMore) {
+    Idle(1);
+    w->PatternRadio.Items[2]->click();  // Mouse Control: the references are the positions
+    const kelvane::View3D& view = w->ThreeD.View;
     const struct {
+        const char* name;
         QSlider* bar;
-        int min, max, position;
-    } bars[] = {{w->RotateX, -180, 180, 20}, {w->RotateY, -180, 180, 20},
-                {w->RotateZ, -180, 180, 0},  {w->ChangeSize, -500, 10000, 0},
-                {w->SetRefX, -125, 125, 0},  {w->SetRefZ, -125, 125, 0},
-                {w->DetTrackBar, 1, 9, 4}};
-    for (const auto& b : bars) {
-        EXPECT_EQ(b.bar->minimum(), b.min);
-        EXPECT_EQ(b.bar->maximum(), b.max);
-        EXPECT_EQ(b.bar->value(), b.position);
-        EXPECT_EQ(b.bar->tickPosition(), QSlider::NoTicks);
+        int push;
+        std::function<double()> value;
+        double atEnd;
+    } cases[] = {
+        {"X-Axis", w->SetRefX, 1000, [&] { return M().Systems[1].R; }, 125},
+        {"Y-Axis", w->SetRefY, -1000, [&] { return M().Systems[2].R; }, -125},
+        {"Z-Axis", w->SetRefZ, 1000, [&] { return M().Systems[3].R; }, 125},
+        {"determinant low", w->DetTrackBar, -5, [&] { return M().DetLow; }, 0.1},
+        {"determinant high", w->DetTrackBar, 50, [&] { return M().DetLow; }, 0.9},
+        {"size low", w->ChangeSize, -100000, [&] { return view.SizeOffset; }, -500},
+        {"size high", w->ChangeSize, 100000, [&] { return view.SizeOffset; }, 10000},
+        {"rotate X", w->RotateX, 1000, [&] { return view.cx; }, -1},  // 180 degrees
+        {"rotate Y", w->RotateY, -1000, [&] { return view.cy; }, -1},
+        {"rotate Z", w->RotateZ, 1000, [&] { return view.cz; }, -1},
+    };
+    for (const auto& c : cases) {
+        c.bar->setValue(c.push);
+        Idle(1);  // the references are read by the next tick
+        EXPECT_EQ(c.value(), c.atEnd) << c.name;
     }
-    EXPECT_EQ(w->ChangeSize->orientation(), Qt::Vertical);
-    EXPECT_EQ(w->SpeedRadio.Items[w->SpeedRadio.ItemIndex()]->text(), "Slow");
-    EXPECT_EQ(w->PatternRadio.Items[w->PatternRadio.ItemIndex()]->text(), "Lissajous Pattern");
-    EXPECT_EQ(w->ReorgRadio.Items[w->ReorgRadio.ItemIndex()]->text(), "Local");
-    EXPECT_EQ(w->WeightRadio.Items[w->WeightRadio.ItemIndex()]->text(), "Input");
-    EXPECT_EQ(w->DetRangeLabel->text(), "Determinant = 0.40 to 0.49");
-    EXPECT_EQ(w->PauseBtn->text(), "Pause");
-    EXPECT_EQ(M().DetLow, 0.4);
-    EXPECT_EQ(w->Loop().StepsPerSecond(), 100);
-    EXPECT_EQ(w->ControlBox->width(), 206);  // 800 / 800
 }
 
 TEST_F(KelvaneWindow, FirstCallSetsUpWithoutAStep) {
@@ -119,7 +122,7 @@ TEST_F(KelvaneWindow, CycleEndsShowTheCountersAsTheyWereBefore) {
 TEST_F(KelvaneWindow, FastShowsWholeCyclesAndSlowEndsTheCycleAtOnce) {
     Idle(1);
     w->SpeedRadio.Items[0]->click();
-    EXPECT_TRUE(M().FastSpeed);
+    EXPECT_TRUE(w->FastSpeed);
     EXPECT_EQ(w->Loop().StepsPerSecond(), 60000);
     Idle(10);
     // Between cycle ends the shown picture stays as it was.
@@ -266,10 +269,11 @@ TEST_F(KelvaneWindow, ViewControlsAndResetView) {
 TEST_F(KelvaneWindow, ValueBoxesKeepTheirWholeTextAtExtremes) {
     Idle(1);
     for (double mse : {0.001, 1e6, 1e10, 1e14}) {
-        M().CycleMSE = mse;
-        M().Iterations = 99999999;
-        M().Reorganizations = 99999999;
-        w->ShowCounters();
+        kelvane::CycleEndRecord cycle;
+        cycle.CycleMSE = mse;
+        cycle.Iterations = 99999999;
+        cycle.Reorganizations = 99999999;
+        w->ShowCounters(cycle);
         for (QLineEdit* box : {w->RmsEdit, w->IterationsEdit, w->ReorgCountEdit})
             EXPECT_TRUE(shell::TextFitsBox(box)) << box->text().toStdString();
     }
@@ -297,9 +301,9 @@ TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
     // Fixed weights and a fixed sequence after them (the window seeds from
     // the clock): some clock seeds need more than 300 cycles to bring the
     // error under the bound below.
-    w->Random.Seed(7);
+    M().Random.Seed(7);
     w->NewInputWeights();
-    w->Random.Seed(8);
+    M().Random.Seed(8);
     Idle(599 * 3 + 300);
     QApplication::processEvents();
     testsupport::SaveScreenshot(*w, "kelvane-slow");

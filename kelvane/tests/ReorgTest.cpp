@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Learning.h"
 #include "Reorg.h"
 #include "Uniform.h"
 
@@ -32,26 +33,20 @@ struct Script {
     }
 };
 
-// A model after creation and the first call, on a fixed sequence.
+// A model after creation and the first call, on fixed seeds.
 struct ModelFixture : ::testing::Test {
-    shell::Uniform random{12345};
-    shell::UniformFn uniform = random.AsFunction();
     ReorgModel m;
+    shell::UniformFn uniform = m.Random.AsFunction();
     void SetUp() override {
         m = ReorgModel{};
-        InitReorgModel(m, uniform);
-        NewInputWeights(m, uniform, nullptr);
-        m.CycleMSE = 1000000;
+        m.Random.Seed(12345);
+        m.Reseed = [seed = 1u](shell::Uniform& u) mutable { u.Seed(seed++); };
+        InitReorgModel(m);
+        StartLearning(m);
     }
-    // One tick as the window runs it (without drawing). Returns CycleEnd.
+    // One tick as the window runs it. Returns CycleEnd.
     bool Tick(RefPattern pattern = RefPattern::Lissajous, MouseRefPositions mouse = {}) {
-        const bool end = AdvanceReferences(m, pattern, mouse);
-        StepReorgModel(m, uniform);
-        if (end) {
-            if (m.CycleMSE < 0.001) m.CycleMSE = 0.001;  // as the error graph does
-            ++m.Iterations;
-        }
-        return end;
+        return kelvane::Tick(m, {pattern, mouse});
     }
     int TicksToCycleEnd(RefPattern pattern) {
         for (int n = 1; n < 10000; ++n)
@@ -330,7 +325,7 @@ TEST_F(ModelFixture, NewInputWeightsLandInTheRangeAndKeepTheLearningState) {
     for (int low = 1; low <= 9; ++low) {
         m.DetLow = low / 10.0;
         for (int draw = 0; draw < 20; ++draw) {
-            NewInputWeights(m, uniform, nullptr);
+            NewInputWeights(m);
             const double d = Determinant(m);
             ASSERT_GE(d, m.DetLow);
             ASSERT_LT(d, m.DetLow + 0.09);
@@ -342,7 +337,7 @@ TEST_F(ModelFixture, NewInputWeightsLandInTheRangeAndKeepTheLearningState) {
     const ReorgModel before = m;
     ASSERT_GT(before.Iterations, 0);
     bool hookRan = false;
-    NewInputWeights(m, uniform, [&] {
+    NewInputWeights(m, [&] {
         hookRan = true;
         // The table is written while the old output weights are still there.
         EXPECT_EQ(m.Systems[1].OutWeights[1], before.Systems[1].OutWeights[1]);
