@@ -33,7 +33,7 @@ const std::array<ArmRow, kArmRowCount> ArmRows{{
     {325, 15, 5, 0},   // fingertips
 }};
 
-const std::array<JointRec, kJointCount> Joints3D{{
+const std::array<JointRec, kJointCount> JointChain{{
     {"shoulder yaw", 0, 17, 'y', 0, 0, 0, 0, 1},
     {"shoulder pitch", 0, 17, 'z', 0, 0, 0, 0, 1},
     {"shoulder roll", 0, 17, 'x', 0, 0, 0, -kPi / 2, 1},
@@ -128,7 +128,7 @@ void BuildTarget(ArmModel& Arm) {
 namespace {
 
 void TurnJoint(ArmModel& Arm, int k) {
-    const JointRec& j = Joints3D[k];
+    const JointRec& j = JointChain[k];
     Arm.Graphics.RotateFaces(Arm.ArmFaces, j.Axis, j.FirstRow,
                              j.Offset + j.Sign * Arm.JointAngle[k], j.EndRow, j.PivotX, j.PivotY,
                              j.PivotZ, false);

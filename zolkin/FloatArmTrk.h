@@ -46,7 +46,7 @@ struct JointRec {
     double PivotX, PivotY, PivotZ;
     double Offset, Sign;
 };
-extern const std::array<JointRec, kJointCount> Joints3D;
+extern const std::array<JointRec, kJointCount> JointChain;
 
 // The arm, its target and its view, with the drawing unit they use.
 struct ArmModel {
