@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "NumberFormat.h"
+#include "Rounding.h"
 
 namespace fenwold {
 

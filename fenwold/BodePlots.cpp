@@ -109,8 +109,4 @@ void DrawBodePlots(const std::array<QImage*, 3>& pictures, const std::array<Bode
     }
 }
 
-void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures, int fontPixels) {
-    DrawBodePlots(pictures, MeasureBodePlots(load), fontPixels);
-}
-
 }  // namespace fenwold

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "BodeMeasure.h"
-#include "TwoLevelLoad.h"
 
 namespace fenwold {
 
@@ -46,11 +45,8 @@ void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels);
 QString RatioLabel(double ratio);
 
 // Every case's axes and measured curve into its picture (a missing or null
-// picture is skipped).
+// picture is skipped): what the Bode button shows after the measurement.
 void DrawBodePlots(const std::array<QImage*, 3>& pictures, const std::array<BodeCurve, 3>& curves,
                    int fontPixels);
-
-// What the Bode button does: MeasureBodePlots, then DrawBodePlots.
-void ComputeBodePlots(TwoLevelLoad& load, const std::array<QImage*, 3>& pictures, int fontPixels);
 
 }  // namespace fenwold

@@ -15,6 +15,7 @@
 #include "BodePlots.h"
 #include "Canvas.h"
 #include "Controls.h"
+#include "Dock.h"
 #include "InstructForm.h"
 #include "LoadPicture.h"
 #include "NumberFormat.h"
@@ -50,26 +51,20 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BuildBodePlotsBox();
     DiagramImage->Picture = LoadDiagramPicture();
 
-    connect(PosGainTrack, &QSlider::valueChanged, this, &TMainForm::PosGainTrackChange);
-    connect(VelGainTrack, &QSlider::valueChanged, this, &TMainForm::VelGainTrackChange);
-    connect(MassTrack, &QSlider::valueChanged, this, &TMainForm::MassTrackChange);
-    connect(SpringTrack, &QSlider::valueChanged, this, &TMainForm::SpringTrackChange);
-    connect(DampingTrack, &QSlider::valueChanged, this, &TMainForm::DampingTrackChange);
-    connect(TargetTrack, &QSlider::valueChanged, this, &TMainForm::TargetTrackChange);
+    BindSliders();
     connect(BodeUpDateBtn, &QPushButton::clicked, this, &TMainForm::BodeUpDateBtnClick);
     connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
     connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
 
-    // FormCreate: scale the design by screen height / 768, open maximized.
+    // At creation: the design scaled by screen height / 768, opened maximized;
+    // the model starts with the load at rest.
     const int screenHeight = shell::ScreenSize(QSize(1024, 768)).height();
     shell::ScaleToScreen(this, screenHeight, 768);
     controlWidth_ = ControlBox->width();
     timePlotHeight_ = TimePlotBox->height();
     setWindowState(windowState() | Qt::WindowMaximized);
     bodeFontSize_ = screenHeight >= 700 ? 10 : 8;
-    load_.Position = 0;
-    load_.Velocity = 0;
 
     InstructForm = new shell::TInstructForm(this);
     AboutBox = new shell::TAboutBox(
@@ -81,71 +76,43 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     shell::DemoWindow::resizeEvent(event);
-    AlignPanels();
+    DockPanels();
 }
 
-void TMainForm::AlignPanels() {
-    ControlBox->setGeometry(0, 0, controlWidth_, height());
-    MainPanel->setGeometry(controlWidth_, 0, std::max(0, width() - controlWidth_), height());
-    TimePlotBox->setGeometry(0, 0, MainPanel->width(), timePlotHeight_);
-    BodePlotsBox->setGeometry(0, timePlotHeight_, MainPanel->width(),
-                              std::max(0, MainPanel->height() - timePlotHeight_));
+void TMainForm::DockPanels() {
+    shell::Dock client(rect());
+    client.Left(ControlBox, controlWidth_);
+    client.Fill(MainPanel);
+    shell::Dock main(MainPanel->size());
+    main.Top(TimePlotBox, timePlotHeight_);
+    main.Fill(BodePlotsBox);
 }
 
-void TMainForm::PosGainTrackChange() {
-    load_.PositionGain = PosGainTrack->value() * 0.1;
-    PosGainEdit->setText(shell::Format("%5.1f", load_.PositionGain));
-}
-
-void TMainForm::VelGainTrackChange() {
-    load_.VelocityGain = VelGainTrack->value() * 5.0;
-    VelGainEdit->setText(shell::Format("%5.1f", load_.VelocityGain));
-}
-
-void TMainForm::MassTrackChange() {
-    load_.LoadMass = MassTrack->value() * 0.1;
-    MassEdit->setText(shell::Format("%5.1f", load_.LoadMass));
-}
-
-void TMainForm::SpringTrackChange() {
-    load_.Spring = SpringTrack->value();
-    SpringEdit->setText(shell::Format("%5.1f", load_.Spring));
-}
-
-void TMainForm::DampingTrackChange() {
-    load_.Damping = DampingTrack->value() * 0.1;
-    DampingEdit->setText(shell::Format("%5.1f", load_.Damping));
-}
-
-void TMainForm::TargetTrackChange() {
-    // Integer product first: a double product would show the middle as "-0".
-    load_.TargetSetting = -5 * TargetTrack->value();
-    TargetPosEdit->setText(shell::Format("%5.0f", load_.TargetSetting));
+void TMainForm::BindSliders() {
+    const auto oneDecimal = [](double v) { return shell::Format("%5.1f", v); };
+    Sliders.Add({PosGainTrack, PositionGainAt, [this](double v) { SetPositionGain(model_, v); },
+                 PosGainEdit, oneDecimal});
+    Sliders.Add({VelGainTrack, VelocityGainAt, [this](double v) { SetVelocityGain(model_, v); },
+                 VelGainEdit, oneDecimal});
+    Sliders.Add({MassTrack, LoadMassAt, [this](double v) { SetLoadMass(model_, v); }, MassEdit,
+                 oneDecimal});
+    Sliders.Add({SpringTrack, SpringAt, [this](double v) { SetSpring(model_, v); }, SpringEdit,
+                 oneDecimal});
+    Sliders.Add({DampingTrack, DampingAt, [this](double v) { SetDamping(model_, v); }, DampingEdit,
+                 oneDecimal});
+    Sliders.Add({TargetTrack, TargetSettingAt, [this](double v) { SetTargetSetting(model_, v); },
+                 TargetPosEdit, [](double v) { return shell::Format("%5.0f", v); }});
 }
 
 void TMainForm::SetDefaults() {
-    // Each slider to its start position, its parameter and box set from it
-    // whether or not the position changed.
-    const struct {
-        QSlider* track;
-        int start;
-        void (TMainForm::*change)();
-    } starts[] = {
-        {PosGainTrack, 15, &TMainForm::PosGainTrackChange},
-        {VelGainTrack, 12, &TMainForm::VelGainTrackChange},
-        {MassTrack, 0, &TMainForm::MassTrackChange},
-        {SpringTrack, 0, &TMainForm::SpringTrackChange},
-        {DampingTrack, 0, &TMainForm::DampingTrackChange},
-        {TargetTrack, -20, &TMainForm::TargetTrackChange},
-    };
-    for (const auto& s : starts) {
-        const QSignalBlocker blocker(s.track);
-        s.track->setValue(s.start);
-        (this->*s.change)();
-    }
-    load_.PositionReference = 0;
-    load_.PreviousPosition = 0;
-    load_.StepTime = 0.0005;
+    // Each slider to its start position, applied whether or not it moved.
+    Sliders.MoveTo(PosGainTrack, 15);
+    Sliders.MoveTo(VelGainTrack, 12);
+    Sliders.MoveTo(MassTrack, 0);
+    Sliders.MoveTo(SpringTrack, 0);
+    Sliders.MoveTo(DampingTrack, 0);
+    Sliders.MoveTo(TargetTrack, -20);
+    SetFixedValues(model_);
 }
 
 void TMainForm::ArrangePanels() {
@@ -160,6 +127,8 @@ void TMainForm::ArrangePanels() {
     TimePlotPaint->setGeometry(TimePlotPanel->contentsRect());
     TimePlotPaint->SizePictureToBox();
     for (shell::PaintBox* box : BodePaint) box->SizePictureToBox();
+    const QImage& plot = TimePlotPaint->Picture;
+    SetPlotColumns(model_, plot.isNull() ? 0 : shell::LogicalSize(plot).width());
 }
 
 void TMainForm::FirstCallSetup() {
@@ -174,14 +143,15 @@ void TMainForm::FirstCallSetup() {
 }
 
 void TMainForm::SimulationTick() {
-    RunTimePlot(load_, TimePlotPaint->Picture);
+    Tick(model_);
+    DrawTimePlot(model_.Run, TimePlotPaint->Picture);
     TimePlotPaint->update();
 }
 
 void TMainForm::BodeUpDateBtnClick() {
-    ComputeBodePlots(load_,
-                     {&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
-                     BodeFontPixels());
+    MeasureBode(model_);
+    DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
+                  model_.Bode, BodeFontPixels());
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 

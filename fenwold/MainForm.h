@@ -5,8 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include "Bindings.h"
 #include "DemoWindow.h"
-#include "TwoLevelLoad.h"
+#include "FenwoldModel.h"
 
 class QFrame;
 class QGroupBox;
@@ -40,14 +41,6 @@ class TMainForm : public shell::DemoWindow {
   public:
     explicit TMainForm(QWidget* parent = nullptr);
 
-    // Slider change handlers: scale the position into the model and write the box.
-    void PosGainTrackChange();
-    void VelGainTrackChange();
-    void MassTrackChange();
-    void SpringTrackChange();
-    void DampingTrackChange();
-    void TargetTrackChange();
-
     // Measures the three loads and shows their Bode plots (freezes the window meanwhile).
     void BodeUpDateBtnClick();
     void InstructionBtnClick();
@@ -56,11 +49,15 @@ class TMainForm : public shell::DemoWindow {
 
     // Start positions of every slider and the fixed model values.
     void SetDefaults();
-    // Squares the picture panel, spaces the Bode panels evenly, widens the
-    // time plot to match, and sizes the pictures to their paint boxes.
+    // The control panel docked left, the time plot box on top of the rest and
+    // the Bode plots box below it, fitted to the client size.
+    void DockPanels();
+    // Once, at the first call: squares the picture panel, spaces the Bode
+    // panels evenly, widens the time plot to match, and sizes the pictures to
+    // their paint boxes (the model learns the plot's width).
     void ArrangePanels();
 
-    const TwoLevelLoad& Load() const { return load_; }
+    const FenwoldModel& Model() const { return model_; }
     int BodeFontSize() const { return bodeFontSize_; }
 
     QGroupBox* ControlBox = nullptr;
@@ -69,6 +66,8 @@ class TMainForm : public shell::DemoWindow {
     QPushButton* AboutBtn = nullptr;
     QPushButton* ExitBtn = nullptr;
     QGroupBox* GainBox = nullptr;
+    // Each slider scales its position into the model and writes its box.
+    shell::SliderBindings Sliders;
     QSlider* PosGainTrack = nullptr;
     QLineEdit* PosGainEdit = nullptr;
     QSlider* VelGainTrack = nullptr;
@@ -108,13 +107,11 @@ class TMainForm : public shell::DemoWindow {
     void BuildControlPanel();
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
-    // Keeps the left-aligned control panel, the top time plot box and the
-    // client-filling panels fitted to the window.
-    void AlignPanels();
+    void BindSliders();
     // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
-    TwoLevelLoad load_;
+    FenwoldModel model_;
     int bodeFontSize_ = 10;  // points
     int controlWidth_ = 225;
     int timePlotHeight_ = 308;

@@ -4,30 +4,12 @@
 #include <array>
 
 #include "Colors.h"
-#include "NumberFormat.h"
+#include "Rounding.h"
 #include "Widgets.h"
 
 namespace fenwold {
 
-void SimulateStepResponse(TwoLevelLoad& load, int lastColumn,
-                          const std::function<void(const TwoLevelLoad&, int column)>& onColumn) {
-    ResetLoadState(load);
-    load.PreviousPosition = 0;
-    // Every run starts with zero force, so every run draws the same picture
-    // whatever ran before it (an earlier run or the Bode measurement).
-    load.Force = 0;
-    const int lastStep = kStepsPerColumn * lastColumn;
-    for (int c = 0; c <= lastStep; ++c) {
-        StepTwoLevel(load);
-        if (c % kStepsPerColumn != 0) continue;
-        const int column = c / kStepsPerColumn;
-        // Set after this step, so the new target acts from the next step on.
-        load.Target = column < kTargetStepColumn ? 0 : load.TargetSetting;
-        onColumn(load, column);
-    }
-}
-
-void RunTimePlot(TwoLevelLoad& load, QImage& picture) {
+void DrawTimePlot(const std::vector<PlotColumn>& run, QImage& picture) {
     if (picture.isNull()) return;
     const QSize size = shell::LogicalSize(picture);
     const int W = size.width(), H = size.height();
@@ -42,17 +24,18 @@ void RunTimePlot(TwoLevelLoad& load, QImage& picture) {
                                                shell::clBlue};
     std::array<int, 4> previousPoint{0, 0, 0, 0};
     int previousColumn = 0;
-    SimulateStepResponse(load, W - 1, [&](const TwoLevelLoad& s, int column) {
+    for (size_t column = 0; column < run.size(); ++column) {
+        const PlotColumn& s = run[column];
         const std::array<double, 4> values{s.Target, s.Position, s.Velocity * 0.1, s.Force * 0.001};
         for (size_t k = 0; k < values.size(); ++k) {
             const int point = shell::ToPixel(values[k]);
             pen.setColor(shell::Q(colours[k]));
             p.setPen(pen);
-            p.drawLine(previousColumn, mid - previousPoint[k], column, mid - point);
+            p.drawLine(previousColumn, mid - previousPoint[k], int(column), mid - point);
             previousPoint[k] = point;
         }
-        previousColumn = column;
-    });
+        previousColumn = int(column);
+    }
 }
 
 }  // namespace fenwold

@@ -1,6 +1,7 @@
 // The Bode measurement of all three loads (about nine million steps, drawn
-// into three pictures), and one time-plot run of a 1000-pixel-wide plot
-// reported as a fraction of the quarter second between runs.
+// into three pictures), and one tick of a 1000-pixel-wide time plot (the run
+// simulated and drawn) reported as a fraction of the quarter second between
+// ticks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "BodePlots.h"
+#include "FenwoldModel.h"
 #include "TimePlot.h"
 #include "Widgets.h"
 
@@ -21,12 +23,15 @@ fenwold::TwoLevelLoad StartSettings() {
     return load;
 }
 
+// What the Bode button does: the measurement, then its drawing.
 void BM_ComputeBodePlots(benchmark::State& state) {
-    fenwold::TwoLevelLoad load = StartSettings();
+    fenwold::FenwoldModel model;
+    model.Load = StartSettings();
     QImage pictures[3];
     for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
     for (auto _ : state) {
-        fenwold::ComputeBodePlots(load, {&pictures[0], &pictures[1], &pictures[2]}, 13);
+        fenwold::MeasureBode(model);
+        fenwold::DrawBodePlots({&pictures[0], &pictures[1], &pictures[2]}, model.Bode, 13);
         benchmark::DoNotOptimize(pictures[0].constBits());
     }
 }
@@ -54,13 +59,17 @@ void BM_MeasureBodeCasesOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureBodeCasesOneByOne)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The window's tick: the run simulated by the model's tick, then drawn.
 void BM_RunTimePlot(benchmark::State& state) {
-    fenwold::TwoLevelLoad load = StartSettings();
-    load.Spring = 100;
-    load.LoadMass = 5;
+    fenwold::FenwoldModel model;
+    model.Load = StartSettings();
+    model.Load.Spring = 100;
+    model.Load.LoadMass = 5;
     QImage picture(int(state.range(0)), 290, QImage::Format_RGB32);
+    fenwold::SetPlotColumns(model, picture.width());
     for (auto _ : state) {
-        fenwold::RunTimePlot(load, picture);
+        fenwold::Tick(model);
+        fenwold::DrawTimePlot(model.Run, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
     state.counters["fraction_of_period"] =

@@ -1,14 +1,14 @@
-// Bode plots: the measurement over the three loads, the pixel mapping of the
-// points, the labels and the empty axes.
+// Bode plots drawn: the pixel mapping of the points, the labels, the empty
+// axes and the curves of a measurement.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cmath>
-#include <complex>
 #include <limits>
 #include <numbers>
 
 #include "BodePlots.h"
+#include "FenwoldModel.h"
 #include "TestSupport.h"
 
 namespace fenwold {
@@ -101,114 +101,23 @@ TEST(RatioLabel, RoundsToFourSignificantDigitsWithOneDecimal) {
     for (const auto& c : cases) EXPECT_EQ(RatioLabel(c.ratio).toStdString(), c.text) << c.ratio;
 }
 
-TEST(MeasureBodeCase, SpringLoadAtStartGainsHasLowFrequencyRatioNearTheGainProduct) {
-    TwoLevelLoad s = Gains(1.5, 60);
-    const BodeCurve curve = MeasureBodeCase(s, kBodeCases[0]);
-    EXPECT_NEAR(curve[0].Ratio, 90, 2);
-    EXPECT_NEAR(20 * std::log10(curve[0].Ratio), 39, 0.5);
-    EXPECT_NEAR(curve[0].Frequency * 2 * std::numbers::pi, 0.1, 1e-12);
-    EXPECT_NEAR(curve[12].Frequency * 2 * std::numbers::pi, 13, 1e-9);
-    // The case's load stays in place: spring only, base mass only.
-    EXPECT_EQ(s.Spring, 250);
-    EXPECT_EQ(s.Damping, 0);
-    EXPECT_DOUBLE_EQ(s.TotalMass(), 0.2);
-}
-
-TEST(MeasureBodeCases, SideBySideGivesExactlyWhatEachCaseGivesAlone) {
-    TwoLevelLoad together = Gains(3.7, 85);
-    const std::array<BodeCurve, 3> curves = MeasureBodeCases(together);
-    for (size_t c = 0; c < kBodeCases.size(); ++c) {
-        TwoLevelLoad alone = Gains(3.7, 85);
-        const BodeCurve curve = MeasureBodeCase(alone, kBodeCases[c]);
-        for (int i = 0; i < kBodeFrequencies; ++i) {
-            EXPECT_EQ(curves[c][i].Ratio, curve[i].Ratio) << c << " " << i;
-            EXPECT_EQ(curves[c][i].Phase, curve[i].Phase) << c << " " << i;
-        }
-    }
-}
-
-// The response of the same discrete-time loop, worked out in z: the load
-// (one Euler step of StepTwoLevel, driven by the previous step's force) is
-// P(z) = X/F, the controller F = Kv (Kp E - (1 - 1/z) X / dt), so the force
-// over the position error is H = Kv Kp / (1 + Kv (1 - 1/z) P / dt), z = e^(jw dt).
-std::complex<double> AnalyticForceOverError(const TwoLevelLoad& s, const BodeCase& c, double w) {
-    const double dt = s.StepTime, m = s.BaseMass + c.LoadMass;
-    const std::complex<double> q = std::exp(std::complex<double>(0, -w * dt));  // 1/z
-    const std::complex<double> g = dt * dt * 0.5 * (1.0 + q) / ((1.0 - q) * (1.0 - q));
-    const std::complex<double> p = g * q / (m + q * c.Damping * dt / (1.0 - q) + q * c.Spring * g);
-    return s.VelocityGain * s.PositionGain / (1.0 + s.VelocityGain * (1.0 - q) * p / dt);
-}
-
-// The measured curves at the start gains against that response. Degrees are
-// the force's lag behind the error. The phase is rounded to whole degrees
-// (0.5) and each crossing is found at the first step past it (up to
-// 360 f dt = 0.4 degrees at 13 rad/s): 1 degree in all. The ratio is the rms
-// over all eight cycles, start transient included: within 0.01 dB of the
-// steady response where the transient dies in the first cycle, and up to the
-// stated margin where it does not (most, 1.14 dB, for the double-integral
-// load at 0.1 rad/s, whose error is small against its starting force).
-TEST(MeasureBodeCases, MatchTheAnalyticResponseOfTheDiscreteLoop) {
-    const struct {
-        int loadCase, frequencyIndex;
-        double radiansPerSecond, decibels, degrees, decibelTolerance;
-    } cases[] = {
-        {0, 0, 0.1, 39.082, 1.375, 0.01},     {0, 6, 1.1402, 38.770, 15.318, 0.01},
-        {0, 12, 13.0, 27.613, 74.362, 0.3},   {1, 0, 0.1, 35.002, -0.005, 0.01},
-        {1, 6, 1.1402, 35.002, -0.055, 0.01}, {1, 12, 13.0, 35.004, -0.628, 0.01},
-        {2, 0, 0.1, 9.624, -88.075, 1.2},     {2, 6, 1.1402, 30.173, -69.029, 0.15},
-        {2, 12, 13.0, 38.876, -12.888, 0.1},
-    };
-    TwoLevelLoad s = Gains(1.5, 60);
-    const std::array<BodeCurve, 3> curves = MeasureBodeCases(s);
-    for (const auto& c : cases) {
-        const BodeCase& load = kBodeCases[c.loadCase];
-        const BodePoint& p = curves[c.loadCase][c.frequencyIndex];
-        SCOPED_TRACE(testing::Message() << load.Title << " at " << c.radiansPerSecond << " rad/s");
-        const double w = 2 * std::numbers::pi * p.Frequency;
-        ASSERT_NEAR(w, c.radiansPerSecond, 1e-4);
-        // The table is the analytic response, to three decimals.
-        const std::complex<double> h = AnalyticForceOverError(s, load, w);
-        ASSERT_NEAR(20 * std::log10(std::abs(h)), c.decibels, 0.001);
-        ASSERT_NEAR(-std::arg(h) * 180 / std::numbers::pi, c.degrees, 0.001);
-        EXPECT_NEAR(20 * std::log10(p.Ratio), c.decibels, c.decibelTolerance);
-        EXPECT_NEAR(p.Phase, c.degrees, 1.0);
-    }
-}
-
-// Every corner of the two gains (the Bode plots depend on nothing else): finite,
-// positive ratios and phases from -360 to 180 for every load and frequency.
-TEST(MeasureBodeCases, EveryGainCornerGivesFiniteRatiosAndPhasesInRange) {
-    for (double positionGain : {1.0, 20.0}) {
-        for (double velocityGain : {5.0, 500.0}) {
-            TwoLevelLoad s = Gains(positionGain, velocityGain);
-            const std::array<BodeCurve, 3> curves = MeasureBodeCases(s);
-            for (size_t c = 0; c < curves.size(); ++c) {
-                for (const BodePoint& p : curves[c]) {
-                    SCOPED_TRACE(testing::Message() << positionGain << " " << velocityGain << " "
-                                                    << kBodeCases[c].Title << " f=" << p.Frequency);
-                    EXPECT_TRUE(std::isfinite(p.Ratio));
-                    EXPECT_GT(p.Ratio, 0);
-                    EXPECT_GT(p.Phase, -360);
-                    EXPECT_LE(p.Phase, 180);
-                }
-            }
-        }
-    }
-}
-
-TEST(ComputeBodePlots, TwoPressesDrawTheSameCurvesAndRestoreTheLoad) {
-    TwoLevelLoad s = Gains(1.5, 60);
-    s.Spring = 17;
-    s.Damping = 3.5;
-    s.LoadMass = 4;
+// The Bode button's work: the measurement into the model, then its drawing.
+TEST(MeasureBode, TwoPressesDrawTheSameCurvesAndRestoreTheLoad) {
+    FenwoldModel m;
+    m.Load = Gains(1.5, 60);
+    m.Load.Spring = 17;
+    m.Load.Damping = 3.5;
+    m.Load.LoadMass = 4;
     QImage first[3] = {Picture(), Picture(), Picture()};
     QImage second[3] = {Picture(), Picture(), Picture()};
-    ComputeBodePlots(s, {&first[0], &first[1], &first[2]}, 13);
-    EXPECT_EQ(s.Spring, 17);
-    EXPECT_EQ(s.Damping, 3.5);
-    EXPECT_EQ(s.LoadMass, 4);
-    EXPECT_DOUBLE_EQ(s.TotalMass(), 4.2);
-    ComputeBodePlots(s, {&second[0], &second[1], &second[2]}, 13);
+    MeasureBode(m);
+    DrawBodePlots({&first[0], &first[1], &first[2]}, m.Bode, 13);
+    EXPECT_EQ(m.Load.Spring, 17);
+    EXPECT_EQ(m.Load.Damping, 3.5);
+    EXPECT_EQ(m.Load.LoadMass, 4);
+    EXPECT_DOUBLE_EQ(m.Load.TotalMass(), 4.2);
+    MeasureBode(m);
+    DrawBodePlots({&second[0], &second[1], &second[2]}, m.Bode, 13);
     const BodeGeometry g(234, 234);
     const QRect plot(41, 20, g.PlotW - 1, g.PlotH);
     for (int k = 0; k < 3; ++k) {

@@ -1,7 +1,8 @@
-// The Fenwold window: start values, layout, slider handlers, the Bode button,
+// The Fenwold window: start values, layout, slider bindings, the Bode button,
 // the Instructions window and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -64,8 +65,8 @@ TEST_F(MainFormTest, FirstCallSetsStartValuesAndDrawsNoRun) {
         EXPECT_EQ(s.track->value(), s.position);
         EXPECT_EQ(s.box->text().toStdString(), s.text);
     }
-    EXPECT_DOUBLE_EQ(form->Load().TotalMass(), 0.2);
-    EXPECT_EQ(form->Load().TargetSetting, 100);
+    EXPECT_DOUBLE_EQ(form->Model().Load.TotalMass(), 0.2);
+    EXPECT_EQ(form->Model().Load.TargetSetting, 100);
     const QImage& plot = form->TimePlotPaint->Picture;
     EXPECT_EQ(testsupport::CountPixels(plot, plot.rect(), kRed), 0);
     Idle(1);
@@ -90,9 +91,27 @@ TEST_F(MainFormTest, ArrangePanelsSpacesTheBodePanelsEvenly) {
     EXPECT_EQ(form->DiagramImage->Picture.size(), QSize(191, 190));
 }
 
+TEST_F(MainFormTest, DockPanelsKeepsTheControlWidthAndTimePlotHeightOnResize) {
+    Idle(1);
+    const int controlWidth = form->ControlBox->width();
+    const int timePlotHeight = form->TimePlotBox->height();
+    form->showNormal();
+    QApplication::processEvents();
+    for (const QSize size : {QSize(1000, 700), QSize(1200, 760)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(form->size(), size);
+        const int w = size.width() - controlWidth, h = size.height();
+        EXPECT_EQ(form->ControlBox->geometry(), QRect(0, 0, controlWidth, h));
+        EXPECT_EQ(form->MainPanel->geometry(), QRect(controlWidth, 0, w, h));
+        EXPECT_EQ(form->TimePlotBox->geometry(), QRect(0, 0, w, timePlotHeight));
+        EXPECT_EQ(form->BodePlotsBox->geometry(), QRect(0, timePlotHeight, w, h - timePlotHeight));
+    }
+}
+
 TEST_F(MainFormTest, SlidersScaleIntoTheModelAndTheirBoxes) {
     Idle(1);
-    const TwoLevelLoad& load = form->Load();
+    const TwoLevelLoad& load = form->Model().Load;
     const struct {
         QSlider* track;
         int position;
@@ -137,7 +156,7 @@ TEST_F(MainFormTest, SliderExtremesKeepEverythingFinite) {
         for (int k = 0; k < 6; ++k)
             tracks[k]->setValue(corner & (1 << k) ? tracks[k]->maximum() : tracks[k]->minimum());
         Idle(1);
-        const TwoLevelLoad& s = form->Load();
+        const TwoLevelLoad& s = form->Model().Load;
         for (double v : {s.Position, s.Velocity, s.Acceleration, s.Force, s.MeasuredVelocity})
             ASSERT_TRUE(std::isfinite(v)) << "corner " << corner;
         for (QLineEdit* box : boxes)
@@ -149,7 +168,7 @@ TEST_F(MainFormTest, SliderExtremesKeepEverythingFinite) {
     form->VelGainTrack->setValue(100);
     form->BodeUpDateBtn->click();
     Idle(1);
-    EXPECT_TRUE(std::isfinite(form->Load().Position));
+    EXPECT_TRUE(std::isfinite(form->Model().Load.Position));
 }
 
 TEST_F(MainFormTest, UpdateBodePlotsDrawsCurvesAndKeepsTheSliderLoad) {
@@ -165,9 +184,9 @@ TEST_F(MainFormTest, UpdateBodePlotsDrawsCurvesAndKeepsTheSliderLoad) {
         EXPECT_GT(testsupport::CountPixels(after, plot, kRed), 50) << k;
         EXPECT_GT(testsupport::CountPixels(after, plot, kBlue), 50) << k;
     }
-    EXPECT_EQ(form->Load().Spring, 120);
-    EXPECT_EQ(form->Load().Damping, 0);
-    EXPECT_DOUBLE_EQ(form->Load().TotalMass(), 0.2);
+    EXPECT_EQ(form->Model().Load.Spring, 120);
+    EXPECT_EQ(form->Model().Load.Damping, 0);
+    EXPECT_DOUBLE_EQ(form->Model().Load.TotalMass(), 0.2);
     // Moving a slider afterwards leaves the curves as measured.
     const QImage measured = form->BodePaint[0]->Picture.copy();
     form->PosGainTrack->setValue(100);

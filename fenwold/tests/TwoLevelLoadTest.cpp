@@ -1,13 +1,12 @@
 // The two-level controller and load: one step's order of updates, the reset,
-// and the step responses the time plot shows.
+// the step responses the time plot shows and the model's tick.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "TimePlot.h"
+#include "FenwoldModel.h"
 #include "TwoLevelLoad.h"
 
 namespace fenwold {
@@ -37,28 +36,43 @@ TEST(StepTwoLevel, UpdatesInOrderAndControlsMeasuredVelocity) {
     EXPECT_NEAR(s.Force, 10 * (2 * 3.9990000625 - 1.999875), 1e-8);
 }
 
-TEST(ResetLoadState, RestsTheLoadButKeepsForceAndMeasurement) {
-    TwoLevelLoad s;
-    s.Position = 3;
-    s.Velocity = 4;
-    s.Acceleration = 5;
-    s.Target = 6;
-    s.PositionReference = 7;
-    s.BaseMass = 9;
-    s.LoadMass = 2.5;
-    s.Force = 11;
-    s.PreviousPosition = 12;
-    s.MeasuredVelocity = 13;
-    ResetLoadState(s);
-    EXPECT_EQ(s.Position, 0);
-    EXPECT_EQ(s.Velocity, 0);
-    EXPECT_EQ(s.Acceleration, 0);
-    EXPECT_EQ(s.Target, 0);
-    EXPECT_EQ(s.PositionReference, 0);
-    EXPECT_DOUBLE_EQ(s.TotalMass(), 2.7);
-    EXPECT_EQ(s.Force, 11);
-    EXPECT_EQ(s.PreviousPosition, 12);
-    EXPECT_EQ(s.MeasuredVelocity, 13);
+// A load that was moving, with masses and reference disturbed, once reset moves
+// exactly as a fresh load at rest driven by the same leftover force: the reset
+// puts everything that drives the next steps back to rest but keeps the force.
+TEST(ResetLoadState, ResetLoadMovesAsAFreshOneWithTheSameLeftoverForce) {
+    for (const double force : {0.0, 40.0, -2500.0}) {
+        SCOPED_TRACE(force);
+        TwoLevelLoad used;
+        used.Spring = 30;
+        used.Damping = 2;
+        used.LoadMass = 1.5;
+        used.TargetSetting = 60;
+        std::vector<PlotColumn> run;
+        RunStepResponse(used, 200, run);  // leaves the load moving towards 60
+        used.BaseMass = 3;
+        used.PositionReference = 7;
+        used.Force = force;
+        ResetLoadState(used);
+
+        TwoLevelLoad fresh;
+        fresh.Spring = 30;
+        fresh.Damping = 2;
+        fresh.LoadMass = 1.5;
+        fresh.Force = force;
+        for (int step = 0; step < 400; ++step) {
+            StepTwoLevel(used);
+            StepTwoLevel(fresh);
+            ASSERT_EQ(used.Position, fresh.Position) << step;
+            ASSERT_EQ(used.Velocity, fresh.Velocity) << step;
+            ASSERT_EQ(used.Force, fresh.Force) << step;
+        }
+        // With no force left over, a reset load is an exact equilibrium.
+        if (force == 0) {
+            EXPECT_EQ(used.Position, 0);
+        } else {
+            EXPECT_NE(used.Position, 0);
+        }
+    }
 }
 
 // Column-by-column values of one run of an 827-pixel plot (about 4.1 s).
@@ -67,13 +81,15 @@ struct Traces {
 };
 
 Traces Simulate(TwoLevelLoad s) {
+    std::vector<PlotColumn> columns;
+    RunStepResponse(s, 827, columns);
     Traces run;
-    SimulateStepResponse(s, 826, [&](const TwoLevelLoad& state, int) {
-        run.target.push_back(state.Target);
-        run.position.push_back(state.Position);
-        run.velocity.push_back(state.Velocity);
-        run.force.push_back(state.Force);
-    });
+    for (const PlotColumn& c : columns) {
+        run.target.push_back(c.Target);
+        run.position.push_back(c.Position);
+        run.velocity.push_back(c.Velocity);
+        run.force.push_back(c.Force);
+    }
     return run;
 }
 
@@ -133,20 +149,29 @@ TEST(StepResponse, HeavyMassRisesMoreSlowlyAndOvershootsSlightly) {
     EXPECT_NEAR(heavyRun.position.back(), 100, 1);
 }
 
-TEST(RunTimePlot, RedrawsTheSamePictureWhateverForceWasLeftOver) {
-    TwoLevelLoad s = StartSettings();
-    s.Spring = 250;
-    s.LoadMass = 5;
-    QImage first(400, 200, QImage::Format_RGB32), second(400, 200, QImage::Format_RGB32);
-    RunTimePlot(s, first);
-    s.Force = 50000;  // as if a Bode measurement had just ended
-    RunTimePlot(s, second);
-    EXPECT_EQ(first, second);
-    // The position trace reaches the picture (red at the columns after the step).
-    int red = 0;
-    for (int x = 40; x < 400; ++x)
-        for (int y = 0; y < 200; ++y) red += (first.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
-    EXPECT_GT(red, 100);
+TEST(Tick, RunsTheSameWhateverForceWasLeftOverAndNothingWithoutAPlot) {
+    FenwoldModel m;
+    m.Load = StartSettings();
+    m.Load.Spring = 250;
+    m.Load.LoadMass = 5;
+    Tick(m);
+    EXPECT_TRUE(m.Run.empty()) << "no run before the plot has a width";
+    EXPECT_EQ(m.Load.Position, 0);
+
+    SetPlotColumns(m, 400);
+    Tick(m);
+    const std::vector<PlotColumn> first = m.Run;
+    ASSERT_EQ(first.size(), 400u);
+    m.Load.Force = 50000;  // as if a Bode measurement had just ended
+    Tick(m);
+    ASSERT_EQ(m.Run.size(), first.size());
+    for (size_t c = 0; c < first.size(); ++c) {
+        ASSERT_EQ(m.Run[c].Position, first[c].Position) << c;
+        ASSERT_EQ(m.Run[c].Force, first[c].Force) << c;
+    }
+    // The run ends where the plot's last column does: 10 x 399 + 1 steps.
+    EXPECT_EQ(m.Run.back().Position, m.Load.Position);
+    EXPECT_EQ(m.Run.back().Target, 100);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// Everything Fenwold simulates: the controller and its load, the latest run of
+// the time plot (simulated again from rest on every tick) and the latest Bode
+// measurement, with the slider scalings in the units the window shows.
+
+#include <array>
+#include <vector>
+
+#include "BodeMeasure.h"
+#include "TwoLevelLoad.h"
+
+namespace fenwold {
+
+// Slider positions in the units of the boxes beside them.
+constexpr double PositionGainAt(int position) {
+    return position * 0.1;
+}
+constexpr double VelocityGainAt(int position) {
+    return position * 5.0;
+}
+constexpr double LoadMassAt(int position) {
+    return position * 0.1;
+}
+constexpr double SpringAt(int position) {
+    return position;
+}
+constexpr double DampingAt(int position) {
+    return position * 0.1;
+}
+// The target slider runs from -20 at the top to 20 at the bottom. The product
+// is taken in integers: a double product would make the middle -0.
+constexpr double TargetSettingAt(int position) {
+    return -5 * position;
+}
+
+// Steps per plotted column (one column is 10 x 0.0005 s = 0.005 s).
+inline constexpr int kStepsPerColumn = 10;
+// The target stays 0 before this column and is the target setting from it on.
+inline constexpr int kTargetStepColumn = 30;
+
+// The signals at the end of one column of the time plot.
+struct PlotColumn {
+    double Target = 0;
+    double Position = 0;
+    double Velocity = 0;
+    double Force = 0;
+};
+
+struct FenwoldModel {
+    TwoLevelLoad Load;
+    int PlotColumns = 0;              // width of the time plot; 0 until it is laid out
+    std::vector<PlotColumn> Run;      // the latest run, one entry per column
+    std::array<BodeCurve, 3> Bode{};  // the latest measurement of the three loads
+};
+
+// The values no slider sets: position reference 0, previous position 0 and
+// the step time.
+void SetFixedValues(FenwoldModel& m);
+void SetPlotColumns(FenwoldModel& m, int columns);
+
+inline void SetPositionGain(FenwoldModel& m, double gain) {
+    m.Load.PositionGain = gain;
+}
+inline void SetVelocityGain(FenwoldModel& m, double gain) {
+    m.Load.VelocityGain = gain;
+}
+inline void SetLoadMass(FenwoldModel& m, double mass) {
+    m.Load.LoadMass = mass;
+}
+inline void SetSpring(FenwoldModel& m, double spring) {
+    m.Load.Spring = spring;
+}
+inline void SetDamping(FenwoldModel& m, double damping) {
+    m.Load.Damping = damping;
+}
+inline void SetTargetSetting(FenwoldModel& m, double target) {
+    m.Load.TargetSetting = target;
+}
+
+// The step response for `columns` columns (10 x (columns - 1) + 1 steps) from
+// rest and zero force into `run`. After the step that ends each column the
+// target for the following steps is set, and the column records the signals.
+void RunStepResponse(TwoLevelLoad& load, int columns, std::vector<PlotColumn>& run);
+
+// One tick: the whole time plot simulated again with the current settings.
+// Nothing runs while the plot has no width.
+void Tick(FenwoldModel& m);
+
+// The Bode button: the three loads measured with the current gains; the
+// sliders' load is put back afterwards.
+void MeasureBode(FenwoldModel& m);
+
+}  // namespace fenwold
