@@ -15,10 +15,8 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BuildLayout();
     AboutBox = new shell::TAboutBox({"Dravik Demonstration", "Dravik", "1.10", "10/11/2009"}, this);
 
-    Model.MouseRefX = 0;
-    Model.StepCount = 0;
+    // The model starts with no reference offset, no impulse and the default length.
     InitPendulum(Model);
-    Model.ImpulseLength = DefaultImpulseLength;
     // Sets the first remembered positions; the pictures have no size yet.
     Pictures.DrawPendulumFrame(Model);
     Pictures.DrawReferenceTick(Model);
@@ -37,25 +35,22 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 }
 
 void TMainForm::FirstCallSetup() {
-    Pictures.Ratio = Display->PictureRatio();
-    Pictures.LayoutDisplay(Display->size(), PendulumDisplay::kFirstTrackOffset);
-    Pictures.LayoutGraph(GraphDisplay->size());
+    LayOutPictures(PendulumDisplay::kFirstTrackOffset);
     Display->update(Pictures.TakeDisplayDirty());
     GraphDisplay->update(Pictures.TakeGraphDirty());
 }
 
 void TMainForm::SimulationTick() {
-    StepModel(Model);
-    if (Model.StepCount % kStepsPerFrame == 0) DrawFrame();
-    Pictures.DrawImpulseMarker(Model);
-    ImpulseCountdown(Model);
-    ++Model.StepCount;
+    const TickEvents events = Tick(Model);
+    if (events.Frame) DrawFrame(events);
+    Pictures.DrawImpulseMarker(Model, events.ImpulseStarts, events.ImpulseEnds);
 }
 
-void TMainForm::DrawFrame() {
+void TMainForm::DrawFrame(const TickEvents& events) {
     Pictures.DrawPendulumFrame(Model);
     Pictures.DrawReferenceTick(Model);
-    if (Pictures.DrawGraphColumn(Model)) Model.StepCount = 0;
+    Pictures.DrawGraphColumn(Model, events.GraphColumn);
+    if (events.GraphWrapped) Pictures.ClearGraph();
     // Copy only what changed: a full copy of the display costs more than a period.
     Display->update(Pictures.TakeDisplayDirty());
     GraphDisplay->update(Pictures.TakeGraphDirty());
@@ -63,19 +58,20 @@ void TMainForm::DrawFrame() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     shell::DemoWindow::resizeEvent(event);
-    FormResize();
+    DockPanels();
+    LayOutPictures(PendulumDisplay::kResizeTrackOffset);
 }
 
-void TMainForm::FormResize() {
-    // The layout has already given the paint boxes their new sizes.
+void TMainForm::LayOutPictures(int trackOffset) {
     Pictures.Ratio = Display->PictureRatio();
-    Pictures.LayoutDisplay(Display->size(), PendulumDisplay::kResizeTrackOffset);
+    Pictures.LayoutDisplay(Display->size(), trackOffset);
     Pictures.LayoutGraph(GraphDisplay->size());
+    SetGraphWidth(Model, Pictures.GraphWidth());
 }
 
 void TMainForm::DisplayMouseMove(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
-    Model.MouseRefX = shell::ToPixel(event->position().x()) - Pictures.MidX;
+    SetMouseReference(Model, shell::ToPixel(event->position().x()) - Pictures.MidX);
 }
 
 void TMainForm::ControlTogBtnClick() {
@@ -93,7 +89,7 @@ void TMainForm::ImpulseBtnClick() {
 }
 
 void TMainForm::SpinEditImpLChange(int value) {
-    Model.ImpulseLength = value;
+    SetImpulseLength(Model, value);
 }
 
 void TMainForm::ResetBtnClick() {

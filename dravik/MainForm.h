@@ -7,6 +7,7 @@
 #include "Pendulum.h"
 #include "PendulumDisplay.h"
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMouseEvent;
@@ -26,7 +27,6 @@ class TMainForm : public shell::DemoWindow {
     explicit TMainForm(QWidget* parent = nullptr);
 
     static constexpr double kStepsPerSecond = 6000;
-    static constexpr int kStepsPerFrame = 300;
 
     // Model and pictures (read by tests and benchmarks).
     PendulumModel Model;
@@ -36,6 +36,7 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox *DisplayPanel, *ControlPanel, *ProgramBox, *OptionsBox;
     QLabel *BannerLabel, *TimeLabel, *ImpulseLabel, *LegendLabel;
     QLabel *LegendRefLabel, *LegendBobLabel, *LegendCartLabel;
+    QFrame* GraphPanel;
     shell::PaintBox *Display, *GraphDisplay;
     QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
     QSpinBox* SpinEditImpL;
@@ -58,10 +59,15 @@ class TMainForm : public shell::DemoWindow {
 
   private:
     void BuildLayout();
+    // The control panel docked right, the display panel filling the rest; in
+    // it the banner on top, the time caption and the graph panel at the
+    // bottom, the pendulum's paint box between them.
+    void DockPanels();
+    // Sizes both pictures to their paint boxes, cleared, with the track
+    // `trackOffset` below the display's middle; the model learns the graph's width.
+    void LayOutPictures(int trackOffset);
     // Pendulum, reference tick and graph column, then copy both pictures.
-    void DrawFrame();
-    // Relays out and clears both pictures after the window changed size.
-    void FormResize();
+    void DrawFrame(const TickEvents& events);
 };
 
 }  // namespace dravik

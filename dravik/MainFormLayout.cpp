@@ -1,14 +1,17 @@
-// The widgets of Dravik's main window, laid out as designed for 1008 x 658:
-// the display panel on the left, the 220-pixel control panel on the right.
+// The widgets of Dravik's main window, designed for 1008 x 658: the display
+// panel on the left, the 220-pixel control panel on the right, docked to the
+// client size by DockPanels.
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Colors.h"
+#include "Dock.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
@@ -18,6 +21,26 @@ namespace {
 
 using shell::TColor;
 
+// Docked sizes, in pixels.
+constexpr int kLeftSpace = 25;        // empty strip left of the display panel
+constexpr int kGap = 4;               // between the panels and along the right and bottom edges
+constexpr int kControlWidth = 220;    // the control panel
+constexpr int kBannerHeight = 49;     // the white banner over the pendulum
+constexpr int kGraphHeight = 157;     // the sunken panel of the time graph
+constexpr int kCaptionHeight = 30;    // the white strip under the graph
+constexpr int kDisplayMinHeight = 1;  // the pendulum's paint box is never squeezed to nothing
+constexpr int kGraphFrame = 1;        // between the graph panel's frame and its paint box
+
+// The room a group box's frame and title take, and the margin its contents keep inside it.
+QMargins InsideMargins(QGroupBox* box) {
+    QStyle* style = box->style();
+    return box->contentsMargins() +
+           QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, box),
+                    style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, box),
+                    style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, box),
+                    style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, box));
+}
+
 QLabel* ColouredLabel(const QString& text, TColor colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     shell::SetTextColour(label, colour);
@@ -25,13 +48,12 @@ QLabel* ColouredLabel(const QString& text, TColor colour, QWidget* parent) {
 }
 
 // A strip with a white background and one centred line of bold text.
-QLabel* WhiteStrip(const QString& text, TColor colour, int height, QWidget* parent) {
+QLabel* WhiteStrip(const QString& text, TColor colour, QWidget* parent) {
     auto* label = ColouredLabel(text, colour, parent);
     label->setFont(shell::PixelFont("Arial", 16, true));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     shell::SetBackground(label, shell::clWhite);
-    label->setFixedHeight(height);
     return label;
 }
 
@@ -49,38 +71,20 @@ void TMainForm::BuildLayout() {
     setFont(shell::PixelFont("Arial", 13));
     resize(1008, 658);
 
-    auto* formLayout = new QHBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 4, 4);
-    formLayout->setSpacing(4);
-    formLayout->addSpacing(25);
-
     // Left: banner, pendulum display, graph and its caption.
     DisplayPanel = new QGroupBox("Display Panel", this);
-    auto* displayLayout = new QVBoxLayout(DisplayPanel);
-    displayLayout->setSpacing(0);
     BannerLabel =
         WhiteStrip("To Change Bob Position Reference, Drag Red Reference Line Using Mouse",
-                   shell::clRed, 49, DisplayPanel);
+                   shell::clRed, DisplayPanel);
     Display = new shell::PaintBox(DisplayPanel);
     Display->Source = &Pictures.DisplayBitmap;
-    Display->setMinimumSize(1, 1);
-    auto* graphPanel = SunkenPanel(DisplayPanel);
-    graphPanel->setFixedHeight(157);
-    auto* graphLayout = new QVBoxLayout(graphPanel);
-    graphLayout->setContentsMargins(1, 1, 1, 1);
-    GraphDisplay = new shell::PaintBox(graphPanel);
+    GraphPanel = SunkenPanel(DisplayPanel);
+    GraphDisplay = new shell::PaintBox(GraphPanel);
     GraphDisplay->Source = &Pictures.GraphBitmap;
-    graphLayout->addWidget(GraphDisplay);
-    TimeLabel = WhiteStrip("Position as a Function of Time", shell::clBlack, 30, DisplayPanel);
-    displayLayout->addWidget(BannerLabel);
-    displayLayout->addWidget(Display, 1);
-    displayLayout->addWidget(graphPanel);
-    displayLayout->addWidget(TimeLabel);
-    formLayout->addWidget(DisplayPanel, 1);
+    TimeLabel = WhiteStrip("Position as a Function of Time", shell::clBlack, DisplayPanel);
 
     // Right: program buttons, options, legend.
     ControlPanel = new QGroupBox("Control Panel", this);
-    ControlPanel->setFixedWidth(220);
     auto* controlLayout = new QVBoxLayout(ControlPanel);
 
     ProgramBox = new QGroupBox("Program", ControlPanel);
@@ -123,7 +127,32 @@ void TMainForm::BuildLayout() {
     for (QLabel* l : {LegendRefLabel, LegendBobLabel, LegendCartLabel}) legendLayout->addWidget(l);
     controlLayout->addWidget(legendPanel);
     controlLayout->addStretch(1);
-    formLayout->addWidget(ControlPanel);
+
+    // No smaller than shows the banner's line and the control panel's column whole.
+    const QMargins inside = InsideMargins(DisplayPanel);
+    const int displayWidth =
+        inside.left() + BannerLabel->minimumSizeHint().width() + inside.right();
+    const int displayHeight = inside.top() + kBannerHeight + kDisplayMinHeight + kGraphHeight +
+                              kCaptionHeight + inside.bottom();
+    setMinimumSize(kLeftSpace + displayWidth + kGap + kControlWidth + kGap,
+                   std::max(displayHeight, ControlPanel->minimumSizeHint().height()) + kGap);
+}
+
+void TMainForm::DockPanels() {
+    shell::Dock client(rect().adjusted(0, 0, -kGap, -kGap));
+    client.Left(kLeftSpace);
+    client.Right(ControlPanel, kControlWidth);
+    client.Right(kGap);
+    client.Fill(DisplayPanel);
+
+    shell::Dock display(DisplayPanel->rect() - InsideMargins(DisplayPanel));
+    display.Top(BannerLabel, kBannerHeight);
+    display.Bottom(TimeLabel, kCaptionHeight);
+    display.Bottom(GraphPanel, kGraphHeight);
+    display.Fill(Display);
+
+    const QMargins frame(kGraphFrame, kGraphFrame, kGraphFrame, kGraphFrame);
+    shell::Dock(GraphPanel->contentsRect() - frame).Fill(GraphDisplay);
 }
 
 }  // namespace dravik

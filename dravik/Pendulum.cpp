@@ -121,4 +121,26 @@ void ResetModel(PendulumModel& m) {
     InitControllers(m);
 }
 
+TickEvents Tick(PendulumModel& m) {
+    TickEvents events;
+    StepModel(m);
+    if (m.StepCount % StepsPerFrame == 0) {
+        events.Frame = true;
+        events.GraphColumn = m.GraphX;
+        ++m.GraphX;
+        // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
+        if (m.GraphX >= m.GraphWidth) {
+            events.GraphWrapped = true;
+            m.GraphX = 0;
+            m.StepCount = 0;
+        }
+    }
+    // Read before the countdown moves the timer on.
+    events.ImpulseStarts = m.ImpulseTimer == m.ImpulseLength;
+    events.ImpulseEnds = m.ImpulseTimer == 1;
+    ImpulseCountdown(m);
+    ++m.StepCount;
+    return events;
+}
+
 }  // namespace dravik

@@ -2,7 +2,9 @@
 // The cart and inverted pendulum: a point-mass bob on a massless stiff-spring
 // rod above a cart on a horizontal track, balanced by a hierarchy of five
 // control systems. Units: metres, seconds, kilograms, newtons; x to the
-// right, y up, the track at y = 0. Plain state, stepped by forward Euler.
+// right, y up, the track at y = 0. Plain state, stepped by forward Euler, and
+// the window's tick: one step with the counters that decide when a frame and
+// a column of the time graph are drawn.
 
 namespace dravik {
 
@@ -30,6 +32,7 @@ inline constexpr double Gravity = 9.8;              // m/s^2, on the bob only
 inline constexpr double PixelsPerMetre = 200;       // MouseRefX scale
 inline constexpr double BobVelLimit = 0.4;          // m, largest lean asked for
 inline constexpr int DefaultImpulseLength = 500;    // steps
+inline constexpr int StepsPerFrame = 300;           // a frame on every 300th step
 
 // The whole model: bodies, rod, user inputs and the five control systems
 // from the top of the hierarchy down.
@@ -43,6 +46,8 @@ struct PendulumModel {
     int ImpulseLength = DefaultImpulseLength;  // steps
     int ImpulseTimer = 0;                      // steps of the running impulse still to go
     int StepCount = 0;                         // steps since start, Reset or the last graph wrap
+    int GraphX = 0;                            // column of the time graph the next frame draws
+    int GraphWidth = 0;                        // columns of the time graph; it wraps at this
 
     ControlRec BobPosSys;
     ControlRec BobVelSys;
@@ -70,5 +75,31 @@ void StartImpulse(PendulumModel& m);
 void ImpulseCountdown(PendulumModel& m);
 // The Reset button: upright start, default impulse length, reference 0, no force.
 void ResetModel(PendulumModel& m);
+
+// The bob position reference from a drag: pixels right of the display's centre.
+inline void SetMouseReference(PendulumModel& m, int pixels) {
+    m.MouseRefX = pixels;
+}
+inline void SetImpulseLength(PendulumModel& m, int steps) {
+    m.ImpulseLength = steps;
+}
+// The time graph's width in columns, whenever it is laid out.
+inline void SetGraphWidth(PendulumModel& m, int columns) {
+    m.GraphWidth = columns;
+}
+
+// What the window draws after a tick.
+struct TickEvents {
+    bool Frame = false;          // the pendulum, reference tick and one graph column
+    int GraphColumn = 0;         // where that column goes
+    bool GraphWrapped = false;   // the graph is full: cleared, the next column at 0
+    bool ImpulseStarts = false;  // the first step of an impulse: the marker appears
+    bool ImpulseEnds = false;    // its last step: the marker is erased
+};
+
+// One tick of the window: StepModel; on every StepsPerFrame-th step a frame
+// with the next graph column (the graph wraps at its width and restarts the
+// count); the impulse countdown; the step count.
+TickEvents Tick(PendulumModel& m);
 
 }  // namespace dravik

@@ -97,6 +97,15 @@ void PendulumDisplay::LayoutGraph(QSize size) {
     GraphMidY = LogicalRect(GraphBitmap).height() / 2;
 }
 
+int PendulumDisplay::GraphWidth() const {
+    return LogicalRect(GraphBitmap).width();
+}
+
+void PendulumDisplay::ClearGraph() {
+    GraphBitmap.fill(Qt::white);
+    graphDirty_ = LogicalRect(GraphBitmap);
+}
+
 void PendulumDisplay::ClearDisplay() {
     if (!DisplayBitmap.isNull()) DisplayBitmap.fill(Qt::white);
     displayDirty_ = LogicalRect(DisplayBitmap);
@@ -164,42 +173,35 @@ void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
     RefX = newRefX;
 }
 
-bool PendulumDisplay::DrawGraphColumn(const PendulumModel& m) {
+void PendulumDisplay::DrawGraphColumn(const PendulumModel& m, int x) {
     const int refY = GraphY(m.BobPosSys.Reference);
     const int cartY = GraphY(m.Cart.X);
     const int bobY = GraphY(m.Bob.X);
     QPainter p;
     if (Begin(p, GraphBitmap, kRed)) {
         for (int y : {PrevRefY, refY, PrevCartY, cartY, PrevBobY, bobY})
-            Touch(graphDirty_, GraphX, y, GraphX + 2, y);
-        Line(p, GraphX, PrevRefY, GraphX + 2, refY);
+            Touch(graphDirty_, x, y, x + 2, y);
+        Line(p, x, PrevRefY, x + 2, refY);
         p.setPen(QPen(kBlue, kPenWidth));
-        Line(p, GraphX, PrevCartY, GraphX + 2, cartY);
+        Line(p, x, PrevCartY, x + 2, cartY);
         p.setPen(QPen(kGreen, kPenWidth));
-        Line(p, GraphX, PrevBobY, GraphX + 2, bobY);
+        Line(p, x, PrevBobY, x + 2, bobY);
         p.end();
     }
     PrevRefY = refY;
     PrevCartY = cartY;
     PrevBobY = bobY;
-    ++GraphX;
-    // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
-    if (GraphX < LogicalRect(GraphBitmap).width()) return false;
-    GraphBitmap.fill(Qt::white);
-    graphDirty_ = LogicalRect(GraphBitmap);
-    GraphX = 0;
-    return true;
 }
 
-void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m) {
-    if (m.ImpulseTimer == m.ImpulseLength) {
+void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m, bool starts, bool ends) {
+    if (starts) {
         MarkX = ScreenX(m.Bob.X);
         MarkY = ScreenY(m.Bob.Y);
         QPainter p;
         if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
         Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);
     }
-    if (m.ImpulseTimer == 1) {  // also on the same step when an impulse lasts one step
+    if (ends) {
         QPainter p;
         if (Begin(p, DisplayBitmap, Qt::white)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
         Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);

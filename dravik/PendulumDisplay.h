@@ -25,7 +25,6 @@ class PendulumDisplay {
     int GraphMidY = 0;                                 // graph y of 0 m
     int BobX = 0, BobY = 0, CartX = 0, CartY = 0;      // as last drawn
     int RefX = 0;                                      // reference tick as last drawn
-    int GraphX = 0;                                    // current x of the time graph
     int PrevRefY = 60, PrevCartY = 60, PrevBobY = 60;  // where each trace last ended
     int MarkX = 0, MarkY = 0;                          // where the impulse marker was drawn
 
@@ -46,7 +45,10 @@ class PendulumDisplay {
     void LayoutDisplay(QSize size, int trackOffset);
     // Sizes the graph picture, puts 0 m at its middle and clears it white.
     void LayoutGraph(QSize size);
+    // The graph's width in columns (0 before the first layout).
+    int GraphWidth() const;
     void ClearDisplay();
+    void ClearGraph();
 
     // Rod, bob, cart body and wheels at the remembered positions.
     void DrawPendulum(const QColor& colour);
@@ -54,10 +56,11 @@ class PendulumDisplay {
     void DrawPendulumFrame(const PendulumModel& m);
     // Moves the red tick near the top edge to the bob reference.
     void DrawReferenceTick(const PendulumModel& m);
-    // One column of the three traces; returns true when the graph wrapped.
-    bool DrawGraphColumn(const PendulumModel& m);
-    // Impulse marker: red arrow shaft at an impulse's first step, white at its last.
-    void DrawImpulseMarker(const PendulumModel& m);
+    // One column of the three traces at x, each from where it last ended.
+    void DrawGraphColumn(const PendulumModel& m, int x);
+    // Impulse marker: a red arrow shaft pointing at the bob when an impulse
+    // starts, the same in white when it ends (both on a one-step impulse).
+    void DrawImpulseMarker(const PendulumModel& m, bool starts, bool ends);
 
     // The parts of each picture drawn since they were last taken: a frame
     // copies only these to the screen.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -70,7 +73,7 @@ TEST_F(DravikFixture, FirstPassLaysOutWithoutStepThenFirstStepDrawsAFrame) {
     Passes(1);
     EXPECT_NE(form.Model.Bob.Y, 1.0);
     EXPECT_EQ(form.Model.StepCount, 1);
-    EXPECT_EQ(pic.GraphX, 1);
+    EXPECT_EQ(form.Model.GraphX, 1);
     EXPECT_EQ(pic.BobX, pic.MidX);
     EXPECT_EQ(pic.BobY, pic.TrackY - 200);
     EXPECT_EQ(pic.CartY, pic.TrackY);
@@ -85,9 +88,9 @@ TEST_F(DravikFixture, FirstPassLaysOutWithoutStepThenFirstStepDrawsAFrame) {
 
     // The next frame comes with StepCount 300.
     Passes(299);
-    EXPECT_EQ(pic.GraphX, 1);
+    EXPECT_EQ(form.Model.GraphX, 1);
     Passes(1);
-    EXPECT_EQ(pic.GraphX, 2);
+    EXPECT_EQ(form.Model.GraphX, 2);
 }
 
 TEST_F(DravikFixture, DragSetsTheReferenceOnlyWithTheLeftButtonHeld) {
@@ -165,20 +168,20 @@ TEST_F(DravikFixture, GraphWrapsToTheLeftEdgeFromTheLastTraceEnds) {
     Passes(2);
     PendulumDisplay& pic = form.Pictures;
     const int width = pic.GraphBitmap.width();
-    pic.GraphX = width - 2;
+    form.Model.GraphX = width - 2;
     Passes(300);  // a frame at width - 2
-    EXPECT_EQ(pic.GraphX, width - 1);
+    EXPECT_EQ(form.Model.GraphX, width - 1);
     EXPECT_NE(GraphPixel(width - 2, pic.PrevBobY), kWhite);
     Passes(300);  // the frame at width - 1 wraps
-    EXPECT_EQ(pic.GraphX, 0);
+    EXPECT_EQ(form.Model.GraphX, 0);
     EXPECT_EQ(form.Model.StepCount, 1);
     EXPECT_EQ(testsupport::CountPixels(pic.GraphBitmap, pic.GraphBitmap.rect(), kWhite),
               width * pic.GraphBitmap.height());
     const int lastBobY = pic.PrevBobY;
     Passes(299);
-    EXPECT_EQ(pic.GraphX, 0);
+    EXPECT_EQ(form.Model.GraphX, 0);
     Passes(1);  // StepCount 300 again: the first column after the wrap
-    EXPECT_EQ(pic.GraphX, 1);
+    EXPECT_EQ(form.Model.GraphX, 1);
     EXPECT_EQ(GraphPixel(0, lastBobY), kGreen);
 }
 
@@ -220,7 +223,7 @@ TEST_F(DravikFixture, ResetRestartsModelAndPictureButKeepsTheGraph) {
     form.ForceTogBtn->click();
     form.ControlTogBtn->click();
     Passes(3000);
-    const int graphX = form.Pictures.GraphX;
+    const int graphX = form.Model.GraphX;
     const QImage graphBefore = form.Pictures.GraphBitmap.copy();
 
     form.ResetBtn->click();
@@ -235,10 +238,10 @@ TEST_F(DravikFixture, ResetRestartsModelAndPictureButKeepsTheGraph) {
     EXPECT_EQ(form.Model.StepCount, 0);
     EXPECT_EQ(DisplayPixels(kWhite),
               form.Pictures.DisplayBitmap.width() * form.Pictures.DisplayBitmap.height());
-    EXPECT_EQ(form.Pictures.GraphX, graphX);
+    EXPECT_EQ(form.Model.GraphX, graphX);
     EXPECT_EQ(form.Pictures.GraphBitmap, graphBefore);
     Passes(1);  // StepCount 0: a frame at once
-    EXPECT_EQ(form.Pictures.GraphX, graphX + 1);
+    EXPECT_EQ(form.Model.GraphX, graphX + 1);
     EXPECT_EQ(form.Pictures.BobX, form.Pictures.MidX);
 }
 
@@ -264,7 +267,7 @@ TEST_F(DravikFixture, AcceleratorsWorkFromTheKeyboard) {
 
 TEST_F(DravikFixture, ResizeRelaysOutAndClearsBothPictures) {
     Passes(600);
-    const int graphX = form.Pictures.GraphX;
+    const int graphX = form.Model.GraphX;
     form.showNormal();
     form.resize(900, 600);
     QApplication::processEvents();
@@ -274,11 +277,40 @@ TEST_F(DravikFixture, ResizeRelaysOutAndClearsBothPictures) {
     EXPECT_EQ(pic.GraphBitmap.size(), form.GraphDisplay->size());
     EXPECT_EQ(pic.MidX, form.Display->width() / 2);
     EXPECT_EQ(pic.TrackY, form.Display->height() / 2 + 100);
-    EXPECT_EQ(pic.GraphX, graphX);
+    EXPECT_EQ(form.Model.GraphX, graphX);
     EXPECT_EQ(DisplayPixels(kWhite), pic.DisplayBitmap.width() * pic.DisplayBitmap.height());
     Passes(300);
     EXPECT_EQ(pic.CartY, pic.TrackY);
     EXPECT_EQ(DisplayPixel(3, pic.TrackY + 7), kBlack);
+}
+
+// The docked strips keep their sizes whatever the window's; the window
+// cannot be made so small that the banner's line or the control panel's
+// column is cut, and the pendulum's picture keeps at least a pixel.
+TEST_F(DravikFixture, DockedPanelsKeepTheirStripsAndStayWholeAtTheSmallestSize) {
+    form.showNormal();
+    QApplication::processEvents();
+    for (const QSize size : {QSize(1100, 700), QSize(200, 150)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << form.width() << " x " << form.height());
+        const QRect control = form.ControlPanel->geometry();
+        EXPECT_EQ(control.width(), 220);
+        EXPECT_EQ(control.right(), form.width() - 5);
+        EXPECT_EQ(form.DisplayPanel->x(), 25);
+        EXPECT_EQ(form.DisplayPanel->geometry().right(), control.left() - 5);
+        EXPECT_EQ(form.BannerLabel->height(), 49);
+        EXPECT_EQ(form.GraphPanel->height(), 157);
+        EXPECT_EQ(form.TimeLabel->height(), 30);
+        EXPECT_EQ(form.Display->y(), form.BannerLabel->geometry().bottom() + 1);
+        EXPECT_EQ(form.GraphPanel->y(), form.Display->geometry().bottom() + 1);
+        EXPECT_EQ(form.TimeLabel->y(), form.GraphPanel->geometry().bottom() + 1);
+        EXPECT_GE(form.BannerLabel->width(), form.BannerLabel->minimumSizeHint().width());
+        EXPECT_GE(control.height(), form.ControlPanel->minimumSizeHint().height());
+        EXPECT_GE(form.Display->height(), 1);
+        EXPECT_EQ(form.Pictures.GraphWidth(), form.GraphDisplay->width());
+        EXPECT_EQ(form.Model.GraphWidth, form.GraphDisplay->width());
+    }
 }
 
 TEST_F(DravikFixture, TenMinutesWithoutControlStayOnScreenAndFinite) {
@@ -288,9 +320,9 @@ TEST_F(DravikFixture, TenMinutesWithoutControlStayOnScreenAndFinite) {
     const PendulumDisplay& pic = form.Pictures;
     const int w = pic.DisplayBitmap.width(), h = pic.DisplayBitmap.height();
     double lowest = 1;
-    const int frames = 600 * 10000 / TMainForm::kStepsPerFrame;
+    const int frames = 600 * 10000 / dravik::StepsPerFrame;
     for (int f = 0; f < frames; ++f) {
-        Passes(TMainForm::kStepsPerFrame);
+        Passes(dravik::StepsPerFrame);
         lowest = std::min(lowest, form.Model.Bob.Y);
         ASSERT_TRUE(std::isfinite(form.Model.Bob.X) && std::isfinite(form.Model.Bob.Y) &&
                     std::isfinite(form.Model.Cart.X))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Pendulum.h"
 
@@ -233,6 +234,61 @@ TEST(PendulumModel, TenMinutesFallenAndSwingingStayFinite) {
     // stays near where it started.
     EXPECT_NEAR(m.Bob.Mass * m.Bob.VX + m.Cart.Mass * m.Cart.VX, 0.0, 1e-6);
     EXPECT_LT(std::fabs(m.Cart.X), 1.0);
+}
+
+// The window's tick on a graph three columns wide: a frame on every 300th
+// step, each with the next column; the column after the last wraps to 0 and
+// restarts the count; Reset restarts it too, so a frame comes at once.
+TEST(Tick, FramesEvery300thStepWithTheNextGraphColumn) {
+    PendulumModel m = Fresh();
+    SetGraphWidth(m, 3);
+    struct Frame {
+        int tick, column;
+        bool wrapped;
+    };
+    std::vector<Frame> frames;
+    for (int tick = 0; tick < 2000; ++tick) {
+        if (tick == 1000) ResetModel(m);
+        const TickEvents e = Tick(m);
+        if (e.Frame) frames.push_back({tick, e.GraphColumn, e.GraphWrapped});
+        if (tick == 600) {
+            EXPECT_EQ(m.StepCount, 1) << "counted again from the wrap";
+        }
+    }
+    const std::vector<Frame> expected = {{0, 0, false},    {300, 1, false},  {600, 2, true},
+                                         {900, 0, false},  {1000, 1, false}, {1300, 2, true},
+                                         {1600, 0, false}, {1900, 1, false}};
+    ASSERT_EQ(frames.size(), expected.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].tick, expected[i].tick) << i;
+        EXPECT_EQ(frames[i].column, expected[i].column) << i;
+        EXPECT_EQ(frames[i].wrapped, expected[i].wrapped) << i;
+    }
+}
+
+// The impulse marker's two moments: the first step of an impulse and its
+// last, which is also the step that ends the push.
+TEST(Tick, ReportsTheFirstAndLastStepOfAnImpulse) {
+    for (const int length : {1, 2, 300}) {
+        SCOPED_TRACE(length);
+        PendulumModel m = Fresh();
+        SetGraphWidth(m, 100);
+        SetImpulseLength(m, length);
+        StartImpulse(m);
+        std::vector<int> starts, ends;
+        for (int tick = 0; tick < length + 5; ++tick) {
+            const TickEvents e = Tick(m);
+            if (e.ImpulseStarts) starts.push_back(tick);
+            if (e.ImpulseEnds) {
+                ends.push_back(tick);
+                EXPECT_EQ(m.ExtForce, 0.0);
+            } else if (tick < length) {
+                EXPECT_EQ(m.ExtForce, 2.0) << tick;
+            }
+        }
+        EXPECT_EQ(starts, std::vector<int>{0});
+        EXPECT_EQ(ends, std::vector<int>{length - 1});
+    }
 }
 
 }  // namespace
