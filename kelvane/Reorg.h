@@ -64,8 +64,9 @@ struct ReorgModel {
     bool ReorgRequested = false;
     double SumSq = 0;               // sum of E1^2 + E2^2 + E3^2 over the cycle
     Array1to3<double> SystemSumSq;  // the same per system
-    double CycleMSE = 1000000;      // SumSq * Dt of the last finished cycle
-    Array1to3<double> PrevError;    // what the last decision compared against
+    // SumSq * Dt of the last decided cycle, raised to a floor at cycle ends.
+    double CycleMSE = 1000000;
+    Array1to3<double> PrevError;  // what the last decision compared against
     double DriftRate = 0.000002;
     double DriftCap = 20;  // largest CycleMSE used as drift speed
     bool GlobalMode = false;

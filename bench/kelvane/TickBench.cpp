@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <chrono>
+#include <memory>
 
 #include "BenchSupport.h"
 #include "Learning.h"
@@ -13,9 +14,18 @@
 
 namespace {
 
+// The model on the heap, where the window keeps it: with its generator it
+// spans several kilobytes, and on this function's stack the step's timing
+// varied with where the frame happened to fall.
+std::unique_ptr<kelvane::ReorgModel> NewModel() {
+    auto m = std::make_unique<kelvane::ReorgModel>();
+    m->Random.Seed(1);
+    return m;
+}
+
 void BM_StepReorgModel(benchmark::State& state) {
-    kelvane::ReorgModel m;
-    m.Random.Seed(1);
+    const auto owner = NewModel();
+    kelvane::ReorgModel& m = *owner;
     kelvane::InitReorgModel(m);
     const shell::UniformFn uniform = m.Random.AsFunction();
     for (auto _ : state) {
@@ -28,8 +38,8 @@ BENCHMARK(BM_StepReorgModel)->Unit(benchmark::kNanosecond);
 
 // The model's tick as a headless run calls it, cycle ends included.
 void BM_ModelTick(benchmark::State& state) {
-    kelvane::ReorgModel m;
-    m.Random.Seed(1);
+    const auto owner = NewModel();
+    kelvane::ReorgModel& m = *owner;
     m.Reseed = [](shell::Uniform& u) { u.Seed(2); };
     kelvane::InitReorgModel(m);
     kelvane::StartLearning(m);
