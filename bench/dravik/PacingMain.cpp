@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Dravik");
     const auto options = benchsupport::ParseProbeOptions(argc, argv);
     dravik::TMainForm form;
-    form.Model.MouseRefX = 150;  // keep the pendulum moving while measured
+    dravik::SetMouseReference(form.Model, 150);  // keep the pendulum moving while measured
     if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
     benchsupport::PrintPacingReport("Dravik", benchsupport::RunPacingProbe(form, options.seconds));
     return 0;

@@ -1,5 +1,5 @@
-// One Dravik model step, and one tick of the window (model step, impulse
-// bookkeeping, and every 300th tick a frame), the latter reported as a
+// One Dravik model step, the model's tick, and one tick of the window (the
+// model's tick and, every 300th tick, a frame), the latter reported as a
 // fraction of its 1/6000 s period.
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ namespace {
 void BM_StepModel(benchmark::State& state) {
     dravik::PendulumModel m;
     dravik::InitPendulum(m);
-    m.MouseRefX = 200;  // moving towards 1 m, then balancing there
+    dravik::SetMouseReference(m, 200);  // moving towards 1 m, then balancing there
     for (auto _ : state) {
         dravik::StepModel(m);
         dravik::ImpulseCountdown(m);
@@ -25,13 +25,26 @@ void BM_StepModel(benchmark::State& state) {
 }
 BENCHMARK(BM_StepModel)->Unit(benchmark::kNanosecond);
 
+// The model's tick: the step with the frame and impulse counters, no drawing.
+void BM_Tick(benchmark::State& state) {
+    dravik::PendulumModel m;
+    dravik::InitPendulum(m);
+    dravik::SetGraphWidth(m, 995);
+    dravik::SetMouseReference(m, 200);
+    for (auto _ : state) {
+        const dravik::TickEvents events = dravik::Tick(m);
+        benchmark::DoNotOptimize(events);
+    }
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kNanosecond);
+
 // Frames draw into pictures of the size the window has maximised on a
 // 1280 x 800 screen.
 void BM_DravikTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    form.Model.MouseRefX = 150;
+    dravik::SetMouseReference(form.Model, 150);
     state.counters["display_width"] = form.Pictures.DisplayBitmap.width();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) form.Loop().SimulationTick();
@@ -46,7 +59,7 @@ void BM_DravikFrameTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    form.Model.MouseRefX = 150;
+    dravik::SetMouseReference(form.Model, 150);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         form.Model.StepCount = 0;

@@ -7,8 +7,6 @@
 #include <QSlider>
 #include <bit>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
