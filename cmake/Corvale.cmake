@@ -66,16 +66,105 @@ function(corvale_add_model_tests target)
                        PROPERTIES TIMEOUT 300)
 endfunction()
 
+# corvale_read_program_list(<file> <out>)
+# Reads a list of programs written one a line as "<Name> <chapter-section>"
+# (blank lines and lines starting with '#' are skipped): <out> gets the names in
+# the file's order and <out>_<Name> each one's section. A malformed line, a
+# name or a section given twice stops the configuration. A change of the file
+# configures the build again.
+function(corvale_read_program_list file out)
+  file(STRINGS ${file} lines)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endif()
+  set(names "")
+  set(sections "")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([A-Z][A-Za-z0-9]*)[ \t]+([0-9]+-[0-9]+)[ \t]*$")
+      message(FATAL_ERROR "${file}:${number}: expected \"<Name> <chapter>-<section>\", "
+                          "found \"${line}\"")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(section ${CMAKE_MATCH_2})
+    # (list(FIND), not IN_LIST: the package and install checks include this
+    # file in script mode, where IN_LIST is not known.)
+    list(FIND names ${name} name_found)
+    list(FIND sections ${section} section_found)
+    if(NOT name_found EQUAL -1 OR NOT section_found EQUAL -1)
+      message(FATAL_ERROR "${file}:${number}: ${name} ${section} repeats a name or a section")
+    endif()
+    list(APPEND names ${name})
+    list(APPEND sections ${section})
+    set(${out}_${name} ${section} PARENT_SCOPE)
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# corvale_programs(<out>)
+# The suite's own demonstration programs, read from programs.list: <out> gets
+# their names, <out>_<Name> each one's section.
+macro(corvale_programs out)
+  corvale_read_program_list(${CORVALE_SOURCE_DIR}/programs.list ${out})
+endmacro()
+
+# corvale_program_folders(<out>)
+# The source folders of the listed programs (each name in lower case), each of
+# which must hold a CMakeLists.txt.
+function(corvale_program_folders out)
+  corvale_programs(listed)
+  set(folders "")
+  foreach(name ${listed})
+    string(TOLOWER ${name} folder)
+    if(NOT EXISTS ${CORVALE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "programs.list names ${name}, but ${folder}/CMakeLists.txt does not exist")
+    endif()
+    list(APPEND folders ${folder})
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# corvale_built_programs(<out>)
+# The names of the listed programs this build builds (their folders are in
+# CORVALE_PROGRAMS), in the list's order.
+function(corvale_built_programs out)
+  corvale_programs(listed)
+  set(built "")
+  foreach(name ${listed})
+    string(TOLOWER ${name} folder)
+    if(folder IN_LIST CORVALE_PROGRAMS)
+      list(APPEND built ${name})
+    endif()
+  endforeach()
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+
+# corvale_builds_every_program(<out>)
+# TRUE when this build builds the launcher and every listed program.
+function(corvale_builds_every_program out)
+  corvale_programs(listed)
+  corvale_built_programs(built)
+  if("menu" IN_LIST CORVALE_PROGRAMS AND built STREQUAL listed)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # corvale_demo_folder(<program name> <out variable>)
 # The suite sub-folder the launcher looks in for a program ("Demo3-1-Morrowfen"),
-# read from the launcher's own table of demonstrations so the two never differ.
+# from the program's section in programs.list, as the launcher's table has it.
 function(corvale_demo_folder name out)
-  file(STRINGS ${CORVALE_SOURCE_DIR}/menu/DemoTable.h rows
-       REGEX "\\{\"[0-9]+-[0-9]+\", \"${name}\"\\}")
-  if(NOT rows MATCHES "\\{\"([0-9]+-[0-9]+)\", \"${name}\"\\}")
-    message(FATAL_ERROR "${name} is not in the launcher's table (menu/DemoTable.h)")
+  corvale_programs(listed)
+  list(FIND listed "${name}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${name} is not in programs.list")
   endif()
-  set(${out} "Demo${CMAKE_MATCH_1}-${name}" PARENT_SCOPE)
+  set(${out} "Demo${listed_${name}}-${name}" PARENT_SCOPE)
 endfunction()
 
 # corvale_install_demo(<executable target>)

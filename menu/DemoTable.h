@@ -12,22 +12,12 @@ struct DemoEntry {
     const char* Name;     // program name, also the name of its file without suffix
 };
 
-// The thirteen entries in the order the launcher lists them.
-inline constexpr std::array<DemoEntry, 13> Demos{{
-    {"2-1", "Ardenwick"},
-    {"3-1", "Morrowfen"},
-    {"4-1", "Quellmar"},
-    {"5-1", "Fenwold"},
-    {"6-1", "Galdony"},
-    {"7-1", "Virmond"},
-    {"7-2", "Kelvane"},
-    {"8-1", "Pashtori"},
-    {"8-2", "Wendrel"},
-    {"8-3", "Zolkin"},
-    {"9-1", "Haverlo"},
-    {"9-2", "Nyssen"},
-    {"9-3", "Dravik"},
-}};
+// The thirteen entries in the order the launcher lists them, by chapter and
+// section: the suite's programs (programs.list) and the demonstrations outside
+// it (menu/outside-programs.list), merged by the build into DemoRows.inc.
+inline constexpr auto Demos = std::to_array<DemoEntry>({
+#include "DemoRows.inc"
+});
 
 // What the platform appends to a program name to make its file name.
 #ifdef Q_OS_WIN

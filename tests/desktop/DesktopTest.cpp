@@ -21,14 +21,9 @@
 
 #include "AboutBox.h"
 #include "InstructForm.h"
-#include "ardenwick/MainForm.h"
-#include "dravik/MainForm.h"
-#include "fenwold/MainForm.h"
+#include "ProgramWindows.h"
 #include "galdony/MainForm.h"
-#include "kelvane/MainForm.h"
 #include "menu/Main.h"
-#include "morrowfen/MainForm.h"
-#include "zolkin/MainForm.h"
 
 namespace {
 
@@ -121,14 +116,10 @@ std::vector<std::string> SlidersAgainstTheirKeys(QWidget& window) {
     return found;
 }
 
-using MakeWindow = std::function<std::unique_ptr<shell::DemoWindow>()>;
+using desktoptest::ProgramWindow;
+using desktoptest::ProgramWindows;
 
-struct DemoCase {
-    const char* Name;
-    MakeWindow Make;
-};
-
-class FirstLayout : public ::testing::TestWithParam<DemoCase> {};
+class FirstLayout : public ::testing::TestWithParam<ProgramWindow> {};
 
 // The first call's layout sees the size the window keeps: the maximized one.
 TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
@@ -156,17 +147,9 @@ TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
     window->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Demos, FirstLayout,
-    ::testing::Values(
-        DemoCase{"Ardenwick", [] { return std::make_unique<ardenwick::TMainForm>(); }},
-        DemoCase{"Morrowfen", [] { return std::make_unique<morrowfen::TMainForm>(); }},
-        DemoCase{"Fenwold", [] { return std::make_unique<fenwold::TMainForm>(); }},
-        DemoCase{"Galdony", [] { return std::make_unique<galdony::TMainForm>(); }},
-        DemoCase{"Kelvane", [] { return std::make_unique<kelvane::TMainForm>(); }},
-        DemoCase{"Zolkin", [] { return std::make_unique<zolkin::TMainForm>(); }},
-        DemoCase{"Dravik", [] { return std::make_unique<dravik::TMainForm>(); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+// Every program of the suite.
+INSTANTIATE_TEST_SUITE_P(Demos, FirstLayout, ::testing::ValuesIn(ProgramWindows),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The launcher's list is centred in the maximized window, not in the designed one.
 TEST(LauncherOnDesktop, ListIsCentredInTheMaximizedWindow) {
