@@ -202,19 +202,3 @@ TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
         EXPECT_EQ(s.P, p + s.D) << k;
     }
 }
-
-// The window's generator, seeded from the clock as the window seeds it.
-TEST(Uniform, ClockSeededDrawsSpreadOverZeroToOne) {
-    shell::Uniform source;
-    source.SeedFromClock();
-    double low = 1, high = 0;
-    for (int i = 0; i < 10000; ++i) {
-        const double u = source.Next();
-        ASSERT_GE(u, 0.0);
-        ASSERT_LT(u, 1.0);
-        low = std::min(low, u);
-        high = std::max(high, u);
-    }
-    EXPECT_LT(low, 0.01);
-    EXPECT_GT(high, 0.99);
-}

@@ -33,6 +33,9 @@ class Uniform {
         return [this] { return Next(); };
     }
 
+    // Two generators are equal when they will draw the same sequence.
+    friend bool operator==(const Uniform&, const Uniform&) = default;
+
   private:
     std::mt19937 engine_;
 };
