@@ -19,6 +19,7 @@ struct Array1to3 {
         assert(i >= 1 && i <= 3);
         return items[static_cast<std::size_t>(i - 1)];
     }
+    friend bool operator==(const Array1to3&, const Array1to3&) = default;
 };
 
 }  // namespace shell
