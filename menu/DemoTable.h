@@ -12,9 +12,9 @@ struct DemoEntry {
     const char* Name;     // program name, also the name of its file without suffix
 };
 
-// The thirteen entries in the order the launcher lists them, by chapter and
-// section: the suite's programs (programs.list) and the demonstrations outside
-// it (menu/outside-programs.list), merged by the build into DemoRows.inc.
+// Every entry, in the order the launcher lists them, by chapter and section:
+// the suite's programs (programs.list) and the six demonstrations outside it
+// (menu/outside-programs.list), merged by the build into DemoRows.inc.
 inline constexpr auto Demos = std::to_array<DemoEntry>({
 #include "DemoRows.inc"
 });
