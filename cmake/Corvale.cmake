@@ -2,7 +2,8 @@
 
 # corvale_add_tests(<target> SOURCES <files...> LIBS <libs...>)
 # Builds one GoogleTest binary that runs with a QApplication on the offscreen
-# platform (one 1280 x 800 screen) and registers each of its tests with CTest.
+# platform (one 1280 x 800 screen) and registers each of its tests with CTest,
+# named after the folder ("ardenwick.ObjectRun.Start"), so "ctest -R ardenwick" runs a program's tests.
 function(corvale_add_tests target)
   if(NOT CORVALE_TESTS)
     return()
@@ -11,7 +12,9 @@ function(corvale_add_tests target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvale_test_support)
   include(GoogleTest)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   gtest_discover_tests(${target}
+    TEST_PREFIX "${folder}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
@@ -62,8 +65,9 @@ function(corvale_add_model_tests target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  gtest_discover_tests(${target} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # corvale_read_program_list(<file> <out>)
