@@ -18,7 +18,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,6 +26,7 @@
 #include "MainForm.h"
 #include "ModelingForm.h"
 #include "NumberFormat.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -63,72 +63,62 @@ std::vector<Action> Script() {
     return script;
 }
 
-// The names of the fields in which the two models differ ("" when none).
-class Differences {
-  public:
-    Differences(const ObjectRun& a, const ObjectRun& b) {
-        Field("MouseValue", a.MouseValue, b.MouseValue);
-        Field("Dist1", a.Dist1, b.Dist1);
-        Field("Dist2", a.Dist2, b.Dist2);
-        Field("Dist3", a.Dist3, b.Dist3);
-        Field("PositionValue", a.PositionValue, b.PositionValue);
-        Field("AxisValue", a.AxisValue, b.AxisValue);
-        Field("ShapeValue", a.ShapeValue, b.ShapeValue);
-        Field("ObjectBox", std::pair{a.ObjectBoxWidth, a.ObjectBoxHeight},
-              std::pair{b.ObjectBoxWidth, b.ObjectBoxHeight});
-        Field("ObjectColor", a.ObjectColor, b.ObjectColor);
-        Field("Object.Radii", std::tuple{a.Object.Radii.X, a.Object.Radii.Y, a.Object.Radii.Z},
-              std::tuple{b.Object.Radii.X, b.Object.Radii.Y, b.Object.Radii.Z});
-        Field("Object.TiltAngle", a.Object.TiltAngle, b.Object.TiltAngle);
-        Field("Object.OffsetX", a.Object.OffsetX, b.Object.OffsetX);
-        Field("Object.Color", a.Object.Color, b.Object.Color);
-        Field("RunState", a.RunState, b.RunState);
-        Field("RunCounter", a.RunCounter, b.RunCounter);
-        Field("RecordDelay", a.RecordDelay, b.RecordDelay);
-        Field("ElapsedSeconds", a.ElapsedSeconds, b.ElapsedSeconds);
-        Field("AnalysisDone", a.AnalysisDone, b.AnalysisDone);
-        Field("ChosenCharacteristic", a.ChosenCharacteristic, b.ChosenCharacteristic);
-        const RecordedRun &d = a.Data, &e = b.Data;
-        Field("PositionData", d.PositionData, e.PositionData);
-        Field("AxisData", d.AxisData, e.AxisData);
-        Field("ShapeData", d.ShapeData, e.ShapeData);
-        Field("MouseData", d.MouseData, e.MouseData);
-        Field("Dist1Data", d.Dist1Data, e.Dist1Data);
-        Field("Dist2Data", d.Dist2Data, e.Dist2Data);
-        Field("Dist3Data", d.Dist3Data, e.Dist3Data);
-        const Correlations &c = a.Corr, &k = b.Corr;
-        Field("Corr",
-              std::array{c.CorrPosDist, c.CorrPosMouse, c.CorrDist1Mouse, c.CorrAxisDist,
-                         c.CorrAxisMouse, c.CorrDist2Mouse, c.CorrShapeDist, c.CorrShapeMouse,
-                         c.CorrDist3Mouse},
-              std::array{k.CorrPosDist, k.CorrPosMouse, k.CorrDist1Mouse, k.CorrAxisDist,
-                         k.CorrAxisMouse, k.CorrDist2Mouse, k.CorrShapeDist, k.CorrShapeMouse,
-                         k.CorrDist3Mouse});
-        Field("AnalysisChoice", a.AnalysisChoice, b.AnalysisChoice);
-        Field("Params", std::tuple{a.Params.ModelGain, a.Params.ModelRef, a.Params.ModelDt},
-              std::tuple{b.Params.ModelGain, b.Params.ModelRef, b.Params.ModelDt});
-        Field("ModelMouse", a.ModelMouse, b.ModelMouse);
-        Field("RmsError", a.RmsError, b.RmsError);
-        Field("FitDisplayHeight", a.FitDisplayHeight, b.FitDisplayHeight);
-        const TDisturb* ours[] = {&a.Disturb1, &a.Disturb2, &a.Disturb3};
-        const TDisturb* theirs[] = {&b.Disturb1, &b.Disturb2, &b.Disturb3};
-        for (int n = 0; n < 3; ++n) {
-            const std::string name = "Disturb" + std::to_string(n + 1);
-            Field(name + ".Index", ours[n]->Index, theirs[n]->Index);
-            Field(name + ".Table", ours[n]->Table, theirs[n]->Table);
-            Field(name + ".Stages", std::tuple{ours[n]->Stage1, ours[n]->Stage2, ours[n]->Stage3},
-                  std::tuple{theirs[n]->Stage1, theirs[n]->Stage2, theirs[n]->Stage3});
-        }
+// The first field in which the two models differ, or success.
+::testing::AssertionResult SameRun(const ObjectRun& a, const ObjectRun& b) {
+    testsupport::FieldComparer field;
+    field("MouseValue", a.MouseValue, b.MouseValue);
+    field("Dist1", a.Dist1, b.Dist1);
+    field("Dist2", a.Dist2, b.Dist2);
+    field("Dist3", a.Dist3, b.Dist3);
+    field("PositionValue", a.PositionValue, b.PositionValue);
+    field("AxisValue", a.AxisValue, b.AxisValue);
+    field("ShapeValue", a.ShapeValue, b.ShapeValue);
+    field("ObjectBox", std::pair{a.ObjectBoxWidth, a.ObjectBoxHeight},
+          std::pair{b.ObjectBoxWidth, b.ObjectBoxHeight});
+    field("ObjectColor", a.ObjectColor, b.ObjectColor);
+    field("Object.Radii", std::tuple{a.Object.Radii.X, a.Object.Radii.Y, a.Object.Radii.Z},
+          std::tuple{b.Object.Radii.X, b.Object.Radii.Y, b.Object.Radii.Z});
+    field("Object.TiltAngle", a.Object.TiltAngle, b.Object.TiltAngle);
+    field("Object.OffsetX", a.Object.OffsetX, b.Object.OffsetX);
+    field("Object.Color", a.Object.Color, b.Object.Color);
+    field("RunState", a.RunState, b.RunState);
+    field("RunCounter", a.RunCounter, b.RunCounter);
+    field("RecordDelay", a.RecordDelay, b.RecordDelay);
+    field("ElapsedSeconds", a.ElapsedSeconds, b.ElapsedSeconds);
+    field("AnalysisDone", a.AnalysisDone, b.AnalysisDone);
+    field("ChosenCharacteristic", a.ChosenCharacteristic, b.ChosenCharacteristic);
+    const RecordedRun &d = a.Data, &e = b.Data;
+    field("PositionData", d.PositionData, e.PositionData);
+    field("AxisData", d.AxisData, e.AxisData);
+    field("ShapeData", d.ShapeData, e.ShapeData);
+    field("MouseData", d.MouseData, e.MouseData);
+    field("Dist1Data", d.Dist1Data, e.Dist1Data);
+    field("Dist2Data", d.Dist2Data, e.Dist2Data);
+    field("Dist3Data", d.Dist3Data, e.Dist3Data);
+    const Correlations &c = a.Corr, &k = b.Corr;
+    field(
+        "Corr",
+        std::array{c.CorrPosDist, c.CorrPosMouse, c.CorrDist1Mouse, c.CorrAxisDist, c.CorrAxisMouse,
+                   c.CorrDist2Mouse, c.CorrShapeDist, c.CorrShapeMouse, c.CorrDist3Mouse},
+        std::array{k.CorrPosDist, k.CorrPosMouse, k.CorrDist1Mouse, k.CorrAxisDist, k.CorrAxisMouse,
+                   k.CorrDist2Mouse, k.CorrShapeDist, k.CorrShapeMouse, k.CorrDist3Mouse});
+    field("AnalysisChoice", a.AnalysisChoice, b.AnalysisChoice);
+    field("Params", std::tuple{a.Params.ModelGain, a.Params.ModelRef, a.Params.ModelDt},
+          std::tuple{b.Params.ModelGain, b.Params.ModelRef, b.Params.ModelDt});
+    field("ModelMouse", a.ModelMouse, b.ModelMouse);
+    field("RmsError", a.RmsError, b.RmsError);
+    field("FitDisplayHeight", a.FitDisplayHeight, b.FitDisplayHeight);
+    const TDisturb* ours[] = {&a.Disturb1, &a.Disturb2, &a.Disturb3};
+    const TDisturb* theirs[] = {&b.Disturb1, &b.Disturb2, &b.Disturb3};
+    for (int n = 0; n < 3; ++n) {
+        const std::string name = "Disturb" + std::to_string(n + 1);
+        field.Member(name, ".Index", ours[n]->Index, theirs[n]->Index);
+        field.Member(name, ".Table", ours[n]->Table, theirs[n]->Table);
+        field.Member(name, ".Stages", std::tuple{ours[n]->Stage1, ours[n]->Stage2, ours[n]->Stage3},
+                     std::tuple{theirs[n]->Stage1, theirs[n]->Stage2, theirs[n]->Stage3});
     }
-    std::string Names() const { return names_.str(); }
-
-  private:
-    template <typename T>
-    void Field(const std::string& name, const T& a, const T& b) {
-        if (!(a == b)) names_ << name << ' ';
-    }
-    std::ostringstream names_;
-};
+    return field.Result();
+}
 
 struct WindowVsHeadless : ::testing::Test {
     testsupport::FakeLoopScope scope;
@@ -229,10 +219,10 @@ struct WindowVsHeadless : ::testing::Test {
             }
             testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
             events.push_back(headless->Tick({headlessFitOpen}));
-            const std::string differ = Differences(*form.Run, *headless).Names();
-            if (!differ.empty()) {
+            const ::testing::AssertionResult same = SameRun(*form.Run, *headless);
+            if (!same) {
                 ADD_FAILURE() << "after step " << step
-                              << " the window and the model alone differ in " << differ;
+                              << " the window and the model alone differ in " << same.message();
                 failed = true;
             }
             ++step;

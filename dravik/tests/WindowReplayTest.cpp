@@ -8,121 +8,145 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <bit>
-#include <cstdint>
 #include <iterator>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "MainForm.h"
 #include "Pendulum.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
 namespace dravik {
 namespace {
 
-struct Value {
-    const char* Name;
-    double Number;
-    const char* Field = "";  // of a control system
-};
-
-std::vector<Value> Values(const PendulumModel& m) {
-    std::vector<Value> v = {
-        {"Bob.X", m.Bob.X},
-        {"Bob.Y", m.Bob.Y},
-        {"Bob.FX", m.Bob.FX},
-        {"Bob.FY", m.Bob.FY},
-        {"Bob.VX", m.Bob.VX},
-        {"Bob.VY", m.Bob.VY},
-        {"Bob.Mass", m.Bob.Mass},
-        {"Cart.X", m.Cart.X},
-        {"Cart.Y", m.Cart.Y},
-        {"Cart.FX", m.Cart.FX},
-        {"Cart.FY", m.Cart.FY},
-        {"Cart.VX", m.Cart.VX},
-        {"Cart.VY", m.Cart.VY},
-        {"Cart.Mass", m.Cart.Mass},
-        {"Dx", m.Dx},
-        {"Dy", m.Dy},
-        {"Dist", m.Dist},
-        {"Tension", m.Tension},
-        {"ExtForce", m.ExtForce},
-        {"ControlOn", double(m.ControlOn)},
-        {"MouseRefX", double(m.MouseRefX)},
-        {"ImpulseLength", double(m.ImpulseLength)},
-        {"ImpulseTimer", double(m.ImpulseTimer)},
-        {"StepCount", double(m.StepCount)},
-        {"GraphX", double(m.GraphX)},
-        {"GraphWidth", double(m.GraphWidth)},
-    };
+// The first field in which the two models differ, or success.
+::testing::AssertionResult SameModel(const PendulumModel& a, const PendulumModel& b) {
+    testsupport::FieldComparer field;
+    field("Bob.X", a.Bob.X, b.Bob.X);
+    field("Bob.Y", a.Bob.Y, b.Bob.Y);
+    field("Bob.FX", a.Bob.FX, b.Bob.FX);
+    field("Bob.FY", a.Bob.FY, b.Bob.FY);
+    field("Bob.VX", a.Bob.VX, b.Bob.VX);
+    field("Bob.VY", a.Bob.VY, b.Bob.VY);
+    field("Bob.Mass", a.Bob.Mass, b.Bob.Mass);
+    field("Cart.X", a.Cart.X, b.Cart.X);
+    field("Cart.Y", a.Cart.Y, b.Cart.Y);
+    field("Cart.FX", a.Cart.FX, b.Cart.FX);
+    field("Cart.FY", a.Cart.FY, b.Cart.FY);
+    field("Cart.VX", a.Cart.VX, b.Cart.VX);
+    field("Cart.VY", a.Cart.VY, b.Cart.VY);
+    field("Cart.Mass", a.Cart.Mass, b.Cart.Mass);
+    field("Dx", a.Dx, b.Dx);
+    field("Dy", a.Dy, b.Dy);
+    field("Dist", a.Dist, b.Dist);
+    field("Tension", a.Tension, b.Tension);
+    field("ExtForce", a.ExtForce, b.ExtForce);
+    field("ControlOn", a.ControlOn, b.ControlOn);
+    field("MouseRefX", a.MouseRefX, b.MouseRefX);
+    field("ImpulseLength", a.ImpulseLength, b.ImpulseLength);
+    field("ImpulseTimer", a.ImpulseTimer, b.ImpulseTimer);
+    field("StepCount", a.StepCount, b.StepCount);
+    field("GraphX", a.GraphX, b.GraphX);
+    field("GraphWidth", a.GraphWidth, b.GraphWidth);
     const struct {
         const char* name;
-        const ControlRec& system;
-    } systems[] = {{"BobPosSys", m.BobPosSys},
-                   {"BobVelSys", m.BobVelSys},
-                   {"BobOffsetSys", m.BobOffsetSys},
-                   {"CartPosSys", m.CartPosSys},
-                   {"CartVelSys", m.CartVelSys}};
+        ControlRec PendulumModel::*system;
+    } systems[] = {{"BobPosSys.", &PendulumModel::BobPosSys},
+                   {"BobVelSys.", &PendulumModel::BobVelSys},
+                   {"BobOffsetSys.", &PendulumModel::BobOffsetSys},
+                   {"CartPosSys.", &PendulumModel::CartPosSys},
+                   {"CartVelSys.", &PendulumModel::CartVelSys}};
     for (const auto& s : systems) {
-        v.insert(v.end(), {{s.name, s.system.Perception, ".Perception"},
-                           {s.name, s.system.Reference, ".Reference"},
-                           {s.name, s.system.Error, ".Error"},
-                           {s.name, s.system.Output, ".Output"}});
+        const ControlRec &x = a.*s.system, &y = b.*s.system;
+        field.Member(s.name, "Perception", x.Perception, y.Perception);
+        field.Member(s.name, "Reference", x.Reference, y.Reference);
+        field.Member(s.name, "Error", x.Error, y.Error);
+        field.Member(s.name, "Output", x.Output, y.Output);
     }
-    return v;
-}
-
-// "" when both models hold the same bits everywhere, else the first difference.
-std::string FirstDifference(const PendulumModel& window, const PendulumModel& headless) {
-    const std::vector<Value> a = Values(window), b = Values(headless);
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::bit_cast<std::uint64_t>(a[i].Number) == std::bit_cast<std::uint64_t>(b[i].Number))
-            continue;
-        std::ostringstream out;
-        out.precision(17);
-        out << a[i].Name << a[i].Field << ": window " << a[i].Number << ", headless "
-            << b[i].Number;
-        return out.str();
-    }
-    return "";
+    return field.Result();
 }
 
 // What the user does before a tick.
 enum class Control { Drag, DragWithoutButton, ControlSwitch, ForceSwitch, Impulse, Length, Reset };
-struct Step {
-    int Tick;
-    Control What;
-    int Value;  // drag: pixels right of the display's centre; length: steps
-};
+using Input = testsupport::ScriptedInput<TMainForm, PendulumModel>;
 
-const Step kScript[] = {
-    {0, Control::Drag, 120},
-    {150, Control::DragWithoutButton, -300},  // moves the mouse, changes nothing
-    {400, Control::Impulse, 0},
-    {450, Control::Length, 1500},  // during the impulse: the next one is longer
-    {460, Control::Impulse, 0},    // refused while one runs
-    {700, Control::Impulse, 0},
-    {1000, Control::ForceSwitch, 0},  // on during the impulse, which then ends it
-    {2500, Control::ForceSwitch, 0},
-    {2501, Control::ForceSwitch, 0},
-    {3000, Control::ControlSwitch, 0},
-    {3300, Control::Drag, -150},  // the reference stays frozen while control is off
-    {3900, Control::ControlSwitch, 0},
-    {5000, Control::Length, 100},
-    {5000, Control::Impulse, 0},
-    {8000, Control::Reset, 0},
-    {8000, Control::Drag, 60},
-    {12000, Control::ForceSwitch, 0},
-    {12000, Control::Impulse, 0},  // refused under the steady force
-    {30000, Control::ForceSwitch, 0},
-    {30300, Control::Length, 3000},
-    {30300, Control::Impulse, 0},
-    {90000, Control::Drag, -200},
-    {150000, Control::Reset, 0},
-    {200000, Control::Drag, 200},
+void Drag(TMainForm& form, Qt::MouseButtons buttons, int x) {
+    const QPointF local(x, 100);
+    QMouseEvent move(QEvent::MouseMove, local, form.Display->mapToGlobal(local), Qt::NoButton,
+                     buttons, Qt::NoModifier);
+    QApplication::sendEvent(form.Display, &move);
+}
+
+// `value`: for a drag, pixels right of the display's centre; for the length, steps.
+void ApplyToWindow(TMainForm& form, Control what, int value) {
+    const int mid = form.Pictures.MidX;
+    switch (what) {
+        case Control::Drag:
+            return Drag(form, Qt::LeftButton, mid + value);
+        case Control::DragWithoutButton:
+            return Drag(form, Qt::NoButton, mid + value);
+        case Control::ControlSwitch:
+            return form.ControlTogBtn->click();
+        case Control::ForceSwitch:
+            return form.ForceTogBtn->click();
+        case Control::Impulse:
+            return form.ImpulseBtn->click();
+        case Control::Length:
+            return form.SpinEditImpL->setValue(value);
+        case Control::Reset:
+            return form.ResetBtn->click();
+    }
+}
+
+void ApplyHeadless(PendulumModel& m, Control what, int value) {
+    switch (what) {
+        case Control::Drag:
+            return SetMouseReference(m, value);
+        case Control::DragWithoutButton:
+            return;
+        case Control::ControlSwitch:
+            return ToggleControl(m);
+        case Control::ForceSwitch:
+            return ToggleForce(m);
+        case Control::Impulse:
+            return StartImpulse(m);
+        case Control::Length:
+            return SetImpulseLength(m, value);
+        case Control::Reset:
+            return ResetModel(m);
+    }
+}
+
+Input Do(int tick, Control what, int value) {
+    return {tick, [=](TMainForm& form) { ApplyToWindow(form, what, value); },
+            [=](PendulumModel& m) { ApplyHeadless(m, what, value); }};
+}
+
+const Input kScript[] = {
+    Do(0, Control::Drag, 120),
+    Do(150, Control::DragWithoutButton, -300),  // moves the mouse, changes nothing
+    Do(400, Control::Impulse, 0),
+    Do(450, Control::Length, 1500),  // during the impulse: the next one is longer
+    Do(460, Control::Impulse, 0),    // refused while one runs
+    Do(700, Control::Impulse, 0),
+    Do(1000, Control::ForceSwitch, 0),  // on during the impulse, which then ends it
+    Do(2500, Control::ForceSwitch, 0),
+    Do(2501, Control::ForceSwitch, 0),
+    Do(3000, Control::ControlSwitch, 0),
+    Do(3300, Control::Drag, -150),  // the reference stays frozen while control is off
+    Do(3900, Control::ControlSwitch, 0),
+    Do(5000, Control::Length, 100),
+    Do(5000, Control::Impulse, 0),
+    Do(8000, Control::Reset, 0),
+    Do(8000, Control::Drag, 60),
+    Do(12000, Control::ForceSwitch, 0),
+    Do(12000, Control::Impulse, 0),  // refused under the steady force
+    Do(30000, Control::ForceSwitch, 0),
+    Do(30300, Control::Length, 3000),
+    Do(30300, Control::Impulse, 0),
+    Do(90000, Control::Drag, -200),
+    Do(150000, Control::Reset, 0),
+    Do(200000, Control::Drag, 200),
 };
 
 struct DravikWindowVsHeadless : ::testing::Test {
@@ -133,51 +157,7 @@ struct DravikWindowVsHeadless : ::testing::Test {
         form.showMaximized();
         QApplication::processEvents();
     }
-    void Drag(Qt::MouseButtons buttons, int x) {
-        const QPointF local(x, 100);
-        QMouseEvent move(QEvent::MouseMove, local, form.Display->mapToGlobal(local), Qt::NoButton,
-                         buttons, Qt::NoModifier);
-        QApplication::sendEvent(form.Display, &move);
-    }
-    void ApplyToWindow(const Step& s) {
-        const int mid = form.Pictures.MidX;
-        switch (s.What) {
-            case Control::Drag:
-                return Drag(Qt::LeftButton, mid + s.Value);
-            case Control::DragWithoutButton:
-                return Drag(Qt::NoButton, mid + s.Value);
-            case Control::ControlSwitch:
-                return form.ControlTogBtn->click();
-            case Control::ForceSwitch:
-                return form.ForceTogBtn->click();
-            case Control::Impulse:
-                return form.ImpulseBtn->click();
-            case Control::Length:
-                return form.SpinEditImpL->setValue(s.Value);
-            case Control::Reset:
-                return form.ResetBtn->click();
-        }
-    }
 };
-
-void ApplyHeadless(PendulumModel& m, const Step& s) {
-    switch (s.What) {
-        case Control::Drag:
-            return SetMouseReference(m, s.Value);
-        case Control::DragWithoutButton:
-            return;
-        case Control::ControlSwitch:
-            return ToggleControl(m);
-        case Control::ForceSwitch:
-            return ToggleForce(m);
-        case Control::Impulse:
-            return StartImpulse(m);
-        case Control::Length:
-            return SetImpulseLength(m, s.Value);
-        case Control::Reset:
-            return ResetModel(m);
-    }
-}
 
 TEST_F(DravikWindowVsHeadless, AWholeSweepOfTheGraphLeavesTheSameModel) {
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call: no step
@@ -185,24 +165,21 @@ TEST_F(DravikWindowVsHeadless, AWholeSweepOfTheGraphLeavesTheSameModel) {
     InitPendulum(headless);
     SetGraphWidth(headless, form.Pictures.GraphWidth());
     ASSERT_GT(headless.GraphWidth, 500);
-    ASSERT_EQ(FirstDifference(form.Model, headless), "");
+    ASSERT_TRUE(SameModel(form.Model, headless));
 
     // One sweep of the graph and a little more: the wrap is part of the run.
     const int ticks = headless.GraphWidth * StepsPerFrame + 1500;
-    ASSERT_GT(ticks, kScript[std::size(kScript) - 1].Tick);
-    const Step* next = std::begin(kScript);
+    ASSERT_GT(ticks, kScript[std::size(kScript) - 1].tick);
+    int applied = 0;
     bool wrapped = false;
     for (int tick = 0; tick < ticks; ++tick) {
-        for (; next != std::end(kScript) && next->Tick == tick; ++next) {
-            ApplyToWindow(*next);
-            ApplyHeadless(headless, *next);
-        }
+        applied += testsupport::ApplyDue(kScript, tick, form, headless);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         wrapped |= Tick(headless).GraphWrapped;
-        ASSERT_EQ(FirstDifference(form.Model, headless), "") << "after tick " << tick;
+        ASSERT_TRUE(SameModel(form.Model, headless)) << "after tick " << tick;
     }
     EXPECT_TRUE(wrapped);
-    EXPECT_EQ(next, std::end(kScript));
+    EXPECT_EQ(applied, int(std::size(kScript)));
     EXPECT_EQ(form.Model.MouseRefX, 200);
 }
 

@@ -5,108 +5,62 @@
 
 #include <QPushButton>
 #include <QSlider>
-#include <bit>
-#include <cstdint>
-#include <sstream>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 #include "FenwoldModel.h"
 #include "MainForm.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
 namespace fenwold {
 namespace {
 
-// One value of the model: its name, its index in a recorded array (or -1).
-struct Value {
-    const char* Name;
-    int Index;
-    double Number;
-};
-
-std::vector<Value> Values(const FenwoldModel& m) {
-    const TwoLevelLoad& l = m.Load;
-    std::vector<Value> v = {
-        {"Position", -1, l.Position},
-        {"PreviousPosition", -1, l.PreviousPosition},
-        {"Velocity", -1, l.Velocity},
-        {"MeasuredVelocity", -1, l.MeasuredVelocity},
-        {"Acceleration", -1, l.Acceleration},
-        {"Target", -1, l.Target},
-        {"PositionReference", -1, l.PositionReference},
-        {"PositionError", -1, l.PositionError},
-        {"VelocityError", -1, l.VelocityError},
-        {"Force", -1, l.Force},
-        {"PositionGain", -1, l.PositionGain},
-        {"VelocityGain", -1, l.VelocityGain},
-        {"BaseMass", -1, l.BaseMass},
-        {"LoadMass", -1, l.LoadMass},
-        {"Spring", -1, l.Spring},
-        {"Damping", -1, l.Damping},
-        {"TargetSetting", -1, l.TargetSetting},
-        {"StepTime", -1, l.StepTime},
-        {"PlotColumns", -1, double(m.PlotColumns)},
-        {"Run.size", -1, double(m.Run.size())},
-    };
-    for (size_t c = 0; c < m.Run.size(); ++c) {
-        const int i = int(c);
-        v.insert(v.end(), {{"Run.Target", i, m.Run[c].Target},
-                           {"Run.Position", i, m.Run[c].Position},
-                           {"Run.Velocity", i, m.Run[c].Velocity},
-                           {"Run.Force", i, m.Run[c].Force}});
+// The first field in which two models differ, or success.
+::testing::AssertionResult SameModel(const FenwoldModel& a, const FenwoldModel& b) {
+    testsupport::FieldComparer field;
+    const TwoLevelLoad &l = a.Load, &k = b.Load;
+    field("Position", l.Position, k.Position);
+    field("PreviousPosition", l.PreviousPosition, k.PreviousPosition);
+    field("Velocity", l.Velocity, k.Velocity);
+    field("MeasuredVelocity", l.MeasuredVelocity, k.MeasuredVelocity);
+    field("Acceleration", l.Acceleration, k.Acceleration);
+    field("Target", l.Target, k.Target);
+    field("PositionReference", l.PositionReference, k.PositionReference);
+    field("PositionError", l.PositionError, k.PositionError);
+    field("VelocityError", l.VelocityError, k.VelocityError);
+    field("Force", l.Force, k.Force);
+    field("PositionGain", l.PositionGain, k.PositionGain);
+    field("VelocityGain", l.VelocityGain, k.VelocityGain);
+    field("BaseMass", l.BaseMass, k.BaseMass);
+    field("LoadMass", l.LoadMass, k.LoadMass);
+    field("Spring", l.Spring, k.Spring);
+    field("Damping", l.Damping, k.Damping);
+    field("TargetSetting", l.TargetSetting, k.TargetSetting);
+    field("StepTime", l.StepTime, k.StepTime);
+    field("PlotColumns", a.PlotColumns, b.PlotColumns);
+    field("Run.size", a.Run.size(), b.Run.size());
+    for (size_t c = 0; c < a.Run.size() && field.Same(); ++c) {
+        field.Element("Run.Target", c, a.Run[c].Target, b.Run[c].Target);
+        field.Element("Run.Position", c, a.Run[c].Position, b.Run[c].Position);
+        field.Element("Run.Velocity", c, a.Run[c].Velocity, b.Run[c].Velocity);
+        field.Element("Run.Force", c, a.Run[c].Force, b.Run[c].Force);
     }
     for (int k = 0; k < 3; ++k) {
         for (int f = 0; f < kBodeFrequencies; ++f) {
-            const BodePoint& p = m.Bode[k][f];
-            const int i = k * kBodeFrequencies + f;
-            v.insert(v.end(), {{"Bode.Frequency", i, p.Frequency},
-                               {"Bode.Ratio", i, p.Ratio},
-                               {"Bode.Phase", i, double(p.Phase)}});
+            const BodePoint &p = a.Bode[k][f], &q = b.Bode[k][f];
+            const auto i = static_cast<std::size_t>(k * kBodeFrequencies + f);
+            field.Element("Bode.Frequency", i, p.Frequency, q.Frequency);
+            field.Element("Bode.Ratio", i, p.Ratio, q.Ratio);
+            field.Element("Bode.Phase", i, p.Phase, q.Phase);
         }
     }
-    return v;
-}
-
-// "" when both models hold the same bits everywhere, else the first difference.
-std::string FirstDifference(const FenwoldModel& window, const FenwoldModel& headless) {
-    const std::vector<Value> a = Values(window), b = Values(headless);
-    if (a.size() != b.size()) return "different number of values";
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::bit_cast<std::uint64_t>(a[i].Number) == std::bit_cast<std::uint64_t>(b[i].Number))
-            continue;
-        std::ostringstream out;
-        out.precision(17);
-        out << a[i].Name;
-        if (a[i].Index >= 0) out << "[" << a[i].Index << "]";
-        out << ": window " << a[i].Number << ", headless " << b[i].Number;
-        return out.str();
-    }
-    return "";
+    return field.Result();
 }
 
 // What happens before a tick: a slider moved to a position, or the Bode button.
 enum class Control { PositionGain, VelocityGain, Mass, Spring, Damping, Target, BodeButton };
-struct Step {
-    int Tick;
-    Control What;
-    int Position;
-};
-
-const Step kScript[] = {
-    {3, Control::PositionGain, 40},    {20, Control::VelocityGain, 30},
-    {45, Control::Mass, 80},           {90, Control::Spring, 120},
-    {130, Control::Damping, 300},      {170, Control::Target, 7},
-    {200, Control::BodeButton, 0},     {201, Control::Target, 0},
-    {260, Control::Mass, 0},           {300, Control::PositionGain, 200},
-    {300, Control::VelocityGain, 100}, {350, Control::Spring, 250},
-    {350, Control::Damping, 0},        {400, Control::Mass, 200},
-    {450, Control::Target, 20},        {470, Control::Target, 20},  // the same position: no change
-    {520, Control::PositionGain, 10},  {521, Control::VelocityGain, 1},
-    {560, Control::Target, -13},       {599, Control::Spring, 0},
-};
-
+using Input = testsupport::ScriptedInput<TMainForm, FenwoldModel>;
 // The model's setter with the slider's scaling, as the headless run applies it.
 void ApplyHeadless(FenwoldModel& m, Control what, int position) {
     switch (what) {
@@ -136,6 +90,34 @@ void ApplyToWindow(TMainForm& form, Control what, int position) {
         tracks[int(what)]->setValue(position);
 }
 
+Input Set(int tick, Control what, int position) {
+    return {tick, [=](TMainForm& form) { ApplyToWindow(form, what, position); },
+            [=](FenwoldModel& m) { ApplyHeadless(m, what, position); }};
+}
+
+const Input kScript[] = {
+    Set(3, Control::PositionGain, 40),
+    Set(20, Control::VelocityGain, 30),
+    Set(45, Control::Mass, 80),
+    Set(90, Control::Spring, 120),
+    Set(130, Control::Damping, 300),
+    Set(170, Control::Target, 7),
+    Set(200, Control::BodeButton, 0),
+    Set(201, Control::Target, 0),
+    Set(260, Control::Mass, 0),
+    Set(300, Control::PositionGain, 200),
+    Set(300, Control::VelocityGain, 100),
+    Set(350, Control::Spring, 250),
+    Set(350, Control::Damping, 0),
+    Set(400, Control::Mass, 200),
+    Set(450, Control::Target, 20),
+    Set(470, Control::Target, 20),  // the same position: no change
+    Set(520, Control::PositionGain, 10),
+    Set(521, Control::VelocityGain, 1),
+    Set(560, Control::Target, -13),
+    Set(599, Control::Spring, 0),
+};
+
 TEST(WindowVsHeadless, SixHundredScriptedTicksLeaveTheSameModel) {
     testsupport::FakeLoopScope scope;
     TMainForm form;
@@ -153,17 +135,13 @@ TEST(WindowVsHeadless, SixHundredScriptedTicksLeaveTheSameModel) {
     SetFixedValues(headless);
     SetPlotColumns(headless, shell::LogicalSize(form.TimePlotPaint->Picture).width());
     ASSERT_GT(headless.PlotColumns, 500);
-    ASSERT_EQ(FirstDifference(form.Model(), headless), "");
+    ASSERT_TRUE(SameModel(form.Model(), headless));
 
     for (int tick = 0; tick < 600; ++tick) {
-        for (const Step& s : kScript) {
-            if (s.Tick != tick) continue;
-            ApplyToWindow(form, s.What, s.Position);
-            ApplyHeadless(headless, s.What, s.Position);
-        }
+        testsupport::ApplyDue(kScript, tick, form, headless);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         Tick(headless);
-        ASSERT_EQ(FirstDifference(form.Model(), headless), "") << "after tick " << tick;
+        ASSERT_TRUE(SameModel(form.Model(), headless)) << "after tick " << tick;
     }
     // The script reached the corners it meant to: the last target and the Bode curves.
     EXPECT_EQ(form.Model().Load.TargetSetting, 65);

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
-#include <functional>
-#include <sstream>
+#include <cmath>
 
 #include "MainForm.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 
 using galdony::SliderValue;
@@ -19,12 +19,8 @@ using galdony::TMainForm;
 
 namespace {
 
-// One control event: what the user does in the window, and the model call it stands for.
-struct Input {
-    int tick;  // happens before this tick (1 = the first step)
-    std::function<void(TMainForm&)> window;
-    std::function<void(ThreeSystems&)> model;
-};
+// Happens before its tick (1 = the first step).
+using Input = testsupport::ScriptedInput<TMainForm, ThreeSystems>;
 
 Input Reference(int tick, int k, int position) {
     return {tick, [=](TMainForm& w) { w.RefTrackBars[k]->setValue(position); },
@@ -43,29 +39,24 @@ Input Change(int tick) {
 
 // The first field in which two models differ, or success.
 ::testing::AssertionResult SameSystems(const ThreeSystems& a, const ThreeSystems& b) {
-    std::ostringstream diff;
-    auto field = [&](const char* name, int k, double x, double y) {
-        if (diff.tellp() == 0 && !(x == y)) diff << name << "[" << k << "]: " << x << " vs " << y;
-    };
+    testsupport::FieldComparer field;
     for (int k = 1; k <= 3; ++k) {
         const auto &s = a.Systems[k], &t = b.Systems[k];
-        field("P", k, s.P, t.P);
-        field("R", k, s.R, t.R);
-        field("E", k, s.E, t.E);
-        field("Qo", k, s.Qo, t.Qo);
-        field("D", k, s.D, t.D);
-        for (int j = 1; j <= 3; ++j) {
-            field("InWeights", 10 * k + j, s.InWeights[j], t.InWeights[j]);
-            field("OutWeights", 10 * k + j, s.OutWeights[j], t.OutWeights[j]);
-        }
-        field("EV", k, a.EV[k], b.EV[k]);
+        const std::string n = "Systems[" + std::to_string(k) + "].";
+        field(n + "P", s.P, t.P);
+        field(n + "R", s.R, t.R);
+        field(n + "E", s.E, t.E);
+        field(n + "Qo", s.Qo, t.Qo);
+        field(n + "D", s.D, t.D);
+        field(n + "InWeights", s.InWeights, t.InWeights);
+        field(n + "OutWeights", s.OutWeights, t.OutWeights);
+        field("EV[" + std::to_string(k) + "]", a.EV[k], b.EV[k]);
     }
-    field("Dt", 0, a.Dt, b.Dt);
+    field("Dt", a.Dt, b.Dt);
     // The generators are at the same place if their next draws agree.
     shell::Uniform ra = a.Random, rb = b.Random;
-    for (int i = 0; i < 4; ++i) field("next draw", i, ra.Next(), rb.Next());
-    if (diff.tellp() == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << diff.str();
+    for (int i = 0; i < 4; ++i) field("next draw", ra.Next(), rb.Next());
+    return field.Result();
 }
 
 }  // namespace
@@ -108,11 +99,7 @@ TEST(GaldonyReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
 
     int held = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
-        for (const Input& input : script)
-            if (input.tick == tick) {
-                input.window(form);
-                input.model(alone);
-            }
+        testsupport::ApplyDue(script, tick, form, alone);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         galdony::Tick(alone);
         for (int k = 1; k <= 3; ++k)

@@ -9,13 +9,12 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <functional>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Learning.h"
 #include "MainForm.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 
 using namespace kelvane;
@@ -48,62 +47,36 @@ struct Headless {
     }
 };
 
-// One control event: what the user does in the window, and what the model
-// alone is given for it.
-struct Input {
-    int tick;  // happens before this tick (1 = the first step)
-    const char* what;
-    std::function<void(TMainForm&)> window;
-    std::function<void(Headless&)> model;
-};
+// Happens before its tick (1 = the first step).
+using Input = testsupport::ScriptedInput<TMainForm, Headless>;
 
 const std::function<void(Headless&)> kDisplayOnly = [](Headless&) {};
 
-// Collects the first field in which two models differ.
-class FirstDifference {
-  public:
-    template <typename T>
-    void operator()(const std::string& name, const T& a, const T& b) {
-        if (text_.tellp() == 0 && !(a == b))
-            text_ << name << ": " << std::setprecision(17) << a << " vs " << b;
-    }
-    void Each(const std::string& name, const Array1to3<double>& a, const Array1to3<double>& b) {
-        for (int j = 1; j <= 3; ++j) (*this)(name + "[" + std::to_string(j) + "]", a[j], b[j]);
-    }
-    void Each(const std::string& name, const Array1to3<Array1to3<double>>& a,
-              const Array1to3<Array1to3<double>>& b) {
-        for (int k = 1; k <= 3; ++k) Each(name + "[" + std::to_string(k) + "]", a[k], b[k]);
-    }
-    std::string Text() const { return text_.str(); }
-
-  private:
-    std::ostringstream text_;
-};
-
+// The first field in which two models differ, or success.
 ::testing::AssertionResult SameModel(const ReorgModel& a, const ReorgModel& b) {
-    FirstDifference d;
+    testsupport::FieldComparer d;
     for (int k = 1; k <= 3; ++k) {
         const ReorgSystemType &s = a.Systems[k], &t = b.Systems[k];
         const std::string n = "Systems[" + std::to_string(k) + "].";
-        d(n + "P", s.P, t.P);
-        d(n + "R", s.R, t.R);
-        d(n + "E", s.E, t.E);
-        d(n + "Qo", s.Qo, t.Qo);
-        d(n + "Gain", s.Gain, t.Gain);
-        d(n + "SlowFactor", s.SlowFactor, t.SlowFactor);
-        d.Each(n + "InWeights", s.InWeights, t.InWeights);
-        d.Each(n + "OutWeights", s.OutWeights, t.OutWeights);
+        d.Member(n, "P", s.P, t.P);
+        d.Member(n, "R", s.R, t.R);
+        d.Member(n, "E", s.E, t.E);
+        d.Member(n, "Qo", s.Qo, t.Qo);
+        d.Member(n, "Gain", s.Gain, t.Gain);
+        d.Member(n, "SlowFactor", s.SlowFactor, t.SlowFactor);
+        d.Member(n, "InWeights", s.InWeights, t.InWeights);
+        d.Member(n, "OutWeights", s.OutWeights, t.OutWeights);
     }
-    d.Each("ReorgWeights", a.ReorgWeights, b.ReorgWeights);
-    d.Each("EV", a.EV, b.EV);
+    d("ReorgWeights", a.ReorgWeights, b.ReorgWeights);
+    d("EV", a.EV, b.EV);
     d("Dt", a.Dt, b.Dt);
     d("Phase", a.Phase, b.Phase);
     d("CycleEnd", a.CycleEnd, b.CycleEnd);
     d("ReorgRequested", a.ReorgRequested, b.ReorgRequested);
     d("SumSq", a.SumSq, b.SumSq);
-    d.Each("SystemSumSq", a.SystemSumSq, b.SystemSumSq);
+    d("SystemSumSq", a.SystemSumSq, b.SystemSumSq);
     d("CycleMSE", a.CycleMSE, b.CycleMSE);
-    d.Each("PrevError", a.PrevError, b.PrevError);
+    d("PrevError", a.PrevError, b.PrevError);
     d("DriftRate", a.DriftRate, b.DriftRate);
     d("DriftCap", a.DriftCap, b.DriftCap);
     d("GlobalMode", a.GlobalMode, b.GlobalMode);
@@ -117,16 +90,15 @@ class FirstDifference {
     d("LastCycleEnd.ReorgTick", r.ReorgTick, q.ReorgTick);
     d("LastCycleEnd.Iterations", r.Iterations, q.Iterations);
     d("LastCycleEnd.Reorganizations", r.Reorganizations, q.Reorganizations);
-    d.Each("LastCycleEnd.Weights.In", r.Weights.In, q.Weights.In);
-    d.Each("LastCycleEnd.Weights.Reorg", r.Weights.Reorg, q.Weights.Reorg);
-    d.Each("LastCycleEnd.Weights.Out", r.Weights.Out, q.Weights.Out);
+    d("LastCycleEnd.Weights.In", r.Weights.In, q.Weights.In);
+    d("LastCycleEnd.Weights.Reorg", r.Weights.Reorg, q.Weights.Reorg);
+    d("LastCycleEnd.Weights.Out", r.Weights.Out, q.Weights.Out);
     d("LastCycleEnd.Weights.Determinant", r.Weights.Determinant, q.Weights.Determinant);
     d("LastCycleEnd.Weights.Iterations", r.Weights.Iterations, q.Weights.Iterations);
     // The generators are in the same state when they draw the same next values.
     shell::Uniform ga = a.Random, gb = b.Random;
     for (int i = 0; i < 3; ++i) d("next draw", ga.Next(), gb.Next());
-    if (d.Text().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << d.Text();
+    return d.Result();
 }
 
 }  // namespace
@@ -140,44 +112,58 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
     Headless h;
 
     const std::vector<Input> script = {
-        {60, "Slow, already chosen: nothing happens",
-         [](TMainForm& w) { w.SpeedRadio.Items[1]->click(); }, kDisplayOnly},
-        {100, "X-Axis slider", [](TMainForm& w) { w.SetRefX->setValue(60); },
+        // Slow, already chosen: nothing happens
+        {60, [](TMainForm& w) { w.SpeedRadio.Items[1]->click(); }, kDisplayOnly},
+        // X-Axis slider
+        {100, [](TMainForm& w) { w.SetRefX->setValue(60); },
          [](Headless& h) { h.inputs.Mouse.X = 60; }},
-        {150, "Mouse Control", [](TMainForm& w) { w.PatternRadio.Items[2]->click(); },
+        // Mouse Control
+        {150, [](TMainForm& w) { w.PatternRadio.Items[2]->click(); },
          [](Headless& h) { h.inputs.Pattern = RefPattern::Mouse; }},
-        {200, "Y-Axis slider past its end", [](TMainForm& w) { w.SetRefY->setValue(-300); },
+        // Y-Axis slider past its end
+        {200, [](TMainForm& w) { w.SetRefY->setValue(-300); },
          [](Headless& h) { h.inputs.Mouse.Y = -125; }},
-        {260, "Global", [](TMainForm& w) { w.ReorgRadio.Items[1]->click(); },
+        // Global
+        {260, [](TMainForm& w) { w.ReorgRadio.Items[1]->click(); },
          [](Headless& h) { h.m.GlobalMode = true; }},
-        {300, "Pause", [](TMainForm& w) { w.PauseBtn->click(); },
-         [](Headless& h) { h.paused = true; }},
-        {340, "Continue", [](TMainForm& w) { w.PauseBtn->click(); },
-         [](Headless& h) { h.paused = false; }},
-        {420, "Fast", [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
-        {500, "Cross Axes", [](TMainForm& w) { w.PatternRadio.Items[1]->click(); },
+        // Pause
+        {300, [](TMainForm& w) { w.PauseBtn->click(); }, [](Headless& h) { h.paused = true; }},
+        // Continue
+        {340, [](TMainForm& w) { w.PauseBtn->click(); }, [](Headless& h) { h.paused = false; }},
+        // Fast
+        {420, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
+        // Cross Axes
+        {500, [](TMainForm& w) { w.PatternRadio.Items[1]->click(); },
          [](Headless& h) { h.inputs.Pattern = RefPattern::CrossAxes; }},
-        {1500, "Lissajous", [](TMainForm& w) { w.PatternRadio.Items[0]->click(); },
+        // Lissajous
+        {1500, [](TMainForm& w) { w.PatternRadio.Items[0]->click(); },
          [](Headless& h) { h.inputs.Pattern = RefPattern::Lissajous; }},
-        {1600, "Weights: Reorg", [](TMainForm& w) { w.WeightRadio.Items[1]->click(); },
-         kDisplayOnly},
-        {1700, "Slow", [](TMainForm& w) { w.SpeedRadio.Items[1]->click(); },
+        // Weights: Reorg
+        {1600, [](TMainForm& w) { w.WeightRadio.Items[1]->click(); }, kDisplayOnly},
+        // Slow
+        {1700, [](TMainForm& w) { w.SpeedRadio.Items[1]->click(); },
          [](Headless& h) { EndCycleForSlow(h.m); }},
-        {1800, "Determinant range 0.80 to 0.89", [](TMainForm& w) { w.DetTrackBar->setValue(8); },
+        // Determinant range 0.80 to 0.89
+        {1800, [](TMainForm& w) { w.DetTrackBar->setValue(8); },
          [](Headless& h) { h.m.DetLow = DetLowFromPosition(8); }},
-        {1850, "Get New Weights", [](TMainForm& w) { w.WeightsBtn->click(); },
+        // Get New Weights
+        {1850, [](TMainForm& w) { w.WeightsBtn->click(); },
          [](Headless& h) { NewInputWeights(h.m); }},
-        {1900, "View turned, shrunk and reset",
+        // View turned, shrunk and reset
+        {1900,
          [](TMainForm& w) {
              w.RotateX->setValue(90);
              w.ChangeSize->setValue(3000);
              w.ResetViewBtn->click();
          },
          kDisplayOnly},
-        {2000, "Local", [](TMainForm& w) { w.ReorgRadio.Items[0]->click(); },
+        // Local
+        {2000, [](TMainForm& w) { w.ReorgRadio.Items[0]->click(); },
          [](Headless& h) { h.m.GlobalMode = false; }},
-        {2100, "Fast", [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
-        {2200, "Mouse Control with Z-Axis",
+        // Fast
+        {2100, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
+        // Mouse Control with Z-Axis
+        {2200,
          [](TMainForm& w) {
              w.SetRefZ->setValue(-90);
              w.PatternRadio.Items[2]->click();
@@ -186,7 +172,8 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
              h.inputs.Mouse.Z = -90;
              h.inputs.Pattern = RefPattern::Mouse;
          }},
-        {3000, "Lissajous", [](TMainForm& w) { w.PatternRadio.Items[0]->click(); },
+        // Lissajous
+        {3000, [](TMainForm& w) { w.PatternRadio.Items[0]->click(); },
          [](Headless& h) { h.inputs.Pattern = RefPattern::Lissajous; }},
     };
 
@@ -194,17 +181,14 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
     testsupport::RunIdleCalls(w.Loop(), scope.clock, 1);
     ASSERT_TRUE(SameModel(w.Model, h.m)) << "after the first call";
     constexpr int kTicks = 6000;
-    auto next = script.begin();
+    int applied = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
-        for (; next != script.end() && next->tick == tick; ++next) {
-            next->window(w);
-            next->model(h);
-        }
+        applied += testsupport::ApplyDue(script, tick, w, h);
         testsupport::RunIdleCalls(w.Loop(), scope.clock, 1);
         h.Tick();
         ASSERT_TRUE(SameModel(w.Model, h.m)) << "after tick " << tick;
     }
-    EXPECT_EQ(next, script.end());
+    EXPECT_EQ(applied, int(script.size()));
     // The run went through what it was meant to: cycle ends in both modes, a
     // new draw of input weights and counted reorganizations after it.
     EXPECT_GE(h.cycleEnds, 8);

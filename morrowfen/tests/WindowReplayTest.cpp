@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <functional>
-#include <sstream>
 
 #include "MainForm.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 
 using morrowfen::SingleLoop;
@@ -18,12 +18,8 @@ using morrowfen::TMainForm;
 
 namespace {
 
-// One control event: what the user does in the window, and the model call it stands for.
-struct Input {
-    int tick;  // happens before this tick (1 = the first step)
-    std::function<void(TMainForm&)> window;
-    std::function<void(SingleLoop&)> model;
-};
+// Happens before its tick (1 = the first step).
+using Input = testsupport::ScriptedInput<TMainForm, SingleLoop>;
 
 Input Slide(int tick, QSlider* TMainForm::*slider, int position,
             void (*model)(SingleLoop&, int position)) {
@@ -76,10 +72,7 @@ void Reset(SingleLoop& m) {
 
 // The first field in which two loops differ, or success.
 ::testing::AssertionResult SameLoop(const SingleLoop& a, const SingleLoop& b) {
-    std::ostringstream diff;
-    auto field = [&](const char* name, auto x, auto y) {
-        if (diff.tellp() == 0 && !(x == y)) diff << name << ": " << x << " vs " << y;
-    };
+    testsupport::FieldComparer field;
     field("Reference", a.Reference, b.Reference);
     field("Perception", a.Perception, b.Perception);
     field("Error", a.Error, b.Error);
@@ -100,15 +93,13 @@ void Reset(SingleLoop& m) {
     field("PauseRequested", a.PauseRequested, b.PauseRequested);
     field("TickCount", a.TickCount, b.TickCount);
     field("TickMark", a.TickMark, b.TickMark);
-    for (int i = 0; i < 3; ++i) field("AutoLags", a.AutoLags[i], b.AutoLags[i]);
+    field("AutoLags", a.AutoLags, b.AutoLags);
     field("Delay write index", a.Delay.WriteIndex(), b.Delay.WriteIndex());
-    for (int i = 0; i < morrowfen::DelayLine::kLength; ++i)
-        field("Delay entry", a.Delay.Entries()[i], b.Delay.Entries()[i]);
+    field("Delay entries", a.Delay.Entries(), b.Delay.Entries());
     // The generators are at the same place if their next draws agree.
     shell::Uniform ra = a.Random, rb = b.Random;
     for (int i = 0; i < 4; ++i) field("next draw", ra.Next(), rb.Next());
-    if (diff.tellp() == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << diff.str();
+    return field.Result();
 }
 
 }  // namespace
@@ -164,11 +155,7 @@ TEST(MorrowfenReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
 
     int paused = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
-        for (const Input& input : script)
-            if (input.tick == tick) {
-                input.window(form);
-                input.model(alone);
-            }
+        testsupport::ApplyDue(script, tick, form, alone);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         morrowfen::Tick(alone);
         paused += alone.Paused;

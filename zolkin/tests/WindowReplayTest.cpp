@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "ArmSimulation.h"
 #include "DragPanel.h"
 #include "MainForm.h"
+#include "ReplayScript.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -101,22 +103,49 @@ class Headless {
 };
 
 // The readings a user follows, then the whole state (faces, sort order and
-// every intermediate value of the control included).
-void ExpectSame(const ArmSimulation& window, const ArmSimulation& headless) {
+// every intermediate value of the control included); the first difference, or success.
+::testing::AssertionResult SameArm(const ArmSimulation& window, const ArmSimulation& headless) {
+    testsupport::FieldComparer field;
     for (int k = 0; k < kJointCount; ++k) {
-        EXPECT_EQ(window.Arm.JointAngle[k], headless.Arm.JointAngle[k]) << "joint " << k;
-        EXPECT_TRUE(window.Control.Joints[k] == headless.Control.Joints[k]) << "joint " << k;
+        const auto j = static_cast<std::size_t>(k);
+        field.Element("joint", j, window.Arm.JointAngle[k], headless.Arm.JointAngle[k]);
+        field.Element("control of joint", j, window.Control.Joints[k], headless.Control.Joints[k]);
     }
     const Point3 *pw[] = {&window.Arm.HandPoint, &window.Arm.TargetPoint},
                  *ph[] = {&headless.Arm.HandPoint, &headless.Arm.TargetPoint};
     for (int i = 0; i < 2; ++i) {
-        const char* what = i == 0 ? "hand" : "target";
-        EXPECT_EQ(pw[i]->X, ph[i]->X) << what;
-        EXPECT_EQ(pw[i]->Y, ph[i]->Y) << what;
-        EXPECT_EQ(pw[i]->Z, ph[i]->Z) << what;
+        const char* what = i == 0 ? "hand." : "target.";
+        field.Member(what, "X", pw[i]->X, ph[i]->X);
+        field.Member(what, "Y", pw[i]->Y, ph[i]->Y);
+        field.Member(what, "Z", pw[i]->Z, ph[i]->Z);
     }
-    EXPECT_TRUE(window.Control == headless.Control) << "control";
-    EXPECT_TRUE(window.Arm == headless.Arm) << "arm, faces and view";
+    field("control", window.Control, headless.Control);
+    field("arm, faces and view", window.Arm, headless.Arm);
+    return field.Result();
+}
+
+// The window's side of an event.
+void GiveWindow(TMainForm& w, const Event& e) {
+    if (e.What == kReset) {
+        w.GainResetBtn->click();
+    } else if (e.What == kDrag) {
+        const QPointF at(e.A, e.B);
+        QMouseEvent move(QEvent::MouseMove, at, w.TargetPanel->mapToGlobal(at), Qt::NoButton,
+                         e.Buttons, Qt::NoModifier);
+        QApplication::sendEvent(w.TargetPanel, &move);
+    } else {
+        (w.*kSliders[e.What].Track)->setValue(e.A);
+    }
+}
+
+// The script's events as inputs to the window and to the model alone.
+using Scripted = testsupport::ScriptedInput<TMainForm, Headless>;
+std::vector<Scripted> Inputs(const std::vector<Event>& script) {
+    std::vector<Scripted> inputs;
+    for (const Event& e : script)
+        inputs.push_back(
+            {e.Tick, [e](TMainForm& w) { GiveWindow(w, e); }, [e](Headless& h) { h.Give(e); }});
+    return inputs;
 }
 
 class ZolkinReplay : public ::testing::Test {
@@ -131,18 +160,6 @@ class ZolkinReplay : public ::testing::Test {
     void Idle() {
         testsupport::RunIdleCalls(w->Loop(), scope.clock, 1);
         QApplication::processEvents();
-    }
-    void Give(const Event& e) {
-        if (e.What == kReset) {
-            w->GainResetBtn->click();
-        } else if (e.What == kDrag) {
-            const QPointF at(e.A, e.B);
-            QMouseEvent move(QEvent::MouseMove, at, w->TargetPanel->mapToGlobal(at), Qt::NoButton,
-                             e.Buttons, Qt::NoModifier);
-            QApplication::sendEvent(w->TargetPanel, &move);
-        } else {
-            (w.get()->*kSliders[e.What].Track)->setValue(e.A);
-        }
     }
 
     testsupport::FakeLoopScope scope;
@@ -182,30 +199,24 @@ TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
         {580, kViewPitch, 0},
         {580, kYaw, 0},
     };
+    const std::vector<Scripted> inputs = Inputs(script);
     Headless headless(w->ArmPaintBox->width(), pw, ph);
     // The same inputs, each one tick late: the comparison must tell them apart.
     Headless late(w->ArmPaintBox->width(), pw, ph);
-    {
-        SCOPED_TRACE("after the first call");
-        ExpectSame(w->Model, headless.Model);
-    }
+    ASSERT_TRUE(SameArm(w->Model, headless.Model)) << "after the first call";
     bool lateDiffers = false;
-    std::size_t next = 0, nextLate = 0;
-    for (int tick = 1; tick <= 600 && !HasFailure(); ++tick) {
-        for (; next < script.size() && script[next].Tick == tick; ++next) {
-            Give(script[next]);
-            headless.Give(script[next]);
-        }
-        for (; nextLate < script.size() && script[nextLate].Tick + 1 == tick; ++nextLate)
-            late.Give(script[nextLate]);
+    std::size_t applied = 0;
+    for (int tick = 1; tick <= 600; ++tick) {
+        applied += std::size_t(testsupport::ApplyDue(inputs, tick, *w, headless));
+        for (const Scripted& input : inputs)
+            if (input.tick + 1 == tick) input.model(late);
         Idle();
         Tick(headless.Model);
         Tick(late.Model);
-        SCOPED_TRACE(testing::Message() << "tick " << tick);
-        ExpectSame(w->Model, headless.Model);
+        ASSERT_TRUE(SameArm(w->Model, headless.Model)) << "after tick " << tick;
         lateDiffers |= !(late.Model == headless.Model);
     }
-    EXPECT_EQ(next, script.size());
+    EXPECT_EQ(applied, script.size());
     EXPECT_TRUE(lateDiffers);
     // The script moved the target and the arm followed it.
     EXPECT_EQ(w->Model.Arm.TargetPoint.X, 320);
