@@ -36,6 +36,17 @@ void GrUtils5::InitTrigTables() {
     }
 }
 
+void GrUtils5::SetUpForTheObject() {
+    InitTrigTables();
+    ViewDistance = 1860;
+    RotateScale = 0.7;
+    VertsPerFace = 4;
+    BandCount = 8;
+    SegmentCount = 8;
+    const float half = static_cast<float>(std::sqrt(2.0) / 2);
+    LightVector = {half, 0, -half};
+}
+
 void GrUtils5::NormalizeAngle(int& A) {
     while (A < 0) A += kTurn;
     while (A > kTurn) A -= kTurn;

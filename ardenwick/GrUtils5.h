@@ -63,6 +63,10 @@ class GrUtils5 {
     // Sine and cosine of i * 2 pi / 8192, i = 0..8192, computed in extended
     // precision and stored as singles.
     void InitTrigTables();
+    // The trigonometric tables and the settings the object is drawn with:
+    // view distance 1860, scale 0.7, an 8 x 8 mesh of four-cornered faces and
+    // the light from (sqrt 2 / 2, 0, -sqrt 2 / 2).
+    void SetUpForTheObject();
     // Folds an angle into 0..8192 (8192 itself stays; the tables have it).
     static void NormalizeAngle(int& A);
     // Rebuilds the whole mesh from the radii and ObjectColor.

@@ -20,15 +20,7 @@ namespace ardenwick {
 using namespace shell;
 
 void TMainForm::SetupDemo() {
-    GrUtils5& g = *Graphics;
-    g.InitTrigTables();
-    g.ViewDistance = 1860;
-    g.RotateScale = 0.7;
-    g.VertsPerFace = 4;
-    g.BandCount = 8;
-    g.SegmentCount = 8;
-    const float half = static_cast<float>(std::sqrt(2.0) / 2);
-    g.LightVector = {half, 0, -half};
+    Graphics->SetUpForTheObject();
     Run->SetupDemo();
 }
 

@@ -16,14 +16,7 @@ namespace {
 
 std::unique_ptr<GrUtils5> MakeUnit(int radius = 100) {
     auto g = std::make_unique<GrUtils5>();
-    g->InitTrigTables();
-    g->ViewDistance = 1860;
-    g->RotateScale = 0.7;
-    g->VertsPerFace = 4;
-    g->BandCount = 8;
-    g->SegmentCount = 8;
-    const float half = static_cast<float>(std::sqrt(2.0) / 2);
-    g->LightVector = {half, 0, -half};
+    g->SetUpForTheObject();
     g->RadiusX = g->RadiusY = g->RadiusZ = static_cast<std::int16_t>(radius);
     g->ObjectColor = 0x0000FF;  // red
     return g;
