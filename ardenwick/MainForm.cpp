@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
-#include <cmath>
 
 #include "AboutBox.h"
 #include "GrUtils5Raster.h"
