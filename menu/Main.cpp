@@ -1,9 +1,9 @@
 #include "Main.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,6 +20,7 @@ constexpr QSize DesignedClient{870, 616};
 constexpr QSize SelectSize{377, 473};
 constexpr QSize ExecuteSize{193, 41};
 constexpr QSize ExitSize{169, 41};
+constexpr int kMargin = 8;
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
     QPalette palette = widget->palette();
@@ -91,6 +92,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 
     Report = [this](const QString& text) { ShowMessage(text); };
     FormCreate();
+    // The list, centred, and the buttons below it always fit with a small
+    // margin: the list's centre is the client's.
+    shell::SetSmallestClientSize(this,
+                                 {SelectSize.width() + 2 * kMargin,
+                                  SelectSize.height() + 2 * (20 + ExecuteSize.height() + kMargin)});
 }
 
 void TMainForm::FormCreate() {
@@ -106,20 +112,11 @@ void TMainForm::PlaceControlsInClient() {
     ExitBtn->move(places.Exit);
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (shownBefore_) return;
-    shownBefore_ = true;
-    // The controls are placed for the window's final size: once a window
-    // manager has maximized it (asynchronously), they are placed again for
-    // that size, and then keep their places.
-    QPointer<TMainForm> self(this);
-    shell::WhenSizeFinal(
-        this,
-        [self] {
-            if (self) self->PlaceControlsInClient();
-        },
-        shell::NoMaximize::KeepSize);
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Laid out again for every size the window is given (maximized, restored,
+    // or tiled beside another window).
+    PlaceControlsInClient();
 }
 
 int TMainForm::ItemIndex() const {
@@ -155,6 +152,12 @@ void TMainForm::ExitBtnClick() {
 
 void TMainForm::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    // A message box is as narrow as its text; widen it so that a window
+    // manager does not cut its caption short.
+    const int captionWidth = box.fontMetrics().horizontalAdvance(windowTitle()) + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -63,7 +63,7 @@ class TMainForm : public QWidget {
     QPushButton* ExitBtn;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void FormCreate();
@@ -72,7 +72,6 @@ class TMainForm : public QWidget {
     void ShowMessage(const QString& text);
 
     QButtonGroup* items_;
-    bool shownBefore_ = false;
     QString demoFolder_;
     QString demoFile_;
 };

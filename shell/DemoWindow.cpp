@@ -75,15 +75,12 @@ void DemoWindow::showEvent(QShowEvent* event) {
     if (shownBefore_) return;
     shownBefore_ = true;
     // The first idle call lays the window out from its client size, so the
-    // handler is armed only once the window has its final (maximized) size.
-    // Without a window manager the window takes the work area itself.
+    // handler is armed only once the window has its final (maximized or
+    // tiled) size. Later sizes are the window's resize handler's.
     QPointer<DemoWindow> self(this);
-    WhenSizeFinal(
-        this,
-        [self] {
-            if (self && self->idle_ && self->installIdle_) self->idle_->Install();
-        },
-        NoMaximize::TakeWorkArea);
+    WhenSizeFinal(this, [self] {
+        if (self && self->idle_ && self->installIdle_) self->idle_->Install();
+    });
 }
 
 }  // namespace shell

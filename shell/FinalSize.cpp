@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -25,38 +24,46 @@ bool PlatformHasWindowManager() {
     return platform != "offscreen" && platform != "minimal";
 }
 
+// Without a window manager nobody else sizes the window: it takes the work area.
 void TakeWorkArea(QWidget* window) {
     const QRect area = WorkArea(window);
     if (!area.isEmpty() && window->frameGeometry().size() != area.size()) window->setGeometry(area);
 }
 
-// Watches resizes until the window fills the work area, or the time-out ends.
-class MaximizeWatch : public QObject {
+// Watches the window's size until the window manager's size has arrived and
+// held for a moment, or the time-out ends.
+class SizeWatch : public QObject {
   public:
-    MaximizeWatch(QWidget* window, std::function<void()> ready, NoMaximize fallback)
-        : QObject(window), window_(window), ready_(std::move(ready)), fallback_(fallback) {
+    SizeWatch(QWidget* window, std::function<void()> ready)
+        : QObject(window), window_(window), ready_(std::move(ready)), shownSize_(window->size()) {
         window->installEventFilter(this);
-        QTimer::singleShot(kMaximizeTimeoutMs, this, [this] { TimedOut(); });
+        settle_.setSingleShot(true);
+        settle_.setInterval(kSizeSettleMs);
+        connect(&settle_, &QTimer::timeout, this, [this] { Finish(); });
+        QTimer::singleShot(kMaximizeTimeoutMs, this, [this] { Finish(); });
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
-            FillsWorkArea(window_))
-            // The frame is known a moment after the client size: finish once
-            // this event has been handled, from the event loop.
+        if (event->type() != QEvent::Resize && event->type() != QEvent::Move &&
+            event->type() != QEvent::WindowStateChange)
+            return false;
+        if (FillsWorkArea(window_)) {
+            // Maximized by a stacking window manager. The frame is known a
+            // moment after the client size: finish from the event loop.
             QTimer::singleShot(0, this, [this] { Finish(); });
+        } else if (window_->size() != shownSize_ || event->type() == QEvent::WindowStateChange) {
+            // Sized by a tiling manager or a compositor, which may send
+            // more than one size: take the last once it has held.
+            settle_.start();
+        }
         return false;
     }
 
   private:
-    void TimedOut() {
-        if (fallback_ == NoMaximize::TakeWorkArea) TakeWorkArea(window_);
-        Finish();
-    }
-
     void Finish() {
         if (done_) return;
         done_ = true;
+        settle_.stop();
         window_->removeEventFilter(this);
         std::function<void()> ready = std::move(ready_);
         deleteLater();
@@ -65,24 +72,35 @@ class MaximizeWatch : public QObject {
 
     QWidget* window_;
     std::function<void()> ready_;
-    NoMaximize fallback_;
+    QSize shownSize_;
+    QTimer settle_;
     bool done_ = false;
 };
 
 }  // namespace
 
-void WhenSizeFinal(QWidget* window, std::function<void()> ready, NoMaximize fallback) {
+void WhenSizeFinal(QWidget* window, std::function<void()> ready) {
+    if (!PlatformHasWindowManager()) {
+        if (window->isWindow() && (window->windowState() & Qt::WindowMaximized))
+            TakeWorkArea(window);
+        ready();
+        return;
+    }
     const bool maximized = window->isWindow() && (window->windowState() & Qt::WindowMaximized);
     if (!maximized || FillsWorkArea(window)) {
         ready();
         return;
     }
-    if (!PlatformHasWindowManager()) {
-        if (fallback == NoMaximize::TakeWorkArea) TakeWorkArea(window);
-        ready();
-        return;
-    }
-    new MaximizeWatch(window, std::move(ready), fallback);
+    new SizeWatch(window, std::move(ready));
+}
+
+void SetSmallestClientSize(QWidget* window, QSize client) {
+    // Room for a title bar and borders, which are not known before the window
+    // is first shown.
+    constexpr QSize kFrameRoom{16, 64};
+    const QRect area = WorkArea(window);
+    if (!area.isEmpty()) client = client.boundedTo(area.size() - kFrameRoom);
+    window->setMinimumSize(client.expandedTo(QSize(1, 1)));
 }
 
 }  // namespace shell

@@ -1,28 +1,35 @@
 #pragma once
-// Waiting for a window's final size. A window manager maximizes a window
-// asynchronously, some milliseconds after it is shown; a layout made from
-// the client size before that would use a size the window no longer has.
+// Waiting for a window's final size, and the smallest size a window allows.
+// A window manager or compositor sizes a window asynchronously, some
+// milliseconds after it is shown (maximized by a stacking manager, tiled by a
+// tiling one); a layout made from the client size before that would use a size
+// the window no longer has. The size it gives is final: a window never sets
+// its own geometry against it (on Wayland a maximized or tiled window that
+// did would be disconnected by the compositor).
 
+#include <QSize>
 #include <functional>
 
 class QWidget;
 
 namespace shell {
 
-// What to do when no window manager maximizes the window in time.
-enum class NoMaximize {
-    TakeWorkArea,  // set the window's geometry to the screen's work area itself
-    KeepSize,      // leave the window as it is
-};
-
 // Calls `ready` once `window` has its final size: at once when it is not asked
-// to be maximized, already fills the work area, or runs on a platform with no
-// window manager (offscreen); otherwise when the window manager's maximize
-// arrives, or after a short time-out (see `NoMaximize`). `ready` runs at most
-// once and never after the window is destroyed.
-void WhenSizeFinal(QWidget* window, std::function<void()> ready, NoMaximize fallback);
+// to be maximized or already fills the work area; otherwise when the window
+// manager's size has arrived and held for a moment, or after a short time-out
+// (the window manager kept the size). On a platform with no window manager
+// (offscreen) the window takes the work area itself. `ready` runs at most once
+// and never after the window is destroyed.
+void WhenSizeFinal(QWidget* window, std::function<void()> ready);
 
-// How long to wait for a window manager's maximize (milliseconds).
+// Makes `client` the smallest client size of `window`, but never more than the
+// screen's work area leaves for a framed window, so that a window manager can
+// always maximize or tile it to the size it chooses.
+void SetSmallestClientSize(QWidget* window, QSize client);
+
+// How long to wait for a window manager's size (milliseconds).
 inline constexpr int kMaximizeTimeoutMs = 500;
+// How long a size must hold before it counts as final (milliseconds).
+inline constexpr int kSizeSettleMs = 120;
 
 }  // namespace shell

@@ -10,8 +10,11 @@ namespace shell {
 
 TInstructForm::TInstructForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Instructions");
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A dialog of the main window (its parent), so that it stays above that
+    // window, and only that one, on every desktop: window managers and
+    // compositors keep a dialog above the window it belongs to.
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     InstructMemo = new QTextBrowser(this);
     InstructMemo->setReadOnly(true);

@@ -6,7 +6,7 @@ class QDialog;
 namespace shell {
 
 // Shows `dialog` modally above every window the program has open, including
-// a stay-on-top Instructions window, and returns its result when it closes.
+// an open Instructions window, and returns its result when it closes.
 // The simulation keeps stepping meanwhile (the idle handler runs in its loop).
 int ExecAboveAll(QDialog& dialog);
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QPixmap>
 #include <cmath>
@@ -43,6 +44,37 @@ int CountPixels(const QImage& image, const QRect& rect, QRgb rgb) {
         for (int x = r.left(); x <= r.right(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++count;
     return count;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+
+std::string Describe(const QWidget& w) {
+    return (QString(w.metaObject()->className()) + " " + w.objectName()).toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> ControlsCutOff(const QWidget& window) {
+    std::vector<std::string> found;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent || w->isWindow() || !w->isVisibleTo(&window)) continue;
+        bool scrolled = false;
+        for (const QWidget* p = parent; p && p != &window; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p)) scrolled = true;
+        if (scrolled) continue;
+        const QRect g = w->geometry();
+        if (parent->rect().contains(g)) continue;
+        found.push_back(Describe(*w) + " at " + std::to_string(g.x()) + "," +
+                        std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                        std::to_string(g.height()) + " in " + Describe(*parent) + " " +
+                        std::to_string(parent->width()) + "x" + std::to_string(parent->height()));
+    }
+    return found;
 }
 
 }  // namespace testsupport

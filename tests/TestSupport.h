@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "DemoWindow.h"
@@ -83,5 +84,10 @@ QString SaveScreenshot(QWidget& window, const QString& name);
 
 // Counts pixels of `image` inside `rect` that have exactly `rgb`.
 int CountPixels(const QImage& image, const QRect& rect, QRgb rgb);
+
+// Every visible control of `window` that is not wholly inside its parent (and
+// so cut off or hidden), as "Class name at x,y wxh in parent Class name wxh".
+// Children of scrolled views are left out: they scroll into sight.
+std::vector<std::string> ControlsCutOff(const QWidget& window);
 
 }  // namespace testsupport

@@ -268,14 +268,30 @@ TEST(MenuWindow, ExitClosesTheWindow) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// Every size the window is given, down to the smallest it allows, shows the
+// whole list and both buttons, the list in the middle.
+TEST(MenuWindow, LaysOutAgainForEverySize) {
+    TMainForm w;
+    w.show();
+    for (const QSize asked : {QSize(1000, 700), QSize(640, 760), QSize(200, 150)}) {
+        w.resize(asked);
+        QApplication::processEvents();
+        EXPECT_EQ(w.size(), asked.expandedTo(w.minimumSize()));
+        EXPECT_EQ(testsupport::ControlsCutOff(w), std::vector<std::string>{}) << w.width();
+        EXPECT_LE(std::abs(w.DemoSelect->geometry().center().x() - w.rect().center().x()), 1);
+    }
+}
+
 TEST(MenuWindow, ScreenshotMaximized) {
     TMainForm w;
     w.showMaximized();
     QApplication::processEvents();
     EXPECT_TRUE(w.isMaximized());
     EXPECT_GT(w.width(), 1200);
-    // The controls stay where they were put at creation.
-    EXPECT_EQ(w.DemoSelect->pos(), QPoint(247, 72));
+    // Placed again for the maximized size: the list in the middle.
+    EXPECT_EQ(w.DemoSelect->pos(),
+              menu::PlaceControls(w.size(), w.DemoSelect->size(), w.ExitBtn->width()).Select);
+    EXPECT_GT(w.DemoSelect->x(), 247);
     testsupport::SaveScreenshot(w, "menu");
     const QImage shot = w.grab().toImage();
     const QRect leftStrip(0, 0, 200, shot.height());

@@ -126,7 +126,10 @@ TEST(InstructForm, IsReadOnlyWithAnAlwaysVisibleScrollBar) {
     EXPECT_TRUE(form.InstructMemo->isReadOnly());
     EXPECT_EQ(form.InstructMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form.windowTitle(), "Instructions");
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    // A dialog of its main window, which keeps it above that window only.
+    EXPECT_EQ(form.windowType(), Qt::Dialog);
+    EXPECT_EQ(form.parentWidget(), &main);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST(AboutBox, ShowsItsValuesAndOpensCentredOnTheMainWindow) {
