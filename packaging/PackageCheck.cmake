@@ -3,7 +3,8 @@
 # fields, and what desktop-file-validate, appstreamcli and lintian say of it.
 # Expects CPACK (the cpack command), BUILD (the build folder), WORK (a scratch
 # folder), CORVALE_SOURCE_DIR, APP_ID, VERSION, SUITE (the suite folder in the
-# package) and DEMOS (the demonstrations, separated by commas).
+# package), DEMOS (the demonstrations, separated by commas), and HOMEPAGE and
+# SCREENSHOTS (the web addresses the build was given, empty when none).
 include("${CORVALE_SOURCE_DIR}/cmake/Corvale.cmake")
 
 function(run)
@@ -84,12 +85,14 @@ expect_file(/usr/share/doc/corvale/changelog.gz "-rw-r--r--")
 expect_file(/usr/share/man/man1/corvale.1.gz "-rw-r--r--")
 
 # Control fields: name, version from the project, maintainer, description and
-# the libraries dpkg-shlibdeps found, beside the plugins Qt loads itself.
-run(dpkg-deb -f "${debs}" Package Version Maintainer Description Depends Section)
+# the libraries dpkg-shlibdeps found, beside the plugins Qt loads itself, and
+# Qt's Wayland plugin recommended.
+run(dpkg-deb -f "${debs}")
 set(control "${out}")
 foreach(field "Package: corvale" "Version: ${VERSION}" "Maintainer: [^<\n]+ <[^>\n]+@[^>\n]+>"
               "Description: [a-z]" "Depends: .*libc6 " "Depends: .*libqt6widgets6 "
-              "Depends: .*libqt6svg6" "Depends: .*libjpeg" "Depends: .*fonts-liberation")
+              "Depends: .*libqt6svg6" "Depends: .*libjpeg" "Depends: .*fonts-liberation"
+              "Recommends: ([^\n]*[ ,])?qt6-wayland[,\n]")
   require("control MATCHES \"${field}\"" "control fields lack '${field}':\n${control}")
 endforeach()
 
@@ -114,6 +117,29 @@ file(STRINGS "${applications}/${APP_ID}.desktop" lines)
 foreach(expected "Exec=corvale" "Icon=corvale-menu" "Categories=Education;Science;")
   list(FIND lines "${expected}" found)
   require("NOT found EQUAL -1" "${APP_ID}.desktop lacks '${expected}'")
+endforeach()
+
+# The only web addresses in the control fields, the entries and the metadata
+# are those the build was given: by default the package names no site at all.
+function(expect_given_addresses text where)
+  string(REGEX MATCHALL "[a-z]+://[^ \"<>\n]*" urls "${text}")
+  foreach(url ${urls})
+    set(known FALSE)
+    foreach(prefix "${HOMEPAGE}" "${SCREENSHOTS}")
+      string(FIND "${url}" "${prefix}" at)
+      if(NOT prefix STREQUAL "" AND at EQUAL 0)
+        set(known TRUE)
+      endif()
+    endforeach()
+    require("known" "${where} names ${url}, an address the build was not given")
+  endforeach()
+endfunction()
+expect_given_addresses("${control}" "the control fields")
+file(READ "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml" text)
+expect_given_addresses("${text}" "${APP_ID}.metainfo.xml")
+foreach(entry ${entries})
+  file(READ "${applications}/${entry}.desktop" text)
+  expect_given_addresses("${text}" "${entry}.desktop")
 endforeach()
 
 # The validators: entries, metadata, and lintian on the whole package.
