@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <algorithm>
 
 #include "AboutBox.h"
 #include "BodePlots.h"
 #include "Canvas.h"
 #include "Controls.h"
 #include "Dock.h"
+#include "FinalSize.h"
 #include "InstructForm.h"
 #include "LoadPicture.h"
 #include "NumberFormat.h"
@@ -63,6 +65,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     shell::ScaleToScreen(this, screenHeight, 768);
     controlWidth_ = ControlBox->width();
     timePlotHeight_ = TimePlotBox->height();
+    shell::SetSmallestClientSize(this, SmallestClientSize());
     setWindowState(windowState() | Qt::WindowMaximized);
     bodeFontSize_ = screenHeight >= 700 ? 10 : 8;
 
@@ -86,6 +89,20 @@ void TMainForm::DockPanels() {
     shell::Dock main(MainPanel->size());
     main.Top(TimePlotBox, timePlotHeight_);
     main.Fill(BodePlotsBox);
+    if (plotsArranged_) ArrangePlots();
+}
+
+QSize TMainForm::SmallestClientSize() const {
+    const int margin = BodeUpDateBtn->x();
+    const int bodeWidth = BodePaint[0]->width();
+    // At this width the even spacing of the Bode panels is one margin.
+    const int bodeRow = 3 * bodeWidth + 4 * margin;
+    const int plotRow = TimePlotPanel->x() + BodePanel[0]->width() + margin;
+    const int bodeBottom = BodePanel[0]->y() + BodePanel[0]->height() + margin;
+    // The picture panel is made square at the first call.
+    const int controlBottom = DiagramPanel->y() + DiagramPanel->width() + margin;
+    return {controlWidth_ + std::max(bodeRow, plotRow),
+            std::max(controlBottom, timePlotHeight_ + bodeBottom)};
 }
 
 void TMainForm::BindSliders() {
@@ -118,6 +135,11 @@ void TMainForm::SetDefaults() {
 void TMainForm::ArrangePanels() {
     DiagramPanel->resize(DiagramPanel->width(), DiagramPanel->width());
     DiagramImage->setGeometry(DiagramPanel->contentsRect());
+    ArrangePlots();
+    plotsArranged_ = true;
+}
+
+void TMainForm::ArrangePlots() {
     const int gap = (BodePlotsBox->width() - 3 * BodePaint[0]->width()) / 4;
     BodePanel[0]->move(gap, BodePanel[0]->y());
     BodePanel[1]->move(BodePanel[0]->width() + 2 * gap, BodePanel[1]->y());
@@ -129,6 +151,13 @@ void TMainForm::ArrangePanels() {
     for (shell::PaintBox* box : BodePaint) box->SizePictureToBox();
     const QImage& plot = TimePlotPaint->Picture;
     SetPlotColumns(model_, plot.isNull() ? 0 : shell::LogicalSize(plot).width());
+    if (!plotsArranged_) return;
+    // A new size: the latest run (if any) at once, the next tick at the new width.
+    if (model_.Run.empty())
+        TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
+    else
+        DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+    TimePlotPaint->update();
 }
 
 void TMainForm::FirstCallSetup() {

@@ -50,12 +50,19 @@ class TMainForm : public shell::DemoWindow {
     // Start positions of every slider and the fixed model values.
     void SetDefaults();
     // The control panel docked left, the time plot box on top of the rest and
-    // the Bode plots box below it, fitted to the client size.
+    // the Bode plots box below it, fitted to the client size; once the first
+    // call has arranged the plots, they are arranged again for the new size.
     void DockPanels();
-    // Once, at the first call: squares the picture panel, spaces the Bode
-    // panels evenly, widens the time plot to match, and sizes the pictures to
-    // their paint boxes (the model learns the plot's width).
+    // Once, at the first call: squares the picture panel, then arranges the plots.
     void ArrangePanels();
+    // Spaces the Bode panels evenly, widens the time plot to match, and sizes
+    // the pictures to their paint boxes (the model learns the plot's width).
+    void ArrangePlots();
+    // The smallest client size that shows everything whole: the control panel
+    // and the time plot box at their scaled sizes, the square picture of the
+    // load, the three Bode panels side by side with at least the box's margin
+    // between them, and a time plot at least as wide as one Bode plot.
+    QSize SmallestClientSize() const;
 
     const FenwoldModel& Model() const { return model_; }
     int BodeFontSize() const { return bodeFontSize_; }
@@ -115,6 +122,7 @@ class TMainForm : public shell::DemoWindow {
     int bodeFontSize_ = 10;  // points
     int controlWidth_ = 225;
     int timePlotHeight_ = 308;
+    bool plotsArranged_ = false;
 };
 
 }  // namespace fenwold

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -202,6 +203,38 @@ TEST_F(MainFormTest, InstructionsOpenWithoutBlockingAndAboutNamesTheProgram) {
     EXPECT_TRUE(form->InstructForm->InstructMemo->toPlainText().contains("Bode plots"));
     EXPECT_EQ(form->AboutBox->ProgramValue->text(), "Fenwold");
     EXPECT_EQ(form->AboutBox->TitleLabel->text(), "Fenwold Demonstration");
+}
+
+// From the smallest size up (a smaller size comes out at the smallest): the
+// plots are arranged again for each size, nothing is cut off, each picture is
+// the size of its box and the next run fills the time plot's new width.
+TEST_F(MainFormTest, EverySizeFromTheSmallestShowsEverythingWhole) {
+    Idle(2);
+    const QSize smallest = form->SmallestClientSize();
+    ASSERT_EQ(form->minimumSize(), smallest);
+    form->showNormal();
+    QApplication::processEvents();
+    for (const QSize size :
+         {smallest, QSize(636, 740), QSize(1280, 760), QSize(900, 600), smallest - QSize(40, 30)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        Idle(1);
+        ASSERT_EQ(form->size(), size.expandedTo(smallest));
+        EXPECT_EQ(testsupport::ControlsCutOff(*form), std::vector<std::string>{});
+        const int gap = (form->BodePlotsBox->width() - 3 * form->BodePaint[0]->width()) / 4;
+        EXPECT_GE(gap, form->BodeUpDateBtn->x());
+        EXPECT_EQ(form->BodePanel[0]->x(), gap);
+        for (const shell::PaintBox* box :
+             {form->TimePlotPaint, form->BodePaint[0], form->BodePaint[1], form->BodePaint[2]})
+            EXPECT_EQ(shell::LogicalSize(box->Picture), box->size());
+        const QImage& plot = form->TimePlotPaint->Picture;
+        EXPECT_EQ(form->Model().PlotColumns, plot.width());
+        EXPECT_EQ(form->Model().Run.size(), static_cast<size_t>(plot.width()));
+        // The step of the target reaches the right end of the plot.
+        EXPECT_GT(
+            testsupport::CountPixels(plot, QRect(plot.width() - 20, 0, 20, plot.height()), kRed),
+            0);
+    }
 }
 
 TEST_F(MainFormTest, ScreenshotAfterTheBodePlots) {
