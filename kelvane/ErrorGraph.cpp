@@ -1,5 +1,6 @@
 #include "ErrorGraph.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 
@@ -18,11 +19,39 @@ QFont GraphFont() {
     return shell::PixelFont("MS Sans Serif", 11);
 }
 
+const QString kKey = "Red ticks indicate reorganizations";
+
 }  // namespace
+
+int ErrorGraph::SmallestWidth() {
+    return QFontMetrics(GraphFont()).horizontalAdvance(kKey) + 2 * kRightMargin;
+}
 
 void ErrorGraph::SetSize(QSize logical, qreal ratio) {
     Picture = shell::MakePicture(logical, ratio);
     Picture.fill(Qt::white);
+    marks_.clear();
+}
+
+void ErrorGraph::Resize(QSize logical, qreal ratio) {
+    Picture = shell::MakePicture(logical, ratio);
+    Picture.fill(Qt::white);
+    DrawErrorFrame();
+    for (const Mark& mark : marks_) DrawMark(mark);
+}
+
+void ErrorGraph::DrawMark(const Mark& mark) {
+    const int y = Y(mark.Rms);
+    QPainter p(&Picture);
+    if (mark.Point) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRect(QPoint(mark.X - 1, y - 1), QPoint(mark.X + 1, y + 1)));
+    }
+    if (mark.Tick) {
+        p.setPen(shell::Q(shell::clRed));
+        p.drawLine(mark.X, y, mark.X, y - 10);
+    }
 }
 
 int ErrorGraph::Y(double v) const {
@@ -39,8 +68,7 @@ void ErrorGraph::DrawErrorFrame() {
     const QString title = "Total RMS Error";
     shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, 3, title);
     p.setPen(shell::Q(shell::clRed));
-    const QString key = "Red ticks indicate reorganizations";
-    shell::TextOut(p, (W - shell::TextWidth(p, key)) / 2, H - shell::TextHeight(p) - 3, key);
+    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2, H - shell::TextHeight(p) - 3, kKey);
     for (double decade = 1; decade <= 100; decade *= 10) {
         for (int n = 1; n <= 9; ++n) {
             const int y = Y(n * decade);
@@ -61,6 +89,7 @@ void ErrorGraph::DrawErrorFrame() {
 
 void ErrorGraph::ClearErrorGraph() {
     PointCount = 0;
+    marks_.clear();
     Picture.fill(Qt::white);
     DrawErrorFrame();
 }
@@ -68,23 +97,23 @@ void ErrorGraph::ClearErrorGraph() {
 QRect ErrorGraph::PlotError(const CycleEndRecord& cycle) {
     if (Picture.isNull()) return {};
     const int x = PointCount / 3;
-    const int y = Y(std::sqrt(cycle.GraphMSE));
+    const double rms = std::sqrt(cycle.GraphMSE);
+    const int y = Y(rms);
     QRect changed(x - 2, y - 2, 5, 5);
-    {
-        QPainter p(&Picture);
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRect(QPoint(x - 1, y - 1), QPoint(x + 1, y + 1)));
-    }
+    marks_.push_back({x, rms, true, false});
+    DrawMark(marks_.back());
     ++PointCount;
     if (x > Size().width() - kRightMargin) {
         ClearErrorGraph();
         changed = QRect(QPoint(0, 0), Size());
     }
     if (cycle.ReorgTick) {
-        QPainter p(&Picture);
-        p.setPen(shell::Q(shell::clRed));
-        p.drawLine(x, y, x, y - 10);
+        // After a clearing the tick stands alone on the new graph.
+        if (marks_.empty())
+            marks_.push_back({x, rms, false, true});
+        else
+            marks_.back().Tick = true;
+        DrawMark({x, rms, false, true});
         changed |= QRect(x - 1, y - 11, 3, 13);
     }
     return changed;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 #include "Reorg.h"
 
@@ -17,6 +18,9 @@ class ErrorGraph {
 
     // Makes the picture at its paint box's size, filled white.
     void SetSize(QSize logical, qreal ratio);
+    // A new size for a drawn graph: the frame and every point and tick since
+    // the graph was last cleared drawn again at their places.
+    void Resize(QSize logical, qreal ratio);
     // Height of value v: 1 at H - 20, 1000 at 20.
     int Y(double v) const;
     // Title, the red key line, the silver grid and its labels.
@@ -28,6 +32,20 @@ class ErrorGraph {
     QRect PlotError(const CycleEndRecord& cycle);
 
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
+    // The narrowest graph that shows its key line whole, with the width of
+    // the scale's labels to spare on either side.
+    static int SmallestWidth();
+
+  private:
+    // What is on the graph since it was last cleared, in drawing order: a
+    // point (a tick drawn right after a clearing has no point).
+    struct Mark {
+        int X;
+        double Rms;
+        bool Point, Tick;
+    };
+    void DrawMark(const Mark& mark);
+    std::vector<Mark> marks_;
 };
 
 }  // namespace kelvane

@@ -160,6 +160,20 @@ void TMainForm::WeightsBtnClick() {
     errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
 }
 
+void TMainForm::FitPicturesToBoxes() {
+    if (ThreeD.Picture.isNull()) return;  // before the first call
+    if (ThreeD.Size() != ThreeDPaintBox->size()) {
+        ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
+        ThreeD.DrawCube();
+        ShowThreeD();
+    }
+    if (Errors.Size() != ReorgPaintBox->size()) {
+        Errors.Resize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
+        errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
+        ReorgPaintBox->update();
+    }
+}
+
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
     DockPanels();

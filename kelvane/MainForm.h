@@ -98,6 +98,11 @@ class TMainForm : public shell::DemoWindow {
     void ShowCounters(const CycleEndRecord& cycle);
     // "Determinant = 0.40 to 0.49" for a lower bound.
     static QString DetRangeText(double detLow);
+    // The smallest client size that shows everything whole: the control
+    // panel, the view and pattern strips, the bottom panel and the counters at
+    // their scaled sizes, a 3-D picture in which the cube shows whole at the
+    // start view, and an error graph as wide as its key line.
+    QSize SmallestClientSize() const;
 
   protected:
     void FirstCallSetup() override;
@@ -111,8 +116,12 @@ class TMainForm : public shell::DemoWindow {
     void BuildBottom();
     void ConnectHandlers();
     // Docks the panels as designed: control panel left, bottom panel below,
-    // the 3-D display filling the rest, each paint box filling its place.
+    // the 3-D display filling the rest, each paint box filling its place;
+    // after the first call the pictures follow their boxes.
     void DockPanels();
+    // Pictures of a new size: the 3-D view centred in it with its cube (the
+    // cycle's dots so far are dropped), the error graph drawn again.
+    void FitPicturesToBoxes();
     // Copies the 3-D picture to its paint box.
     void ShowThreeD();
     // New input weights drawn: the cube and the table with them.

@@ -14,6 +14,8 @@
 
 #include "AboutBox.h"
 #include "Dock.h"
+#include "ErrorGraph.h"
+#include "FinalSize.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -83,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ResetView();
     // The range's label keeps its designed caption until the slider moves.
     Model.DetLow = DetLowFromPosition(DetTrackBar->value());
+    SetSmallestClientSize(this, SmallestClientSize());
     // Nothing happens in the wait: the event loop handles events between ticks.
     StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast});
 }
@@ -240,6 +243,21 @@ void TMainForm::DockPanels() {
         QRect(graph.x(), graph.y(), ReorgBox->width() - graph.x() - margin.x(), graph.height()));
     reorg.Right(CounterPanel, counterWidth_);
     ReorgPaintBox->setGeometry(AtLeastOnePixel(reorg.Rest()));
+    FitPicturesToBoxes();
+}
+
+QSize TMainForm::SmallestClientSize() const {
+    const QPoint margin = ViewPanel->pos();
+    const int viewSide = ThreeDView::SmallestSide(ThreeD.View);
+    const int display = 2 * margin.x() + viewWidth_ + patternWidth_ + viewSide;
+    const int bottom = weightsWidth_ + ReorgPaintBox->x() + margin.x() + counterWidth_ +
+                       ErrorGraph::SmallestWidth();
+    // The strips beside the picture hold their controls from their tops.
+    const int strips = std::max({GraphKeyBox->geometry().bottom() + 1,
+                                 PatternPanel->childrenRect().bottom() + 1, viewSide});
+    const int controls = PauseBtn->geometry().bottom() + 1 + margin.x();
+    return {controlWidth_ + std::max(display, bottom),
+            std::max(controls, margin.y() + strips + margin.x() + bottomHeight_)};
 }
 
 }  // namespace kelvane

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Colors.h"
 #include "Widgets.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr QRgb kGray = 0xFF808080;
 constexpr int kDotPen = 2;
+
+constexpr int kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
 
 QRgb Opaque(shell::TColor c) {
     return 0xFF000000u | shell::ToQColor(c).rgb();
@@ -52,8 +56,6 @@ void ThreeDView::Touch(int left, int top, int right, int bottom) {
 
 void ThreeDView::DrawCube() {
     if (Picture.isNull()) return;
-    static constexpr int kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-                                           {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
     static constexpr int kEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                           {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     ProjectedPoint p[8];
@@ -71,6 +73,18 @@ void ThreeDView::DrawCube() {
         Touch(std::min(a.X, b.X) - kDotPen, std::min(a.Y, b.Y) - kDotPen,
               std::max(a.X, b.X) + kDotPen, std::max(a.Y, b.Y) + kDotPen);
     }
+}
+
+int ThreeDView::SmallestSide(const View3D& view) {
+    View3D centred = view;
+    centred.CX = centred.CY = 0;
+    int reach = 0;
+    for (const auto& c : kCorners) {
+        const ProjectedPoint p =
+            Project3D(centred, c[0] * kCubeHalf, c[1] * kCubeHalf, c[2] * kCubeHalf);
+        if (p.Drawable) reach = std::max({reach, std::abs(p.X), std::abs(p.Y)});
+    }
+    return 2 * (reach + kDotPen) + 1;
 }
 
 void ThreeDView::PlotDots(const ReorgModel& m) {

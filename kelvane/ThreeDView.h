@@ -27,6 +27,7 @@ class ThreeDView {
     // Makes the picture at `logical` size and device pixel ratio `ratio`,
     // cleared, with the view centred in it.
     void SetSize(QSize logical, qreal ratio);
+    QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
     // Fills the picture with clGray.
     void Clear();
     // The twelve edges of the cube with corners (+-225, +-225, +-225), black, width 2.
@@ -42,6 +43,10 @@ class ThreeDView {
     static void PaintDot(QPainter& painter, int X, int Y, QRgb colour);
 
     static constexpr double kCubeHalf = 225;
+
+    // The side of the smallest square picture, centred on the view, in which
+    // the whole cube and its pen show under `view` (its centre is ignored).
+    static int SmallestSide(const View3D& view);
 
   private:
     struct StampPixel {

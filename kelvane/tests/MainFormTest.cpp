@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -294,6 +296,49 @@ TEST_F(KelvaneWindow, InstructionsShowModallyWithTheirText) {
     w->InstructionBtn->click();
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(w->InstructForm->isVisible());
+}
+
+// From the smallest size up (a smaller size comes out at the smallest):
+// nothing is cut off, each picture is the size of its box, the view is
+// centred with the whole cube in it, and the error graph keeps its points.
+TEST_F(KelvaneWindow, EverySizeFromTheSmallestShowsEverythingWhole) {
+    Idle(1);
+    ToCycleEnd();
+    ToCycleEnd();
+    const QSize smallest = w->SmallestClientSize();
+    ASSERT_EQ(w->minimumSize(), smallest);
+    // At the left of the scale, black is only the points.
+    const auto pointPixels = [this] {
+        const QRect scale(0, w->Errors.Y(1000) - 2, 40, w->Errors.Y(1) - w->Errors.Y(1000) + 4);
+        return CountPixels(w->Errors.Picture, scale, kBlack);
+    };
+    const int points = pointPixels();
+    ASSERT_GT(points, 0);
+    w->showNormal();
+    QApplication::processEvents();
+    for (const QSize size :
+         {smallest, QSize(636, 740), QSize(1280, 760), QSize(900, 600), smallest - QSize(40, 30)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        Idle(1);
+        ASSERT_EQ(w->size(), size.expandedTo(smallest));
+        EXPECT_EQ(testsupport::ControlsCutOff(*w), std::vector<std::string>{});
+        const QSize view = w->ThreeDPaintBox->size();
+        EXPECT_EQ(w->ThreeD.Size(), view);
+        EXPECT_EQ(shell::LogicalSize(w->ThreeDPaintBox->Picture), view);
+        EXPECT_EQ(shell::LogicalSize(w->Weights.Picture), w->WeightsPaintBox->size());
+        EXPECT_EQ(w->Errors.Size(), w->ReorgPaintBox->size());
+        EXPECT_EQ(w->ThreeD.View.CX, view.width() / 2);
+        EXPECT_EQ(w->ThreeD.View.CY, view.height() / 2);
+        for (int corner = 0; corner < 8; ++corner) {
+            const double h = kelvane::ThreeDView::kCubeHalf;
+            const kelvane::ProjectedPoint p = kelvane::Project3D(
+                w->ThreeD.View, corner & 1 ? h : -h, corner & 2 ? h : -h, corner & 4 ? h : -h);
+            EXPECT_TRUE(QRect(QPoint(2, 2), view - QSize(4, 4)).contains(p.X, p.Y))
+                << p.X << "," << p.Y << " in " << view.width() << "x" << view.height();
+        }
+        EXPECT_EQ(pointPixels(), points);
+    }
 }
 
 TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
