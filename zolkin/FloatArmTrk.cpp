@@ -53,7 +53,7 @@ const std::array<JointRec, kJointCount> JointChain{{
 void InitArmGraphics(ArmModel& Arm, double Scale) {
     FloatGraphics3D& g = Arm.Graphics;
     g.DrawScale = Scale;
-    g.ViewDistance = 2400;
+    g.ViewDistance = kArmViewDistance;
     g.SideCount = kSides;
     g.RowCount = kRows;
     g.LightVector = {std::cos(kPi / 4) * std::cos(-kPi / 4), std::sin(kPi / 4),

@@ -26,8 +26,9 @@ extern const std::array<ArmRow, kArmRowCount> ArmRows;
 inline constexpr int ThumbOffset = 16;
 inline constexpr int kJointCount = 14;
 // The projection offsets of the arm's view: the picture is shifted left by
-// 250 * 2400 / (2400 + SZ) pixels.
+// 250 * 2400 / (2400 + SZ) pixels, 2400 being the viewer's distance.
 inline constexpr int kProjectOffsetX = -250, kProjectOffsetY = 0, kProjectOffsetZ = 800;
+inline constexpr int kArmViewDistance = 2400;
 // The target's faces: slots 144 .. 146 (row 18).
 inline constexpr int kTargetFirstSlot = 144;
 

@@ -18,6 +18,7 @@
 #include "Canvas.h"
 #include "Controls.h"
 #include "DragPanel.h"
+#include "FinalSize.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -35,6 +36,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     const int screenWidth = shell::ScreenSize(QSize(kDesignScreenWidth, 800)).width();
     scale_ = double(screenWidth) / kDesignScreenWidth;
     shell::ScaleToScreen(this, screenWidth, kDesignScreenWidth);
+    shell::SetSmallestClientSize(this, SmallestClientSize());
     AboutBox = new shell::TAboutBox({"Zolkin Demonstration", "Zolkin", "1.00", "9/16/2008"}, this);
     ConnectHandlers();
     BindSliders();

@@ -93,6 +93,8 @@ class TMainForm : public shell::DemoWindow {
     void ConnectHandlers();
     void BindSliders();
     int Scaled(int v) const;
+    // The smallest client size that shows every control whole (see the layout).
+    QSize SmallestClientSize() const;
 
     double scale_ = 1.0;  // screen width / 1280
 };

@@ -27,6 +27,25 @@ constexpr int kBotPanelHeight = 72;
 constexpr int kRtPanelWidth = 79;
 constexpr int kPanel2Height = 55;
 constexpr int kTargetBoxTop = 118;
+constexpr int kColumnMargin = 8;      // round the target box in the left column
+constexpr int kGroupCaptionTop = 20;  // of a group's contents below its caption
+constexpr int kDisplayTop = 18;       // of the display panel's strips below its caption
+constexpr int kDisplayMargin = 6;     // round the display panel's strips
+constexpr int kPictureFrame = 1;      // the sunken frame round the arm picture
+
+// The narrowest arm picture that shows the shoulder whole, a few pixels in
+// from the left edge: the arm is drawn a fixed number of pixels left of the
+// picture's middle (the projection's offset at the shoulder's depth), while
+// its thickness grows with the picture's width.
+int NarrowestArmPicture() {
+    constexpr int kRoom = 2;
+    const double shift =
+        -kProjectOffsetX * double(kArmViewDistance) / (kArmViewDistance + kProjectOffsetZ);
+    const int shoulder = std::max(ArmRows[0].HalfY, ArmRows[0].HalfZ);
+    int width = 1;
+    while (width / 2 - shift - shoulder * DrawScaleForWidth(width) < kRoom) ++width;
+    return width;
+}
 
 QSlider* Track(QWidget* parent, Qt::Orientation o, const QRect& r, SliderPositions positions,
                int ticks) {
@@ -136,6 +155,27 @@ void TMainForm::BuildArmControls() {
     DebugPanel->hide();
 }
 
+QSize TMainForm::SmallestClientSize() const {
+    // Across: the two columns, and the display panel wide enough for the arm
+    // picture and for the horizontal view slider (and its caption) centred
+    // under it beside the right strip.
+    const int underPicture = std::max({RotateHorizTrack->width(), RotateViewHorizLabel->width(),
+                                       NarrowestArmPicture() + 2 * kPictureFrame});
+    const int displayWidth = 2 * Scaled(kDisplayMargin) + underPicture + Scaled(kRtPanelWidth);
+    const int width = Scaled(kControlPanelWidth) + displayWidth + Scaled(kArmControlsWidth);
+
+    // Down: the tallest of the three columns. The right strip holds the
+    // vertical view slider whole; the target's drag panel is at least as tall
+    // as it is wide; the arm controls end with the Arm group.
+    const int displayHeight = Scaled(kDisplayTop) + RotateVertTrack->height() +
+                              Scaled(kBotPanelHeight) + Scaled(kDisplayMargin);
+    const int dragWidth = Scaled(kControlPanelWidth) - 4 * Scaled(kColumnMargin);
+    const int leftHeight = Scaled(kTargetBoxTop) + Scaled(kGroupCaptionTop) + dragWidth +
+                           Scaled(kPanel2Height) + 2 * Scaled(kColumnMargin);
+    const int rightHeight = ReachPanel->geometry().bottom() + 1 + Scaled(kColumnMargin);
+    return {width, std::max({displayHeight, leftHeight, rightHeight})};
+}
+
 void TMainForm::DockPanels() {
     // The two columns take their widths, the display panel the rest.
     shell::Dock window(rect());
@@ -147,30 +187,31 @@ void TMainForm::DockPanels() {
     // margin; Panel2 lies along its bottom and the drag panel fills the rest.
     shell::Dock column(ControlPanel->rect());
     column.Top(Scaled(kTargetBoxTop));
-    column.Left(Scaled(8));
-    column.Right(Scaled(8));
-    column.Bottom(Scaled(8));
+    column.Left(Scaled(kColumnMargin));
+    column.Right(Scaled(kColumnMargin));
+    column.Bottom(Scaled(kColumnMargin));
     column.Fill(TargetBox);
     shell::Dock target(TargetBox->rect());
-    target.Top(Scaled(20));
-    target.Left(Scaled(8));
-    target.Right(Scaled(8));
-    target.Bottom(Scaled(8));
+    target.Top(Scaled(kGroupCaptionTop));
+    target.Left(Scaled(kColumnMargin));
+    target.Right(Scaled(kColumnMargin));
+    target.Bottom(Scaled(kColumnMargin));
     target.Bottom(Panel2, Scaled(kPanel2Height));
     target.Fill(TargetPanel);
 
     // Inside the display panel's frame: the bottom strip across, the right
     // strip above it, the picture in the rest.
     shell::Dock display(DisplayPanel->rect());
-    display.Top(Scaled(18));
-    display.Left(Scaled(6));
-    display.Right(Scaled(6));
-    display.Bottom(Scaled(6));
+    display.Top(Scaled(kDisplayTop));
+    display.Left(Scaled(kDisplayMargin));
+    display.Right(Scaled(kDisplayMargin));
+    display.Bottom(Scaled(kDisplayMargin));
     display.Bottom(DisplayBotPanel, Scaled(kBotPanelHeight));
     display.Right(DisplayRtPanel, Scaled(kRtPanelWidth));
     display.Fill(DisplayMainPanel);
-    ArmPaintBox->setGeometry(1, 1, std::max(1, DisplayMainPanel->width() - 2),
-                             std::max(1, DisplayMainPanel->height() - 2));
+    ArmPaintBox->setGeometry(kPictureFrame, kPictureFrame,
+                             std::max(1, DisplayMainPanel->width() - 2 * kPictureFrame),
+                             std::max(1, DisplayMainPanel->height() - 2 * kPictureFrame));
     shell::Dock(DisplayRtPanel->rect()).Fill(RtDisplayPaint);
 
     // The picture takes its box's size; the view sliders centre on it.

@@ -274,6 +274,32 @@ TEST_F(ZolkinWindow, ResizeRescalesTheArmAndRecentresTheViewSliders) {
     EXPECT_EQ(w->Model.Arm.Graphics.DrawScale, 1.5);
 }
 
+// From the smallest size up, and below it (which the window refuses), every
+// control is whole, the pictures fill their boxes and the arm is whole.
+TEST_F(ZolkinWindow, EverySizeDownToTheSmallestShowsEverythingWhole) {
+    Idle(3);
+    w->showNormal();
+    const QSize least = w->minimumSize();
+    for (QSize size :
+         {least, QSize(636, 740), QSize(900, 600), QSize(1280, 760), QSize(300, 200)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        Idle(1);
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        EXPECT_EQ(w->size(), size.expandedTo(least));
+        EXPECT_EQ(testsupport::ControlsCutOff(*w), std::vector<std::string>{});
+        const QSize box = w->ArmPaintBox->size();
+        EXPECT_EQ(w->ArmPaintBox->Picture.deviceIndependentSize().toSize(), box);
+        EXPECT_EQ(w->RtDisplayPaint->Picture.deviceIndependentSize().toSize(),
+                  w->RtDisplayPaint->size());
+        // The arm, drawn a fixed distance left of the middle, keeps clear of the left edge.
+        const QImage& picture = w->ArmPaintBox->Picture;
+        const QRgb grey = shell::Q(shell::clGray).rgb();
+        EXPECT_EQ(testsupport::CountPixels(picture, QRect(0, 0, 1, picture.height()), grey),
+                  picture.height());
+    }
+}
+
 TEST_F(ZolkinWindow, HiddenPanelsStayHidden) {
     Idle(3);
     w->AboutBtn->setFocus();
