@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "DesktopSession.h"
 #include "InstructForm.h"
 #include "ProgramWindows.h"
 #include "galdony/MainForm.h"
@@ -27,30 +28,12 @@
 
 namespace {
 
-void RunFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `done` holds or `ms` pass; returns `done()`.
-bool RunUntil(const std::function<bool()>& done, int ms) {
-    for (int waited = 0; waited < ms && !done(); waited += 20) RunFor(20);
-    return done();
-}
-
 QRect WorkArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 QImage GrabScreen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void SaveScreen(const QString& name) {
-    const QString dir = QStringLiteral(CORVALE_SHOT_DIR);
-    QDir().mkpath(dir);
-    GrabScreen().save(dir + "/desktop-" + name + ".png");
 }
 
 // Every visible control inside a group box that touches the box's caption or
@@ -118,6 +101,9 @@ std::vector<std::string> SlidersAgainstTheirKeys(QWidget& window) {
 
 using desktoptest::ProgramWindow;
 using desktoptest::ProgramWindows;
+using desktoptest::RunFor;
+using desktoptest::RunUntil;
+using desktoptest::SaveScreen;
 
 class FirstLayout : public ::testing::TestWithParam<ProgramWindow> {};
 

@@ -1,23 +1,39 @@
 // Runs the desktop tests on a real X display (Xvfb) with a real window
-// manager: openbox is started here, before the application, and ended after.
+// manager, started here before the application and ended after: openbox, or
+// the tiling i3 when CORVALE_DESKTOP=i3. With CORVALE_DESKTOP=weston the tests
+// start a headless Wayland compositor themselves and run each window in a
+// child process of this binary ("--show-window").
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QProcess>
-#include <QThread>
+#include <cstdio>
+#include <cstring>
 
+#include "DesktopSession.h"
+#include "ShowOneWindow.h"
 #include "Widgets.h"
 
+namespace {
+// The exit status CTest reads as "skipped".
+constexpr int kSkipped = 77;
+}  // namespace
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (argc > 1 && std::strcmp(argv[1], "--show-window") == 0)
+        return desktoptest::ShowOneWindow(argc, argv);
+
+    const QString desktop = desktoptest::RequestedDesktop();
+    const bool wayland = desktop == "weston";
+    qputenv("QT_QPA_PLATFORM", wayland ? "offscreen" : "xcb");
     QProcess windowManager;
-    windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    windowManager.start("openbox", {"--sm-disable"});
-    if (!windowManager.waitForStarted(5000)) {
-        std::fprintf(stderr, "openbox did not start\n");
-        return 1;
+    if (!wayland) {
+        QString why;
+        if (!desktoptest::StartWindowManager(windowManager, desktop, &why)) {
+            std::fprintf(stderr, "Skipped: %s\n", qPrintable(why));
+            return kSkipped;
+        }
     }
-    QThread::msleep(800);  // until it manages the screen
     int result = 0;
     {
         QApplication app(argc, argv);
@@ -25,7 +41,9 @@ int main(int argc, char** argv) {
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
-    windowManager.terminate();
-    windowManager.waitForFinished(3000);
+    if (windowManager.state() != QProcess::NotRunning) {
+        windowManager.terminate();
+        windowManager.waitForFinished(3000);
+    }
     return result;
 }

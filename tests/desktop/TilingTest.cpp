@@ -1,0 +1,120 @@
+// The windows under a tiling window manager (i3), which gives a window the
+// size of its tile and never "maximized": the first layout uses that size,
+// nothing is cut off, and when another window opens beside it or the tile is
+// resized, the window lays out again for its new size.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QProcess>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesktopSession.h"
+#include "ProgramWindows.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+#include "menu/Main.h"
+
+namespace {
+
+using desktoptest::ProgramWindow;
+using desktoptest::RunFor;
+using desktoptest::RunUntil;
+
+// Sets the width of the tile holding `window` (i3's own command).
+bool SetTileWidth(QWidget& window, int width) {
+    const QString command =
+        QStringLiteral("[id=%1] resize set width %2 px").arg(window.winId()).arg(width);
+    return QProcess::execute("i3-msg", {"-q", command}) == 0;
+}
+
+// Paint boxes whose picture is not the size of the box (left at an old size).
+std::vector<std::string> PicturesAtAnOldSize(QWidget& window) {
+    std::vector<std::string> found;
+    for (shell::PaintBox* box : window.findChildren<shell::PaintBox*>()) {
+        if (!box->isVisibleTo(&window)) continue;
+        const QSize picture = box->Shown().deviceIndependentSize().toSize();
+        if (picture != box->size())
+            found.push_back(box->objectName().toStdString() + " " +
+                            std::to_string(picture.width()) + "x" +
+                            std::to_string(picture.height()) + " in " +
+                            std::to_string(box->width()) + "x" + std::to_string(box->height()));
+    }
+    return found;
+}
+
+// Waits until the window's size has held for a moment; returns it.
+QSize SettledSize(QWidget& window) {
+    QSize last;
+    RunUntil(
+        [&] {
+            const QSize now = window.size();
+            const bool held = now == last;
+            last = now;
+            return held;
+        },
+        2000);
+    RunFor(300);  // a few ticks at that size
+    return window.size();
+}
+
+class Tiling : public ::testing::TestWithParam<ProgramWindow> {};
+
+TEST_P(Tiling, LaysOutForItsTileAndAgainWhenTheTileChanges) {
+    std::unique_ptr<shell::DemoWindow> window = GetParam().Make();
+    window->showMaximized();
+    ASSERT_TRUE(RunUntil([&] { return window->LoopState() == 1; }, 5000));
+    const QSize tiled = SettledSize(*window);
+    EXPECT_EQ(window->FirstLayoutSize(), tiled);
+    EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{});
+    EXPECT_EQ(PicturesAtAnOldSize(*window), std::vector<std::string>{});
+    desktoptest::SaveScreen(QStringLiteral("i3-") + GetParam().Name);
+
+    // Another window opens beside it; its tile is then set twice.
+    QWidget beside;
+    beside.setWindowTitle("beside");
+    beside.show();
+    RunUntil([&] { return window->width() < tiled.width(); }, 3000);
+    const int smallest = window->minimumWidth() + 4;  // the tile's border included
+    for (const int width : {std::max(smallest, 700), std::max(smallest, 1000)}) {
+        ASSERT_TRUE(SetTileWidth(*window, width));
+        const QSize now = SettledSize(*window);
+        EXPECT_GE(now.width(), window->minimumWidth());
+        EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{})
+            << "at " << now.width() << "x" << now.height();
+        EXPECT_EQ(PicturesAtAnOldSize(*window), std::vector<std::string>{})
+            << "at " << now.width() << "x" << now.height();
+    }
+    beside.close();
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, Tiling, ::testing::ValuesIn(desktoptest::ProgramWindows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The launcher shares the screen with a program started beside it: both lay
+// out for their half.
+TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
+    menu::TMainForm launcher;
+    launcher.showMaximized();
+    const QSize alone = SettledSize(launcher);
+    EXPECT_EQ(testsupport::ControlsCutOff(launcher), std::vector<std::string>{});
+    std::unique_ptr<shell::DemoWindow> program = desktoptest::ProgramWindows[0].Make();
+    program->showMaximized();
+    ASSERT_TRUE(RunUntil([&] { return program->LoopState() == 1; }, 5000));
+    SettledSize(*program);
+    SettledSize(launcher);
+    EXPECT_LT(launcher.width(), alone.width());
+    EXPECT_EQ(testsupport::ControlsCutOff(launcher), std::vector<std::string>{});
+    EXPECT_LE(std::abs(launcher.DemoSelect->geometry().center().x() - launcher.rect().center().x()),
+              1);
+    EXPECT_GE(program->width(), program->minimumWidth());
+    EXPECT_EQ(testsupport::ControlsCutOff(*program), std::vector<std::string>{});
+    desktoptest::SaveScreen("i3-Menu-beside-" + QString(desktoptest::ProgramWindows[0].Name));
+    program->close();
+    launcher.close();
+}
+
+}  // namespace
