@@ -13,6 +13,7 @@
 
 #include "AboutBox.h"
 #include "Dock.h"
+#include "FinalSize.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -25,6 +26,11 @@ constexpr int kDesignScreenWidth = 1280;
 constexpr int kControlPanelWidth = 153;
 constexpr int kGraphPanelHeight = 201;
 constexpr int kGraphControlsWidth = 258;
+
+// A design length at the screen's scale, as the docked panels take it.
+int ScaledToScreen(int v) {
+    return v * ScreenSize(QSize(kDesignScreenWidth, 800)).width() / kDesignScreenWidth;
+}
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
@@ -37,6 +43,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildGraphPanel();
     DockPanels();
     ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
+    SetSmallestClientSize(this, SmallestClientSize());
     AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
     ConnectHandlers();
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
@@ -90,26 +97,41 @@ void TMainForm::BindSliders() {
 void TMainForm::DockPanels() {
     // The graph panel across the bottom, the control panel on the left of
     // what remains, the diagram in the rest.
-    const int m = ScreenSize(QSize(kDesignScreenWidth, 800)).width();
-    auto scaled = [m](int v) { return v * m / kDesignScreenWidth; };
-    const int graphHeight = scaled(kGraphPanelHeight);
+    const int graphHeight = ScaledToScreen(kGraphPanelHeight);
     Dock window(rect());
     if (Panel1->isVisibleTo(this))
         window.Bottom(Panel1, graphHeight);
     else  // hidden, it keeps its place: the chart goes on being drawn at its size
         Panel1->setGeometry(Dock(rect()).Bottom(graphHeight));
-    window.Left(ControlPanel, scaled(kControlPanelWidth));
+    window.Left(ControlPanel, ScaledToScreen(kControlPanelWidth));
     window.Fill(DiagramPanel);
     Dock graph(Panel1->rect());
-    graph.Right(GraphControlsPanel, scaled(kGraphControlsWidth));
+    graph.Right(GraphControlsPanel, ScaledToScreen(kGraphControlsWidth));
     graph.Fill(GraphPanel);
     GraphSpace->setGeometry(6, 18, std::max(1, GraphPanel->width() - 12),
                             std::max(1, graphHeight - 24));
 }
 
+QSize TMainForm::SmallestClientSize() const {
+    // The diagram's panel whole inside its box, with the graph strip shown
+    // below it; the control panel beside them, down to its last box.
+    const QMargins frame = DiagramPanel->contentsMargins();
+    const int width =
+        ScaledToScreen(kControlPanelWidth) + frame.left() + Panel2->width() + frame.right();
+    const int diagramHeight = frame.top() + Panel2->height() + frame.bottom();
+    const int controlsHeight =
+        ProgramBox->geometry().bottom() + 1 + ControlPanel->contentsMargins().bottom();
+    return {width, std::max(diagramHeight + ScaledToScreen(kGraphPanelHeight), controlsHeight)};
+}
+
 void TMainForm::CentrePanel2(bool vertically) {
     const int left = DiagramPanel->width() / 2 - Panel2->width() / 2;
-    const int top = vertically ? DiagramPanel->height() / 2 - Panel2->height() / 2 : Panel2->y();
+    int top = vertically ? DiagramPanel->height() / 2 - Panel2->height() / 2 : Panel2->y();
+    // Where the box has grown shorter than the panel's place (a smaller window,
+    // the graph shown), the panel moves up just far enough to stay whole, but
+    // never over the box's caption.
+    const QRect inside = DiagramPanel->contentsRect();
+    top = std::max(std::min(top, inside.bottom() + 1 - Panel2->height()), inside.top());
     Panel2->move(left, top);
 }
 
@@ -276,6 +298,7 @@ void TMainForm::SetGraphsClick() {
     Panel1->setVisible(GraphsOn);
     SetGraphs->setText(GraphsOn ? "Graphs Off" : "Graphs On");
     DockPanels();
+    CentrePanel2(false);
     if (GraphsOn) GraphSpace->update();
 }
 

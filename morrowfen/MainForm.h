@@ -111,7 +111,11 @@ class TMainForm : public shell::DemoWindow {
     // Lays the aligned panels out from the window's size.
     void DockPanels();
     void SizePictures();
+    // Centres the diagram's panel across its box, and down it too if
+    // `vertically`; otherwise it keeps its height unless it would be cut off.
     void CentrePanel2(bool vertically);
+    // The smallest client size that shows every panel whole, graph shown.
+    QSize SmallestClientSize() const;
     DiagramGeometry CurrentGeometry() const;
 };
 

@@ -223,6 +223,39 @@ TEST_F(MorrowfenFixture, ResizeKeepsPanel2CentredHorizontallyAndScrollsTheWholeW
     EXPECT_EQ(form.Graph.ScrollSource.width(), form.GraphSpace->Picture.width() - 1);
 }
 
+// At every size down to the smallest, graph shown or not, every control stands
+// whole in the window, the diagram's panel below its box's caption, and both
+// pictures at their boxes' sizes; a size below the smallest gives the smallest.
+TEST_F(MorrowfenFixture, EverySizeDownToTheSmallestShowsEverythingWhole) {
+    const QSize smallest = form.minimumSize();
+    const QMargins frame = form.DiagramPanel->contentsMargins();
+    EXPECT_EQ(smallest, QSize(153 + frame.left() + 847 + frame.right(),
+                              frame.top() + 496 + frame.bottom() + 201));
+    const struct {
+        QSize asked;
+        bool graphs;
+    } cases[] = {
+        {smallest, true},          {smallest, false},        {QSize(636, 740), true},
+        {QSize(1280, 760), false}, {QSize(1280, 760), true}, {QSize(300, 200), false},
+    };
+    form.setWindowState(Qt::WindowNoState);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.asked.width() << "x" << c.asked.height()
+                                        << (c.graphs ? " with graphs" : ""));
+        if (form.GraphsOn != c.graphs) form.SetGraphs->click();
+        form.resize(c.asked);
+        QApplication::processEvents();
+        Steps(1);
+        EXPECT_EQ(form.size(), c.asked.expandedTo(smallest));
+        EXPECT_EQ(testsupport::ControlsCutOff(form), std::vector<std::string>{});
+        EXPECT_TRUE(form.DiagramPanel->contentsRect().contains(form.Panel2->geometry()));
+        EXPECT_EQ(form.Panel2->x(), form.DiagramPanel->width() / 2 - 847 / 2);
+        EXPECT_EQ(shell::LogicalSize(form.Diagram->Picture), form.Diagram->size());
+        EXPECT_EQ(shell::LogicalSize(form.GraphSpace->Picture), form.GraphSpace->size());
+        EXPECT_EQ(form.Graph.ScrollSource.width(), form.GraphSpace->width() - 1);
+    }
+}
+
 TEST_F(MorrowfenFixture, DiagramHasItsLinesArrowheadsAndBoundary) {
     const QImage& d = form.Diagram->Picture;
     // The reference line comes down into the top of the comparator (x = 376 + 44).
