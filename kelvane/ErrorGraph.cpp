@@ -14,6 +14,9 @@ namespace kelvane {
 namespace {
 
 constexpr int kRightMargin = 40;
+// The key line stands this far above the bottom edge, and at least this far
+// from either side.
+constexpr int kKeyMargin = 3;
 
 QFont GraphFont() {
     return shell::PixelFont("MS Sans Serif", 11);
@@ -24,7 +27,7 @@ const QString kKey = "Red ticks indicate reorganizations";
 }  // namespace
 
 int ErrorGraph::SmallestWidth() {
-    return QFontMetrics(GraphFont()).horizontalAdvance(kKey) + 2 * kRightMargin;
+    return QFontMetrics(GraphFont()).horizontalAdvance(kKey) + 2 * kKeyMargin;
 }
 
 void ErrorGraph::SetSize(QSize logical, qreal ratio) {
@@ -68,7 +71,8 @@ void ErrorGraph::DrawErrorFrame() {
     const QString title = "Total RMS Error";
     shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, 3, title);
     p.setPen(shell::Q(shell::clRed));
-    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2, H - shell::TextHeight(p) - 3, kKey);
+    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2, H - shell::TextHeight(p) - kKeyMargin,
+                   kKey);
     for (double decade = 1; decade <= 100; decade *= 10) {
         for (int n = 1; n <= 9; ++n) {
             const int y = Y(n * decade);

@@ -32,8 +32,7 @@ class ErrorGraph {
     QRect PlotError(const CycleEndRecord& cycle);
 
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
-    // The narrowest graph that shows its key line whole, with the width of
-    // the scale's labels to spare on either side.
+    // The narrowest graph that shows its key line whole.
     static int SmallestWidth();
 
   private:
