@@ -12,6 +12,7 @@
 
 #include "Colors.h"
 #include "Dock.h"
+#include "FinalSize.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
@@ -22,14 +23,14 @@ namespace {
 using shell::TColor;
 
 // Docked sizes, in pixels.
-constexpr int kLeftSpace = 25;        // empty strip left of the display panel
-constexpr int kGap = 4;               // between the panels and along the right and bottom edges
-constexpr int kControlWidth = 220;    // the control panel
-constexpr int kBannerHeight = 49;     // the white banner over the pendulum
-constexpr int kGraphHeight = 157;     // the sunken panel of the time graph
-constexpr int kCaptionHeight = 30;    // the white strip under the graph
-constexpr int kDisplayMinHeight = 1;  // the pendulum's paint box is never squeezed to nothing
-constexpr int kGraphFrame = 1;        // between the graph panel's frame and its paint box
+constexpr int kLeftSpace = 25;         // empty strip left of the display panel
+constexpr int kGap = 4;                // between the panels and along the right and bottom edges
+constexpr int kControlWidth = 220;     // the control panel
+constexpr int kBannerHeight = 49;      // the white banner over the pendulum
+constexpr int kGraphHeight = 157;      // the sunken panel of the time graph
+constexpr int kCaptionHeight = 30;     // the white strip under the graph
+constexpr int kDisplayMinWidth = 340;  // the track 0.85 m either side of the middle
+constexpr int kGraphFrame = 1;         // between the graph panel's frame and its paint box
 
 // The room a group box's frame and title take, and the margin its contents keep inside it.
 QMargins InsideMargins(QGroupBox* box) {
@@ -39,6 +40,37 @@ QMargins InsideMargins(QGroupBox* box) {
                     style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, box),
                     style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, box),
                     style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, box));
+}
+
+// The smallest height of the pendulum's picture that shows the pendulum
+// standing upright on its track whole, with the track at either of its
+// offsets below the middle: above the track the rod, the bob's circle and
+// the pen (highest with the smaller offset of the first layout); below it
+// the track line and the pen (lowest with the larger offset after a resize).
+int DisplayMinHeight() {
+    constexpr int pen = 2;
+    const int aboveTrack = int(PixelsPerMetre * RodLength) + PendulumDisplay::kCircleSize / 2 + pen;
+    constexpr int belowTrack = 7 + pen;
+    return std::max(2 * (aboveTrack - PendulumDisplay::kFirstTrackOffset),
+                    2 * (PendulumDisplay::kResizeTrackOffset + belowTrack));
+}
+
+// The narrowest width at which `label`'s text breaks into lines that fit
+// `height`.
+int NarrowestWidth(const QLabel* label, int height) {
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    int narrow = 1, wide = metrics.horizontalAdvance(text) + 1;
+    while (narrow < wide) {
+        const int width = (narrow + wide) / 2;
+        const QRect lines =
+            metrics.boundingRect(QRect(0, 0, width, 10 * height), Qt::TextWordWrap, text);
+        if (lines.width() <= width && lines.height() <= height)
+            wide = width;
+        else
+            narrow = width + 1;
+    }
+    return wide;
 }
 
 QLabel* ColouredLabel(const QString& text, TColor colour, QWidget* parent) {
@@ -52,6 +84,7 @@ QLabel* WhiteStrip(const QString& text, TColor colour, QWidget* parent) {
     auto* label = ColouredLabel(text, colour, parent);
     label->setFont(shell::PixelFont("Arial", 16, true));
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);  // one line where it fits, else as many as its strip holds
     label->setAutoFillBackground(true);
     shell::SetBackground(label, shell::clWhite);
     return label;
@@ -128,14 +161,18 @@ void TMainForm::BuildLayout() {
     controlLayout->addWidget(legendPanel);
     controlLayout->addStretch(1);
 
-    // No smaller than shows the banner's line and the control panel's column whole.
+    // No smaller than shows the banner's text, the pendulum upright on its
+    // track, the graph and its caption, and the control panel's column whole.
     const QMargins inside = InsideMargins(DisplayPanel);
-    const int displayWidth =
-        inside.left() + BannerLabel->minimumSizeHint().width() + inside.right();
-    const int displayHeight = inside.top() + kBannerHeight + kDisplayMinHeight + kGraphHeight +
+    const int displayWidth = inside.left() +
+                             std::max({kDisplayMinWidth, NarrowestWidth(BannerLabel, kBannerHeight),
+                                       NarrowestWidth(TimeLabel, kCaptionHeight)}) +
+                             inside.right();
+    const int displayHeight = inside.top() + kBannerHeight + DisplayMinHeight() + kGraphHeight +
                               kCaptionHeight + inside.bottom();
-    setMinimumSize(kLeftSpace + displayWidth + kGap + kControlWidth + kGap,
-                   std::max(displayHeight, ControlPanel->minimumSizeHint().height()) + kGap);
+    shell::SetSmallestClientSize(
+        this, QSize(kLeftSpace + displayWidth + kGap + kControlWidth + kGap,
+                    std::max(displayHeight, ControlPanel->minimumSizeHint().height()) + kGap));
 }
 
 void TMainForm::DockPanels() {

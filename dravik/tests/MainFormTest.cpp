@@ -313,6 +313,39 @@ TEST_F(DravikFixture, DockedPanelsKeepTheirStripsAndStayWholeAtTheSmallestSize) 
     }
 }
 
+// The window fits half of a 1280 x 800 screen. From the smallest size up, and
+// below it (which the window refuses), every control is whole, the banner's
+// text fits its strip, both pictures fill their boxes and a frame shows the
+// upright pendulum and its track whole.
+TEST_F(DravikFixture, EverySizeDownToTheSmallestShowsEverythingWhole) {
+    Passes(3);
+    form.showNormal();
+    const QSize least = form.minimumSize();
+    EXPECT_LE(least.width(), 636);
+    EXPECT_LE(least.height(), 740);
+    const PendulumDisplay& pic = form.Pictures;
+    for (QSize size :
+         {least, QSize(636, 740), QSize(900, 600), QSize(1280, 760), QSize(200, 150)}) {
+        form.ResetBtn->click();
+        form.resize(size);
+        QApplication::processEvents();
+        Passes(300);
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        EXPECT_EQ(form.size(), size.expandedTo(least));
+        EXPECT_EQ(testsupport::ControlsCutOff(form), std::vector<std::string>{});
+        for (const QLabel* strip : {form.BannerLabel, form.TimeLabel})
+            EXPECT_LE(strip->heightForWidth(strip->width()), strip->height());
+        EXPECT_EQ(pic.DisplayBitmap.size(), form.Display->size());
+        EXPECT_EQ(pic.GraphBitmap.size(), form.GraphDisplay->size());
+        EXPECT_EQ(form.Model.GraphWidth, form.GraphDisplay->width());
+        const QRect display = pic.DisplayBitmap.rect();
+        ASSERT_TRUE(display.contains(QPoint(pic.BobX, pic.BobY - 7)));
+        ASSERT_TRUE(display.contains(QPoint(3, pic.TrackY + 7)));
+        EXPECT_EQ(DisplayPixel(pic.BobX, pic.BobY - 7), kBlack);
+        EXPECT_EQ(DisplayPixel(3, pic.TrackY + 7), kBlack);
+    }
+}
+
 TEST_F(DravikFixture, TenMinutesWithoutControlStayOnScreenAndFinite) {
     Passes(1);
     form.ControlTogBtn->click();
