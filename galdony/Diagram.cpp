@@ -109,14 +109,14 @@ void DrawDiagram(QImage& picture, const DiagramGeometry& g) {
         pen.VerticalArrow(qiX, qiY, 15);
         for (int j = 1; j <= 3; ++j) {
             const QRect& weight = g.InWeightBoxes[k][j];
-            pen.Line({{qiX, j == 2 ? qiY : qiY + 20}, {boxX(weight), Top(weight)}});
+            pen.Line({{qiX, j == 2 ? qiY : qiY + kFanDrop}, {boxX(weight), Top(weight)}});
         }
         // Output fan: the output down to its three weights.
         const int qoX = boxX(g.QoBoxes[k]), qoY = Bottom(g.QoBoxes[k]);
-        pen.VerticalArrow(qoX, qoY + 20, -15);
+        pen.VerticalArrow(qoX, qoY + kFanDrop, -15);
         for (int j = 1; j <= 3; ++j) {
             const QRect& weight = g.OutWeightBoxes[k][j];
-            pen.Line({{qoX, j == 2 ? qoY : qoY + 20}, {boxX(weight), Top(weight)}});
+            pen.Line({{qoX, j == 2 ? qoY : qoY + kFanDrop}, {boxX(weight), Top(weight)}});
         }
     }
 

@@ -12,6 +12,9 @@
 
 namespace galdony {
 
+// How far below a Qi or Qo box the outer lines of its fan start (pixels).
+inline constexpr int kFanDrop = 20;
+
 // Colours of the three systems' lines (system 3's lines are darker than its panels).
 extern const Array1to3<shell::TColor> kLineColours;
 

@@ -1,8 +1,11 @@
 // Where the diagram's controls go, from the diagram box's size, and the
 // geometry the drawing of the lines reads from them.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <algorithm>
+#include <vector>
 
 #include "BlockPanel.h"
 #include "Diagram.h"
@@ -41,20 +44,36 @@ void CentreOn(QWidget* w, int x, int top) {
 
 }  // namespace
 
+DiagramRows TMainForm::RowsFor(int clientHeight) const {
+    // Row n stands n units down, a unit being one 32nd of the box. In a box too
+    // short for that the unit shrinks until the lowest disturbance and its
+    // caption end inside the frame; the rows then start as far down as the
+    // references' captions need to clear the box's own caption.
+    const QMargins frame = DiagramBox->contentsMargins();
+    const int above = RefLabels[1]->height();                             // over row 2
+    const int below = DTrackBars[1]->height() + DistLabels[1]->height();  // from row 30
+    DiagramRows rows{0, clientHeight / 32};
+    for (; rows.Unit > 1; --rows.Unit) {
+        rows.Top = std::max(0, frame.top() + above - 2 * rows.Unit);
+        if (rows.At(30) + below <= clientHeight - frame.bottom()) break;
+    }
+    return rows;
+}
+
 void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
-    const int u = clientHeight / 32;
+    const DiagramRows rows = RowsFor(clientHeight);
     const int w = clientWidth / 3;
     for (int k = 1; k <= 3; ++k) {
         const int c = w / 2 + (k - 1) * w;
         // Reference slider with its caption above and its R box below.
-        CentreOn(RefTrackBars[k], c, 2 * u);
+        CentreOn(RefTrackBars[k], c, rows.At(2));
         CentreOn(RefLabels[k], c, Top(RefTrackBars[k]) - RefLabels[k]->height());
         CentreOn(REdits[k], c, Bottom(RefTrackBars[k]));
         Place(RLabels[k], Right(REdits[k]) + 5, Top(REdits[k]) + 5);
         // Comparator between the input and output blocks.
-        CentreOn(CompPanels[k], c, 7 * u);
-        Place(InPanels[k], Left(CompPanels[k]) - InPanels[k]->width(), 9 * u);
-        Place(OutPanels[k], Right(CompPanels[k]), 9 * u);
+        CentreOn(CompPanels[k], c, rows.At(7));
+        Place(InPanels[k], Left(CompPanels[k]) - InPanels[k]->width(), rows.At(9));
+        Place(OutPanels[k], Right(CompPanels[k]), rows.At(9));
         CentreOn(QiEdits[k], CentreX(InPanels[k]), Bottom(InPanels[k]));
         CentreOn(QoEdits[k], CentreX(OutPanels[k]), Bottom(OutPanels[k]));
         // Perception and error boxes above the blocks, with their labels.
@@ -68,9 +87,9 @@ void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
         for (auto [weights, anchor] : {std::pair{&InWeightEdits[k], QiEdits[k]},
                                        std::pair{&OutWeightEdits[k], QoEdits[k]}}) {
             auto& row = *weights;
-            Place(row[2], Left(anchor), 14 * u);
-            Place(row[1], Left(row[2]) - row[1]->width(), 14 * u);
-            Place(row[3], Right(row[2]), 14 * u);
+            Place(row[2], Left(anchor), rows.At(14));
+            Place(row[1], Left(row[2]) - row[1]->width(), rows.At(14));
+            Place(row[3], Right(row[2]), rows.At(14));
         }
         // The variables stand under system 1's input weights.
         Place(EVPanels[k], Left(InWeightEdits[1][k]), Top(EVPanels[k]));
@@ -78,18 +97,53 @@ void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
     }
     // A falling staircase of variables, each with its box below it.
     for (int j = 1; j <= 3; ++j) {
-        Place(EVPanels[j], Left(EVPanels[j]), (15 + 2 * j) * u);
+        Place(EVPanels[j], Left(EVPanels[j]), rows.At(15 + 2 * j));
         Place(EVEdits[j], Left(EVEdits[j]), Bottom(EVPanels[j]));
     }
-    CentreOn(DTrackBars[1], CentreX(InWeightEdits[1][3]), 30 * u);
-    CentreOn(DTrackBars[2], CentreX(OutWeightEdits[1][3]), 28 * u);
-    CentreOn(DTrackBars[3], CentreX(InWeightEdits[2][3]), 26 * u);
+    CentreOn(DTrackBars[1], CentreX(InWeightEdits[1][3]), rows.At(30));
+    CentreOn(DTrackBars[2], CentreX(OutWeightEdits[1][3]), rows.At(28));
+    CentreOn(DTrackBars[3], CentreX(InWeightEdits[2][3]), rows.At(26));
     for (int j = 1; j <= 3; ++j) {
         const int x = CentreX(DTrackBars[j]);
         CentreOn(DEdits[j], x, Top(DTrackBars[j]) - DEdits[j]->height());
         Place(DLabels[j], Right(DEdits[j]) + 5, Top(DEdits[j]) + 5);
         CentreOn(DistLabels[j], x, Bottom(DTrackBars[j]));
     }
+}
+
+QSize TMainForm::SmallestClientSize() {
+    // How far system 2's controls reach left and right of its column centre
+    // (the same for every column: the arrangement is the same around each).
+    const QSize box = DiagramBox->size();
+    ArrangeDiagram(box.width(), box.height());
+    const int centre = box.width() / 3 / 2 + box.width() / 3;
+    int left = 0, right = 0;
+    std::vector<QWidget*> column{RefTrackBars[2], RefLabels[2], REdits[2],   RLabels[2],
+                                 PEdits[2],       PLabels[2],   EEdits[2],   ELabels[2],
+                                 QiEdits[2],      QiLabels[2],  QoEdits[2],  QoLabels[2],
+                                 CompPanels[2],   InPanels[2],  OutPanels[2]};
+    for (int j = 1; j <= 3; ++j) {
+        column.push_back(InWeightEdits[2][j]);
+        column.push_back(OutWeightEdits[2][j]);
+    }
+    for (const QWidget* c : column) {
+        left = std::max(left, centre - Left(c));
+        right = std::max(right, Right(c) - centre);
+    }
+    // Neighbouring systems stay half a value box apart; the outer two stay
+    // inside the frame.
+    const QMargins frame = DiagramBox->contentsMargins();
+    const int gap = REdits[1]->width() / 2;
+    const int columnWidth =
+        std::max({left + right + gap, 2 * (left + frame.left()), 2 * (right + frame.right())});
+    // Rows 9 to 14 hold an INPUT block, its Qi box and the fan's drop to the
+    // weight boxes: the unit may not shrink below a fifth of that.
+    const int drop = InPanels[1]->height() + QiEdits[1]->height() + kFanDrop;
+    const int smallestUnit = (drop + 4) / 5;
+    int height = 32 * smallestUnit;
+    while (RowsFor(height).Unit < smallestUnit) ++height;
+    const int controlsHeight = Bottom(WeightsBox) + ControlBox->contentsMargins().bottom();
+    return {controlWidth_ + 3 * columnWidth, std::max(height, controlsHeight)};
 }
 
 DiagramGeometry TMainForm::CurrentGeometry() const {

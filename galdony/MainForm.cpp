@@ -78,13 +78,16 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
 }
 
-// Only the docking follows the window: the picture and the diagram controls
-// keep what the first call gave them.
 void TMainForm::DockPanels() {
     shell::Dock dock(rect());
     dock.Left(ControlBox, controlWidth_);
     dock.Fill(DiagramBox);
     DiagramPaint->setGeometry(DiagramBox->contentsRect());
+    if (LoopState() == 0) return;
+    DiagramPaint->SizePictureToBox();
+    ArrangeDiagram(DiagramBox->width(), DiagramBox->height());
+    DrawDiagram();
+    DiagramPaint->update();
 }
 
 QPoint TMainForm::PictureOrigin() const {

@@ -27,6 +27,12 @@ namespace galdony {
 
 class BlockPanel;
 
+// The diagram's rows: row n of the arrangement has its Top at At(n).
+struct DiagramRows {
+    int Top = 0, Unit = 1;
+    int At(int n) const { return Top + n * Unit; }
+};
+
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
   public:
@@ -69,6 +75,11 @@ class TMainForm : public shell::DemoWindow {
     void ShowValues();
     // Places every diagram control from the diagram box's client size.
     void ArrangeDiagram(int clientWidth, int clientHeight);
+    // The rows for a diagram box of this height.
+    DiagramRows RowsFor(int clientHeight) const;
+    // The smallest client size that shows every control whole, the three
+    // systems side by side without touching.
+    QSize SmallestClientSize();
     // Draws the connecting lines and arrowheads into the paint box's picture.
     void DrawDiagram();
     // Where the picture's origin lies in diagram-box coordinates.
@@ -87,6 +98,8 @@ class TMainForm : public shell::DemoWindow {
     void ConnectHandlers();
     // The control panel docked on the left at its scaled width, the diagram
     // box in the rest; the paint box fills the diagram box inside its frame.
+    // Once the first call has set the diagram up, its controls are arranged
+    // again for the box and the lines redrawn on a picture of the box's size.
     void DockPanels();
     int controlWidth_ = 0;  // the control panel's width after the scaling
 };

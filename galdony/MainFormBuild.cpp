@@ -11,6 +11,7 @@
 #include "AboutBox.h"
 #include "BlockPanel.h"
 #include "Controls.h"
+#include "FinalSize.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -84,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
 
     ScaleToScreen(this, ScreenSize(QSize(1024, 768)).width(), 1024);
     controlWidth_ = ControlBox->width();
+    SetSmallestClientSize(this, SmallestClientSize());
     // The dialogs keep their own designed sizes, so they come after the scaling.
     AboutBox = new TAboutBox(
         AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);
@@ -119,9 +121,6 @@ void TMainForm::BuildDiagramControls() {
     // Created first, so every control lies on top of the lines.
     DiagramPaint = new PaintBox(DiagramBox);
     DiagramPaint->setObjectName("DiagramPaint");
-    // The picture keeps its first size; where the window has grown past it,
-    // the box's own green shows instead of stale pixels.
-    DiagramPaint->Beyond = Q(clMoneyGreen);
 
     QWidget* box = DiagramBox;
     for (int k = 1; k <= 3; ++k) {

@@ -123,38 +123,60 @@ TEST_F(GaldonyWindow, ScalesByScreenWidthAndArrangesFromTheClientSize) {
     EXPECT_EQ(w->ControlBox->width(), 183);  // 146 x 1280 / 1024
     EXPECT_EQ(w->RefTrackBars[1]->minimum(), -999);
     EXPECT_EQ(w->DTrackBars[3]->maximum(), 999);
-    // Client 1000 x 640: u = 20, w = 333, column centres 166, 499, 832.
-    w->ArrangeDiagram(1000, 640);
+    // Client 1000 x 992: u = 31, w = 333, column centres 166, 499, 832.
+    w->ArrangeDiagram(1000, 992);
     const struct {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {w->RefTrackBars[1], {72, 40, 188, 33}},
-        {w->RefLabels[1], {121, 15, 91, 25}},
-        {w->REdits[1], {141, 73, 51, 30}},
-        {w->RLabels[1], {197, 78, 25, 25}},
-        {w->CompPanels[1], {131, 140, 70, 51}},
-        {w->InPanels[1], {42, 180, 89, 51}},
-        {w->OutPanels[3], {867, 180, 89, 51}},
-        {w->QiEdits[1], {61, 231, 51, 30}},
-        {w->QoEdits[1], {220, 231, 51, 30}},
-        {w->PEdits[1], {61, 110, 51, 30}},
-        {w->PLabels[1], {36, 115, 25, 25}},
-        {w->ELabels[1], {276, 115, 25, 25}},
-        {w->QoLabels[1], {276, 236, 26, 25}},
-        {w->InWeightEdits[1][1], {10, 280, 51, 30}},
-        {w->OutWeightEdits[1][3], {271, 280, 51, 30}},
-        {w->EVPanels[3], {112, 420, 51, 45}},
-        {w->EVEdits[2], {61, 425, 51, 30}},
-        {w->DTrackBars[1], {43, 600, 189, 33}},
-        {w->DTrackBars[2], {202, 560, 189, 33}},
-        {w->DTrackBars[3], {376, 520, 189, 33}},
-        {w->DEdits[1], {112, 570, 51, 30}},
-        {w->DLabels[1], {168, 575, 25, 25}},
-        {w->DistLabels[1], {85, 633, 105, 25}},
+        {w->RefTrackBars[1], {72, 62, 188, 33}},
+        {w->RefLabels[1], {121, 37, 91, 25}},
+        {w->REdits[1], {141, 95, 51, 30}},
+        {w->RLabels[1], {197, 100, 25, 25}},
+        {w->CompPanels[1], {131, 217, 70, 51}},
+        {w->InPanels[1], {42, 279, 89, 51}},
+        {w->OutPanels[3], {867, 279, 89, 51}},
+        {w->QiEdits[1], {61, 330, 51, 30}},
+        {w->QoEdits[1], {220, 330, 51, 30}},
+        {w->PEdits[1], {61, 187, 51, 30}},
+        {w->PLabels[1], {36, 192, 25, 25}},
+        {w->ELabels[1], {276, 192, 25, 25}},
+        {w->QoLabels[1], {276, 335, 26, 25}},
+        {w->InWeightEdits[1][1], {10, 434, 51, 30}},
+        {w->OutWeightEdits[1][3], {271, 434, 51, 30}},
+        {w->EVPanels[3], {112, 651, 51, 45}},
+        {w->EVEdits[2], {61, 634, 51, 30}},
+        {w->DTrackBars[1], {43, 930, 189, 33}},
+        {w->DTrackBars[2], {202, 868, 189, 33}},
+        {w->DTrackBars[3], {376, 806, 189, 33}},
+        {w->DEdits[1], {112, 900, 51, 30}},
+        {w->DLabels[1], {168, 905, 25, 25}},
+        {w->DistLabels[1], {85, 963, 105, 25}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+}
+
+// A box too short for rows of a 32nd of it gets smaller rows, starting low
+// enough for the references' captions to clear the box's own (its frame is
+// 23 px at the top and 3 at the bottom; Disturbance 1 and its caption take 58
+// px from row 30).
+TEST_F(GaldonyWindow, RowsShrinkUntilTheLowestDisturbanceEndsInsideTheFrame) {
+    ASSERT_EQ(w->DiagramBox->contentsMargins(), QMargins(3, 23, 3, 3));
+    const struct {
+        int height, top, unit;
+    } cases[] = {
+        {992, 0, 31},  // 30 x 31 + 58 = 988 fits 989
+        {800, 0, 24},  // 25 would end at 808
+        {781, 0, 24},  // ends on the frame
+        {700, 6, 21},  // 2 x 21 - 25 would start over the box's caption
+        {640, 12, 18},
+    };
+    for (const auto& c : cases) {
+        const galdony::DiagramRows rows = w->RowsFor(c.height);
+        EXPECT_EQ(rows.Top, c.top) << c.height;
+        EXPECT_EQ(rows.Unit, c.unit) << c.height;
+    }
 }
 
 namespace {
@@ -235,20 +257,35 @@ TEST_F(GaldonyWindow, Screenshot) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
-TEST_F(GaldonyWindow, GrowingTheWindowKeepsPictureAndPlacesAndShowsGreenBeyond) {
+// At every size down to the smallest the diagram is arranged again for its
+// box: every control whole inside its frame, the three systems apart, and the
+// lines drawn again on a picture of the box's size; a size below the smallest
+// gives the smallest.
+TEST_F(GaldonyWindow, EverySizeDownToTheSmallestArrangesAndDrawsTheDiagramAgain) {
     Idle(1);
-    const QSize picture = w->DiagramPaint->Picture.size();
-    const QRect comp = w->CompPanels[2]->geometry();
+    const QSize smallest = w->minimumSize();
+    EXPECT_LE(smallest.height(), 740);  // as tall as half a 1280 x 800 screen
     w->showNormal();
-    w->setGeometry(0, 0, 1600, 1000);
-    QApplication::processEvents();
-    Idle(2);
-    EXPECT_EQ(w->DiagramPaint->Picture.size(), picture);
-    EXPECT_EQ(w->CompPanels[2]->geometry(), comp);
-    ASSERT_GT(w->DiagramPaint->width(), picture.width());
-    const QImage shown = w->DiagramPaint->grab().toImage();
-    EXPECT_EQ(shown.pixel(picture.width() + 5, 10) & 0xFFFFFF,
-              shell::Q(shell::clMoneyGreen).rgb() & 0xFFFFFF);
+    for (const QSize asked : {smallest, QSize(636, 740), QSize(1280, 760), QSize(1600, 1000),
+                              QSize(900, 600), QSize(300, 200)}) {
+        SCOPED_TRACE(testing::Message() << asked.width() << "x" << asked.height());
+        w->resize(asked);
+        QApplication::processEvents();
+        Idle(1);
+        EXPECT_EQ(w->size(), asked.expandedTo(smallest));
+        EXPECT_EQ(testsupport::ControlsCutOff(*w), std::vector<std::string>{});
+        const QRect inside = w->DiagramBox->contentsRect();
+        EXPECT_TRUE(inside.contains(w->RefLabels[1]->geometry()));
+        EXPECT_TRUE(inside.contains(w->DistLabels[1]->geometry()));
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_LT(w->OutWeightEdits[k][3]->geometry().right(), w->InWeightEdits[k + 1][1]->x())
+                << k;
+        EXPECT_EQ(shell::LogicalSize(w->DiagramPaint->Picture), w->DiagramPaint->size());
+        // The reference line of system 3 runs down into its comparator.
+        const PictureProbe p{w->DiagramPaint->Picture, w->PictureOrigin()};
+        const QWidget* comp3 = w->CompPanels[3];
+        EXPECT_EQ(p.At(X(comp3), comp3->y() - 3), Rgb(shell::clGreen));
+    }
 }
 
 // Every value box shows its whole text at the values the systems reach with
