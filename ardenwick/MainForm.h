@@ -93,6 +93,8 @@ class TMainForm : public shell::DemoWindow {
     void ShowCorrelations();
     // Lays out both halves from the client size and resizes the four pictures.
     void DockPanels();
+    // The smallest client size at which that layout shows everything whole.
+    QSize SmallestClientSize() const;
 
     void StartBtnClick();
     void ResetBtnClick();

@@ -10,6 +10,7 @@
 #include "AboutBox.h"
 #include "Controls.h"
 #include "Dock.h"
+#include "FinalSize.h"
 #include "Graphs.h"
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -27,6 +28,11 @@ constexpr int kObjectTop = 12;  // of the object panel in the upper group
 constexpr int kPadTop = 8;      // of the Control Pad group in its panel
 constexpr int kSliderTop = 6;   // of the slider in the Pad
 constexpr int kPadRoom = 30;    // of the Control Pad group not given to the Pad
+constexpr int kMainMargin = 8;  // left and right of the object panel and the graph rows
+constexpr int kGraphTop = 20;   // of a graph panel in its group
+constexpr int kInfoTop = 18;    // of the correlations in a graph group
+constexpr int kGroupRoom = 2;   // below the correlations in a graph group
+constexpr int kGraphRoom = 10;  // below a graph panel in its group
 
 QFont GroupFont() {
     return PixelFont("Arial", 13);
@@ -66,6 +72,7 @@ TMainForm::TMainForm(QWidget* parent)
     BuildLowerHalf();
     ConnectHandlers();
     setWindowState(Qt::WindowMaximized);
+    SetSmallestClientSize(this, SmallestClientSize());
     DockPanels();
     SetupDemo();
     AboutBox =
@@ -187,6 +194,27 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
 }
 
+QSize TMainForm::SmallestClientSize() const {
+    // Each half is half the client height. The upper one holds the panel on
+    // the right down to the Fit Model button; the lower one three graph
+    // groups, each tall enough for its three correlations with the room
+    // below them that the graph has, and beside it the Graph Key.
+    const int frame = ObjectPanel->frameWidth();
+    const int rightPanel = ModelBtn->geometry().bottom() + 1 + kPadTop;
+    const int upper = 2 * kObjectTop + 2 * frame + rightPanel;
+    const int group = kInfoTop + PositionGroup.Edits[2]->geometry().bottom() + 1 + kGraphRoom;
+    const int lower = std::max(3 * group, GraphKeyBox->height());
+    const int half = std::max(upper, lower);
+
+    // Across: the control panel, the panel on the right, and an object
+    // picture as wide as the object is at its widest, so that the object
+    // centred fits whole at that height.
+    const int pictureHeight = half - 2 * kObjectTop - 2 * frame;
+    const int objectWidth = 2 * ObjectRun::Radii(ObjectRun::kShapeLimit, pictureHeight / 3).X;
+    const int width = kControlWidth + 2 * kMainMargin + 2 * frame + objectWidth + kRightWidth;
+    return {width, 2 * half};
+}
+
 void TMainForm::DockPanels() {
     // The control panel on the left, the rest split into the upper half with
     // the object and the lower half with the three graphs.
@@ -201,7 +229,7 @@ void TMainForm::DockPanels() {
     // Upper half: the object panel fills the group below its top margin; the
     // Control Pad runs the full height of the panel on the right.
     const int mainWidth = MainPanel->width();
-    ObjectPanel->setGeometry(8, kObjectTop, std::max(0, mainWidth - 16),
+    ObjectPanel->setGeometry(kMainMargin, kObjectTop, std::max(0, mainWidth - 2 * kMainMargin),
                              std::max(0, upper - 2 * kObjectTop));
     Dock object(ObjectPanel->contentsRect());
     object.Right(RightPanel, kRightWidth);
@@ -223,12 +251,14 @@ void TMainForm::DockPanels() {
     Dock lower(LowerPanel->size());
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup}) {
         lower.Top(g->Box, groupHeight);
-        Dock row(QRect(8, 0, std::max(0, mainWidth - 16), groupHeight));
+        Dock row(QRect(kMainMargin, 0, std::max(0, mainWidth - 2 * kMainMargin), groupHeight));
         const QRect info = row.Right(kInfoWidth);
         const QRect graph = row.Rest();
-        g->GraphPanel->setGeometry(graph.x(), 20, graph.width(), std::max(0, groupHeight - 30));
+        g->GraphPanel->setGeometry(graph.x(), kGraphTop, graph.width(),
+                                   std::max(0, groupHeight - kGraphTop - kGraphRoom));
         g->Graph->setGeometry(g->GraphPanel->contentsRect());
-        g->InfoPanel->setGeometry(info.x(), 18, info.width(), std::max(0, groupHeight - 20));
+        g->InfoPanel->setGeometry(info.x(), kInfoTop, info.width(),
+                                  std::max(0, groupHeight - kInfoTop - kGroupRoom));
         g->Graph->SizePictureToBox();
     }
     GraphKeyBox->move(GraphKeyBox->x(), upper);

@@ -152,6 +152,40 @@ TEST_F(ArdenwickFixture, EveryPictureFillsItsBoxAndThePanelsShareTheWindow) {
     }
 }
 
+// From the smallest size up, and below it (which the window refuses), every
+// control is whole and every picture fills its box; at the smallest size the
+// object, centred in its widest shape, stays clear of the picture's sides.
+TEST_F(ArdenwickFixture, EverySizeDownToTheSmallestShowsEverythingWhole) {
+    Passes(3);
+    form.showNormal();
+    const QSize least = form.minimumSize();
+    for (QSize size :
+         {least, QSize(636, 740), QSize(900, 600), QSize(1280, 760), QSize(500, 350)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        Passes(1);
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        EXPECT_EQ(form.size(), size.expandedTo(least));
+        EXPECT_EQ(testsupport::ControlsCutOff(form), std::vector<std::string>{});
+        EXPECT_EQ(form.ObjectPaint->Picture.size(), form.ObjectPaint->size());
+        EXPECT_EQ(form.Run->ObjectBoxHeight, form.ObjectPaint->height());
+        for (const GraphGroup* g : {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup})
+            EXPECT_EQ(g->Graph->Picture.size(), g->Graph->size());
+    }
+    form.resize(least);
+    QApplication::processEvents();
+    form.MouseTrack->setValue(0);
+    form.Run->Disturb1.Table.fill(0);
+    form.Run->Disturb2.Table.fill(0);
+    form.Run->Disturb3.Table.fill(ObjectRun::kShapeLimit);
+    Passes(1);
+    ASSERT_EQ(form.Run->ShapeValue, ObjectRun::kShapeLimit);
+    const QImage& p = form.ObjectPaint->Picture;
+    EXPECT_EQ(CountPixels(p, QRect(0, 0, 1, p.height()), kBlack), p.height());
+    EXPECT_EQ(CountPixels(p, QRect(p.width() - 1, 0, 1, p.height()), kBlack), p.height());
+    EXPECT_GT(p.width() * p.height() - CountPixels(p, p.rect(), kBlack), 1000);
+}
+
 TEST_F(ArdenwickFixture, FirstIdleCallAlreadySteps) {
     EXPECT_EQ(form.Run->Disturb1.Index, 0);
     Passes(1);

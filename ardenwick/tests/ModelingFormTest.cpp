@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -62,6 +63,16 @@ TEST_F(ModelFixture, CreatedHiddenScaledToTheScreenHeightAndPlacedAtTheTop) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(model.x(), area.width() / 2 - model.width() / 2);
     EXPECT_EQ(model.y(), area.top());
+    // Whole on the screen, with every control and caption whole inside it.
+    EXPECT_TRUE(area.contains(model.geometry()));
+    model.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::ControlsCutOff(model), std::vector<std::string>{});
+    for (const QLabel* label : model.findChildren<QLabel*>())
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    for (const QRadioButton* item : model.findChildren<QRadioButton*>())
+        EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+    model.hide();
     EXPECT_EQ(model.ModelPaint->Picture.size(), model.ModelPaint->size());
     EXPECT_EQ(model.GainUpDown->minimum(), 1);
     EXPECT_EQ(model.GainUpDown->maximum(), 100);
