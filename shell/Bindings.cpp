@@ -46,6 +46,11 @@ void SliderBindings::Run(const SliderBinding& binding) {
     const double value = binding.Scale(binding.Track->value());
     binding.Set(value);
     if (binding.Box) ShowInBox(binding.Box, binding.Show(value));
+    const QString spoken = binding.Speak  ? binding.Speak(value)
+                           : binding.Show ? binding.Show(value).trimmed()
+                                          : QString();
+    if (!spoken.isEmpty() && spoken != binding.Track->accessibleDescription())
+        binding.Track->setAccessibleDescription(spoken);
 }
 
 }  // namespace shell

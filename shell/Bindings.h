@@ -28,6 +28,10 @@ struct SliderBinding {
     std::function<void(double)> Set;      // the model's setter
     QLineEdit* Box = nullptr;             // the value box beside the slider, or none
     std::function<QString(double)> Show;  // the box's text for a value (with a box)
+    // What a screen reader says for a value, in the program's units ("100 mm");
+    // by default the value box's text. Kept as the slider's description, since
+    // its own value is the raw position.
+    std::function<QString(double)> Speak = nullptr;
 };
 
 class SliderBindings {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Accessibility.h"
+
 namespace shell {
 
 void InitApplication(QApplication& app) {
@@ -21,6 +23,7 @@ void InitApplication(QApplication& app) {
     palette.setColor(QPalette::Button, ToQColor(clBtnFace));
     app.setPalette(palette);
     app.setFont(PixelFont("MS Sans Serif", 11));
+    InstallFocusFrame();
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

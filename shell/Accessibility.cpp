@@ -1,0 +1,161 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QStyleOption>
+#include <QTimer>
+
+namespace shell {
+
+void NameControl(QWidget* control, const QString& name, QLabel* caption) {
+    control->setAccessibleName(name);
+    if (caption) caption->setBuddy(control);
+}
+
+void DescribePicture(QWidget* picture, const QString& name, std::function<QString()> describe,
+                     int intervalMs) {
+    picture->setAccessibleName(name);
+    auto* timer = new QTimer(picture);
+    auto refresh = [picture, describe = std::move(describe)] {
+        if (!picture->isVisible()) return;
+        const QString text = describe();
+        if (text != picture->accessibleDescription()) picture->setAccessibleDescription(text);
+    };
+    QObject::connect(timer, &QTimer::timeout, picture, refresh);
+    timer->start(intervalMs);
+    QTimer::singleShot(0, picture, refresh);
+}
+
+namespace {
+
+// An invisible label that a screen reader sees as an alert.
+class AlertLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+};
+
+QAccessibleInterface* AlertInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("shell::AlertLabel") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AlertInterface);
+        return true;
+    }();
+    (void)installed;
+    alert_ = new AlertLabel(window);
+    alert_->setObjectName("Announcement");
+    alert_->setGeometry(0, 0, 1, 1);
+    alert_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    alert_->hide();
+}
+
+void Announcer::Announce(const QString& text) {
+    // An alert that appears is what a screen reader speaks at once.
+    alert_->hide();
+    alert_->setAccessibleName(text);
+    alert_->setAccessibleDescription(text);
+    alert_->show();
+    alert_->lower();
+    QAccessibleEvent alert(alert_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString Announcer::LastText() const {
+    return alert_->accessibleName();
+}
+
+QStringList KeysHelpLines(const QStringList& keys) {
+    QStringList lines{
+        QApplication::translate("shell", "Tab, Shift+Tab: next, previous control"),
+        QApplication::translate("shell", "Arrow keys: move a slider or choose in a group"),
+        QApplication::translate("shell", "Page Up, Page Down: move a slider in larger steps"),
+        QApplication::translate("shell", "Space, Enter: press the focused button"),
+        QApplication::translate("shell", "Alt+underlined letter: go to that control"),
+        QApplication::translate("shell", "F1: this list"),
+    };
+    lines += keys;
+    return lines;
+}
+
+void InstallKeysHelp(QWidget* window, const QStringList& keys) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [window, keys] {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::translate("shell", "Keys"),
+                        KeysHelpLines(keys).join('\n'), QMessageBox::Ok, window);
+        box.exec();
+    });
+}
+
+namespace {
+
+// Dark, light (two pixels) and dark again: plain on every background.
+constexpr int kFocusFrameWidth = 4;
+
+void FillRing(QPainter* painter, const QRect& r, int width, const QColor& colour) {
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+    painter->fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width),
+                      colour);
+}
+
+class FocusFrameStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return kFocusFrameWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_FocusFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect r = option->rect;
+        const QColor dark(0, 0, 0), light(255, 210, 0);
+        FillRing(painter, r, 1, dark);
+        FillRing(painter, r.adjusted(1, 1, -1, -1), 2, light);
+        FillRing(painter, r.adjusted(3, 3, -3, -3), 1, dark);
+    }
+};
+
+}  // namespace
+
+void InstallFocusFrame() {
+    QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
+    // One frame, moved to whichever control has the focus.
+    static QPointer<QFocusFrame> frame;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (!now || now->isWindow()) {
+            if (frame) frame->setWidget(nullptr);
+            return;
+        }
+        if (!frame) frame = new QFocusFrame(now);
+        frame->setWidget(now);
+    });
+}
+
+}  // namespace shell
+
+#include "Accessibility.moc"

@@ -1,0 +1,50 @@
+#pragma once
+// What a screen reader and a keyboard user need of a window: names for the
+// controls, descriptions of the pictures kept current, announcements of what
+// a sighted user sees happen, a focus frame that shows on every background,
+// and F1 for the window's keys.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace shell {
+
+// Gives `control` the name a screen reader says. `caption`, when given, is the
+// visible label that names it: it becomes the label's buddy, so that the two
+// are read together and the label's mnemonic focuses the control.
+void NameControl(QWidget* control, const QString& name, QLabel* caption = nullptr);
+
+// Names a picture and keeps its description current: `describe` is asked
+// every `intervalMs` while the picture is shown, and the description (which
+// a screen reader reads on demand) changes only when the text does.
+void DescribePicture(QWidget* picture, const QString& name, std::function<QString()> describe,
+                     int intervalMs = 1000);
+
+// Says something once through a screen reader: an alert that appears inside
+// `window` with the text, invisible on screen, and kept for reading again.
+class Announcer {
+  public:
+    explicit Announcer(QWidget* window);
+    void Announce(const QString& text);
+    QString LastText() const;
+
+  private:
+    QWidget* alert_;
+};
+
+// F1 in `window` opens a short list of its keys, one "key: action" per line,
+// after the keys every window shares (Tab, arrows, Space, Enter).
+void InstallKeysHelp(QWidget* window, const QStringList& keys);
+// The whole list F1 shows for `keys`.
+QStringList KeysHelpLines(const QStringList& keys);
+
+// Installs, for the whole application, a focus frame drawn two-toned (dark
+// and light) and three pixels wide around the focused control, plain on the
+// launcher's black list and on the coloured panels alike.
+void InstallFocusFrame();
+
+}  // namespace shell
