@@ -94,6 +94,13 @@ TEST_P(Tiling, LaysOutForItsTileAndAgainWhenTheTileChanges) {
 INSTANTIATE_TEST_SUITE_P(Demos, Tiling, ::testing::ValuesIn(desktoptest::ProgramWindows),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The program of the suite that fits half of the screen beside the launcher.
+const ProgramWindow& HalfScreenProgram() {
+    for (const ProgramWindow& program : desktoptest::ProgramWindows)
+        if (std::string(program.Name) == "Dravik") return program;
+    return desktoptest::ProgramWindows[0];
+}
+
 // The launcher shares the screen with a program started beside it: both lay
 // out for their half.
 TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
@@ -101,7 +108,7 @@ TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
     launcher.showMaximized();
     const QSize alone = SettledSize(launcher);
     EXPECT_EQ(testsupport::ControlsCutOff(launcher), std::vector<std::string>{});
-    std::unique_ptr<shell::DemoWindow> program = desktoptest::ProgramWindows[0].Make();
+    std::unique_ptr<shell::DemoWindow> program = HalfScreenProgram().Make();
     program->showMaximized();
     ASSERT_TRUE(RunUntil([&] { return program->LoopState() == 1; }, 5000));
     SettledSize(*program);
@@ -112,7 +119,7 @@ TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
               1);
     EXPECT_GE(program->width(), program->minimumWidth());
     EXPECT_EQ(testsupport::ControlsCutOff(*program), std::vector<std::string>{});
-    desktoptest::SaveScreen("i3-Menu-beside-" + QString(desktoptest::ProgramWindows[0].Name));
+    desktoptest::SaveScreen("i3-Menu-beside-" + QString(HalfScreenProgram().Name));
     program->close();
     launcher.close();
 }
