@@ -20,8 +20,35 @@ void NameControl(QWidget* control, const QString& name, QLabel* caption) {
     if (caption) caption->setBuddy(control);
 }
 
+namespace {
+
+constexpr char kPictureProperty[] = "corvalePicture";
+
+// Pictures are graphics to a screen reader, and alerts are alerts.
+QAccessibleInterface* SharedInterfaces(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("shell::AlertLabel"))
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    if (object->property(kPictureProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+void InstallSharedInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(SharedInterfaces);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 void DescribePicture(QWidget* picture, const QString& name, std::function<QString()> describe,
                      int intervalMs) {
+    InstallSharedInterfaces();
+    picture->setProperty(kPictureProperty, true);
     picture->setAccessibleName(name);
     auto* timer = new QTimer(picture);
     auto refresh = [picture, describe = std::move(describe)] {
@@ -43,20 +70,10 @@ class AlertLabel : public QLabel {
     using QLabel::QLabel;
 };
 
-QAccessibleInterface* AlertInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("shell::AlertLabel") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
 }  // namespace
 
 Announcer::Announcer(QWidget* window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(AlertInterface);
-        return true;
-    }();
-    (void)installed;
+    InstallSharedInterfaces();
     alert_ = new AlertLabel(window);
     alert_->setObjectName("Announcement");
     alert_->setGeometry(0, 0, 1, 1);

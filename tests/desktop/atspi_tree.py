@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Prints, as JSON, the accessibility tree of the shown windows of the
+process with the given pid, as a screen reader sees it over AT-SPI."""
+import json
+import sys
+
+import pyatspi
+
+
+def node(acc, depth):
+    states = acc.getState()
+    entry = {
+        "depth": depth,
+        "role": acc.getRoleName(),
+        "name": acc.name or "",
+        "description": acc.description or "",
+        "focusable": states.contains(pyatspi.STATE_FOCUSABLE),
+        "editable": states.contains(pyatspi.STATE_EDITABLE),
+        "showing": states.contains(pyatspi.STATE_SHOWING),
+    }
+    return entry
+
+
+def walk(acc, depth, out):
+    try:
+        entry = node(acc, depth)
+    except Exception:  # an object that went away while walking
+        return
+    if not entry["showing"]:
+        return
+    out.append(entry)
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out)
+
+
+def main():
+    pid = int(sys.argv[1])
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.get_process_id() != pid:
+            continue
+        out = []
+        for i in range(app.childCount):
+            walk(app.getChildAtIndex(i), 0, out)
+        json.dump(out, sys.stdout)
+        return 0
+    print("no application with pid %d" % pid, file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
