@@ -2,11 +2,14 @@
 // the control handlers.
 #include "MainForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "InstructForm.h"
 #include "Modal.h"
 #include "NumberFormat.h"
+#include "Spoken.h"
 #include "Widgets.h"
 
 namespace kelvane {
@@ -72,6 +76,7 @@ void TMainForm::EndOfCycleDisplay() {
     weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
     WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
     ShowCounters(cycle);
+    if (cycle.ReorgTick) AnnounceReorganization();
     errorsDirty_ |= Errors.PlotError(cycle);
     ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
 }
@@ -177,6 +182,29 @@ void TMainForm::FitPicturesToBoxes() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
     DockPanels();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Buttons outside a dialog leave Enter to their window.
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        button->click();
+    else
+        DemoWindow::keyPressEvent(event);
+}
+
+void TMainForm::AnnounceReorganization() {
+    // At the fast speed a hundred cycles end each second: one announcement a
+    // second at most, saying the latest count.
+    reorganizationPending_ = true;
+    if (!announceGap_->isActive()) SayPendingReorganization();
+}
+
+void TMainForm::SayPendingReorganization() {
+    if (!reorganizationPending_) return;
+    reorganizationPending_ = false;
+    Announcements.Announce(ReorganizationText(Model));
+    announceGap_->start();
 }
 
 }  // namespace kelvane

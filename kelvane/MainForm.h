@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include "Accessibility.h"
 #include "Bindings.h"
 #include "Controls.h"
 #include "DemoWindow.h"
@@ -19,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QFrame;
+class QTimer;
 
 namespace shell {
 class PaintBox;
@@ -75,6 +77,8 @@ class TMainForm : public shell::DemoWindow {
     shell::TInstructForm* InstructForm;
     // The view's rotations and size, and the determinant range.
     shell::SliderBindings Sliders;
+    // Says the reorganizations a sighted user sees as red ticks.
+    shell::Announcer Announcements{this};
 
     // Handlers.
     void InstructionBtnClick();
@@ -109,12 +113,22 @@ class TMainForm : public shell::DemoWindow {
     void SimulationTick() override;
     bool IsPaused() const override { return Paused; }
     void resizeEvent(QResizeEvent* event) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControlPanel();
     void BuildDisplay();
     void BuildBottom();
     void ConnectHandlers();
+    // Names for the controls, descriptions of the pictures, and F1.
+    void SetUpAccessibility();
+    // A cycle end with a red tick: said at once, or, while the last
+    // announcement is under a second old, once that second is over.
+    void AnnounceReorganization();
+    void SayPendingReorganization();
+    QTimer* announceGap_ = nullptr;
+    bool reorganizationPending_ = false;
     // Docks the panels as designed: control panel left, bottom panel below,
     // the 3-D display filling the rest, each paint box filling its place;
     // after the first call the pictures follow their boxes.

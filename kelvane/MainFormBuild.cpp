@@ -17,6 +17,7 @@
 #include "ErrorGraph.h"
 #include "FinalSize.h"
 #include "InstructForm.h"
+#include "NumberFormat.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
@@ -65,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDisplay();
     BuildBottom();
     ConnectHandlers();
+    SetUpAccessibility();
 
     ScaleToScreen(this, ScreenSize().height(), 800);
     controlWidth_ = ControlBox->width();
@@ -200,22 +202,34 @@ void TMainForm::ConnectHandlers() {
     SpeedRadio.OnChoice(this, [this](int index) { SpeedRadioClick(index); });
     ReorgRadio.OnChoice(this, [this](int index) { ReorgRadioClick(index); });
     WeightRadio.OnChoice(this, [this](int index) { WeightRadioClick(index); });
-    // None of these sliders has a value box.
+    // None of these sliders has a value box: each says its value as `speak` gives it.
     const auto bind = [this](QSlider* track, std::function<double(int)> scale,
-                             std::function<void(double)> set) {
-        Sliders.Add({track, std::move(scale), std::move(set), nullptr, nullptr});
+                             std::function<void(double)> set,
+                             std::function<QString(double)> speak) {
+        Sliders.Add({track, std::move(scale), std::move(set), nullptr, nullptr, std::move(speak)});
     };
     // The view follows its sliders at once; nothing is drawn until the next dot.
     const auto position = [](int p) { return double(p); };
-    bind(RotateX, position, [this](double degrees) { ThreeD.View.SetRotateX(degrees); });
-    bind(RotateY, position, [this](double degrees) { ThreeD.View.SetRotateY(degrees); });
-    bind(RotateZ, position, [this](double degrees) { ThreeD.View.SetRotateZ(degrees); });
-    bind(ChangeSize, position, [this](double offset) { ThreeD.View.SizeOffset = offset; });
+    const auto degrees = [](double d) { return tr("%1 degrees").arg(d); };
+    bind(
+        RotateX, position, [this](double d) { ThreeD.View.SetRotateX(d); }, degrees);
+    bind(
+        RotateY, position, [this](double d) { ThreeD.View.SetRotateY(d); }, degrees);
+    bind(
+        RotateZ, position, [this](double d) { ThreeD.View.SetRotateZ(d); }, degrees);
+    bind(
+        ChangeSize, position, [this](double offset) { ThreeD.View.SizeOffset = offset; },
+        [](double offset) { return tr("%1, larger draws smaller").arg(offset); });
     // A new range waits for "Get New Weights"; only its label changes now.
-    bind(DetTrackBar, DetLowFromPosition, [this](double detLow) {
-        Model.DetLow = detLow;
-        DetRangeLabel->setText(DetRangeText(detLow));
-    });
+    bind(
+        DetTrackBar, DetLowFromPosition,
+        [this](double detLow) {
+            Model.DetLow = detLow;
+            DetRangeLabel->setText(DetRangeText(detLow));
+        },
+        [](double detLow) {
+            return Format("%.2f", detLow) + tr(" to ") + Format("%.2f", detLow + kDetRangeWidth);
+        });
 }
 
 // Control panel on the left and the bottom panel below the display, at their

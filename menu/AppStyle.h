@@ -1,14 +1,13 @@
 #pragma once
-// Application set-up and fonts of the launcher, which shares no code with
-// the demonstrations.
+// Application set-up and fonts of the launcher.
 
 #include <QApplication>
 #include <QFont>
 
 namespace menu {
 
-// One widget style on every machine, and Arial mapped to the metric-compatible
-// Liberation Sans.
+// One widget style on every machine with the suite's focus frame, and Arial
+// mapped to the metric-compatible Liberation Sans.
 void InitApplication(QApplication& app);
 
 // A font by its design name and size in pixels.

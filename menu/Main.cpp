@@ -3,11 +3,13 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "Accessibility.h"
 #include "AppStyle.h"
 #include "DemoTable.h"
 #include "FinalSize.h"
@@ -91,6 +93,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
 
     Report = [this](const QString& text) { ShowMessage(text); };
+    shell::InstallKeysHelp(this, {tr("Up, Down in the list: choose a demonstration"),
+                                  tr("Enter in the list: run the selected demonstration"),
+                                  tr("Enter on Run Selected Demo or Exit: press it")});
     FormCreate();
     // The list, centred, and the buttons below it always fit with a small
     // margin: the list's centre is the client's.
@@ -117,6 +122,19 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     // Laid out again for every size the window is given (maximized, restored,
     // or tiled beside another window).
     PlaceControlsInClient();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Buttons outside a dialog leave Enter to their window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focused = focusWidget();
+    if (enter && focused && DemoSelect->isAncestorOf(focused)) {
+        ExecuteBtnClick();
+    } else if (enter && (focused == ExecuteBtn || focused == ExitBtn)) {
+        static_cast<QPushButton*>(focused)->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 int TMainForm::ItemIndex() const {

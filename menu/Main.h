@@ -64,6 +64,8 @@ class TMainForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter on a list item runs it; Enter on a button presses it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormCreate();

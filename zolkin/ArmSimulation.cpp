@@ -1,5 +1,6 @@
 #include "ArmSimulation.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace zolkin {
@@ -16,6 +17,13 @@ void ArmSimulation::DragTarget(int x, int y, int panelWidth, int panelHeight) {
     if (x < 0 || x >= panelWidth || y < 0 || y >= panelHeight) return;
     Arm.TargetX = panelWidth / 2 - x;
     Arm.TargetY = panelHeight / 2 - y;
+}
+
+void ArmSimulation::MoveTargetBy(int dx, int dy, int panelWidth, int panelHeight) {
+    if (panelWidth <= 0 || panelHeight <= 0) return;
+    const int x = std::clamp(panelWidth / 2 - Arm.TargetX + dx, 0, panelWidth - 1);
+    const int y = std::clamp(panelHeight / 2 - Arm.TargetY + dy, 0, panelHeight - 1);
+    DragTarget(x, y, panelWidth, panelHeight);
 }
 
 void Tick(ArmSimulation& model) {

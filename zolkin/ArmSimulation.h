@@ -70,6 +70,10 @@ struct ArmSimulation {
     // and dragging up raises it. A point outside the panel changes nothing.
     void SetTargetZ(int z) { Arm.TargetZ = z; }
     void DragTarget(int x, int y, int panelWidth, int panelHeight);
+    // The keyboard's drag: from the point of the panel that stands for the
+    // target's Y and Z now, `dx` and `dy` pixels on (kept inside the panel),
+    // as if the pointer were dragged there.
+    void MoveTargetBy(int dx, int dy, int panelWidth, int panelHeight);
 
     // View angles and the references of the hand and shoulder, in radians.
     void SetViewYaw(double radians) { Arm.ViewYaw = radians; }

@@ -20,6 +20,7 @@
 #include "DragPanel.h"
 #include "FinalSize.h"
 #include "NumberFormat.h"
+#include "Spoken.h"
 #include "Widgets.h"
 
 namespace zolkin {
@@ -40,6 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     AboutBox = new shell::TAboutBox({"Zolkin Demonstration", "Zolkin", "1.00", "9/16/2008"}, this);
     ConnectHandlers();
     BindSliders();
+    SetUpAccessibility();
     DockPanels();
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
 }
@@ -54,15 +56,22 @@ void TMainForm::ConnectHandlers() {
         TargetPanelMouseMove(e->buttons(), shell::ToPixel(std::floor(e->position().x())),
                              shell::ToPixel(std::floor(e->position().y())));
     };
+    TargetPanel->OnArrowKey = [this](int dx, int dy) { TargetPanelArrowKey(dx, dy); };
     RtDisplayPaint->OnPaint = [this] { RtDisplayPaintPaint(); };
 }
 
 namespace {
 
-// A slider bound to a model setter; none of Zolkin's sliders has a value box.
+// A slider bound to a model setter; none of Zolkin's sliders has a value box,
+// so each says its value as `speak` gives it.
 shell::SliderBinding Binding(QSlider* track, std::function<double(int)> scale,
-                             std::function<void(double)> set) {
-    return {track, std::move(scale), std::move(set), nullptr, nullptr};
+                             std::function<void(double)> set,
+                             std::function<QString(double)> speak = DegreesText) {
+    return {track, std::move(scale), std::move(set), nullptr, nullptr, std::move(speak)};
+}
+
+QString Gain(double k) {
+    return Format("%4.2f", k).trimmed();
 }
 
 // A gain's caption: the name and the value with two decimals.
@@ -76,7 +85,7 @@ void TMainForm::BindSliders() {
     ArmSimulation& m = Model;
     Sliders.Add(Binding(
         TargetZTrack, [](int p) { return double(TargetZForPosition(p)); },
-        [&m](double z) { m.SetTargetZ(int(z)); }));
+        [&m](double z) { m.SetTargetZ(int(z)); }, UnitsText));
     Sliders.Add(Binding(RotateHorizTrack, AngleForPosition, [&m](double a) { m.SetViewYaw(a); }));
     Sliders.Add(Binding(RotateVertTrack, AngleForPosition, [&m](double a) { m.SetViewPitch(a); }));
     Sliders.Add(Binding(PitchTrack, AngleForPosition, [&m](double a) { m.SetHandPitch(a); }));
@@ -84,18 +93,27 @@ void TMainForm::BindSliders() {
     Sliders.Add(Binding(RollTrack, RollForPosition, [&m](double a) { m.SetHandRoll(a); }));
     Sliders.Add(Binding(ShoulderTrack, RollForPosition, [&m](double a) { m.SetShoulderRoll(a); }));
     // The gains' captions are labels above their sliders.
-    Sliders.Add(Binding(KoTrack, KoForPosition, [this](double k) {
-        Model.SetKo(k);
-        KoLabel->setText(GainCaption("Ko = ", k));
-    }));
-    Sliders.Add(Binding(KvTrack, KvForPosition, [this](double k) {
-        Model.SetKv(k);
-        KvLabel->setText(GainCaption("Kv = ", k));
-    }));
-    Sliders.Add(Binding(KdTrack, KdForPosition, [this](double k) {
-        Model.SetKd(k);
-        KdLabel->setText(GainCaption("Kd = ", k));
-    }));
+    Sliders.Add(Binding(
+        KoTrack, KoForPosition,
+        [this](double k) {
+            Model.SetKo(k);
+            KoLabel->setText(GainCaption("Ko = ", k));
+        },
+        Gain));
+    Sliders.Add(Binding(
+        KvTrack, KvForPosition,
+        [this](double k) {
+            Model.SetKv(k);
+            KvLabel->setText(GainCaption("Kv = ", k));
+        },
+        Gain));
+    Sliders.Add(Binding(
+        KdTrack, KdForPosition,
+        [this](double k) {
+            Model.SetKd(k);
+            KdLabel->setText(GainCaption("Kd = ", k));
+        },
+        Gain));
 }
 
 // ---- Hooks of the paced loop ------------------------------------------------------
@@ -175,6 +193,12 @@ void TMainForm::ExitBtnClick() {
 void TMainForm::TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (!(buttons & Qt::LeftButton)) return;
     Model.DragTarget(X, Y, TargetPanel->width(), TargetPanel->height());
+}
+
+void TMainForm::TargetPanelArrowKey(int dx, int dy) {
+    Model.MoveTargetBy(dx, dy, TargetPanel->width(), TargetPanel->height());
+    // Said at once, so that each press is heard.
+    TargetPanel->setAccessibleDescription(TargetAreaDescription(Model.Arm));
 }
 
 void TMainForm::GainResetBtnClick() {

@@ -67,6 +67,8 @@ class TMainForm : public shell::DemoWindow {
     void AboutBtnClick();
     void ExitBtnClick();
     void TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // An arrow key on the target area: the target moves as a drag of (dx, dy) would.
+    void TargetPanelArrowKey(int dx, int dy);
     void GainResetBtnClick();
     void RtDisplayPaintPaint();
 
@@ -92,6 +94,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildArmControls();
     void ConnectHandlers();
     void BindSliders();
+    // Names for the controls, descriptions of the pictures, and F1.
+    void SetUpAccessibility();
     int Scaled(int v) const;
     // The smallest client size that shows every control whole (see the layout).
     QSize SmallestClientSize() const;

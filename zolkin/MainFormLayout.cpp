@@ -103,7 +103,7 @@ void TMainForm::BuildControlPanel() {
 
     TargetBox = shell::MakeGroupBox(ControlPanel, "Target Position Controls",
                                     {8, kTargetBoxTop, 249, 659 - kTargetBoxTop - 8});
-    TargetPanel = new DragPanel("Target X andY (Drag)", TargetBox);
+    TargetPanel = new DragPanel("Target X and Y (Drag)", TargetBox);
     shell::SetBackground(TargetPanel, shell::clTeal);
     Panel2 = Panel(TargetBox, QFrame::Raised);
     Label1 = MakeLabel(Panel2, "Target Z", {8, 2, 120, 16});

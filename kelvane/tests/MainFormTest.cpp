@@ -4,23 +4,28 @@
 // value boxes at extreme values, and screenshots.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
+#include "Spoken.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -359,4 +364,138 @@ TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
     EXPECT_GE(M().Iterations, 300);
     EXPECT_EQ(w->Errors.PointCount, M().Iterations);
     EXPECT_LT(std::sqrt(M().CycleMSE), 100);
+}
+
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+// Every control says a name of its own; Tab reaches every button and slider
+// and each radio group, and never a value box, which is read-only and named
+// after what it shows.
+TEST_F(KelvaneWindow, EveryControlIsNamedAndTabReachesItButNoValueBox) {
+    Idle(1);
+    std::vector<QWidget*> controls;
+    std::set<QString> names;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w.get())) continue;
+        controls.push_back(c);
+        const QString name = AccessibleName(c);
+        EXPECT_FALSE(name.isEmpty()) << c->metaObject()->className();
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+    }
+    EXPECT_EQ(controls.size(), 23u);  // 6 buttons, 9 radio items, 8 sliders
+    const struct {
+        QLineEdit* box;
+        const char* name;
+    } boxes[] = {{w->RmsEdit, "RMS Error"},
+                 {w->IterationsEdit, "Iterations"},
+                 {w->ReorgCountEdit, "Reorganizations"}};
+    for (const auto& b : boxes) {
+        EXPECT_EQ(AccessibleName(b.box), b.name);
+        EXPECT_TRUE(b.box->isReadOnly()) << b.name;
+        EXPECT_EQ(b.box->focusPolicy(), Qt::NoFocus) << b.name;
+    }
+    EXPECT_EQ(w->RotateXLabel->buddy(), w->RotateX);
+
+    QApplication::setActiveWindow(w.get());
+    w->InstructionBtn->setFocus();
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // A radio group is one stop: Tab enters it, the arrow keys choose.
+    const auto stop = [](QWidget* c) -> QObject* {
+        return qobject_cast<QRadioButton*>(c) ? c->parent() : c;
+    };
+    std::set<QObject*> stopsReached;
+    for (QWidget* c : reached) stopsReached.insert(stop(c));
+    for (QWidget* c : controls)
+        EXPECT_TRUE(stopsReached.count(stop(c))) << AccessibleName(c).toStdString();
+    for (const auto& b : boxes) EXPECT_FALSE(reached.count(b.box)) << b.name;
+}
+
+// The sliders say what they set: degrees, the size offset, the determinant
+// range, the reference.
+TEST_F(KelvaneWindow, SlidersSayTheirValues) {
+    const struct {
+        QSlider* track;
+        int position;
+        const char* said;
+    } cases[] = {
+        {w->RotateX, 45, "45 degrees"},
+        {w->RotateZ, -180, "-180 degrees"},
+        {w->ChangeSize, 500, "500, larger draws smaller"},
+        {w->DetTrackBar, 7, "0.70 to 0.79"},
+        {w->DetTrackBar, 1, "0.10 to 0.19"},
+        {w->SetRefY, -30, "-30"},
+    };
+    for (const auto& c : cases) {
+        c.track->setValue(c.position);
+        EXPECT_EQ(c.track->accessibleDescription(), c.said)
+            << AccessibleName(c.track).toStdString();
+    }
+}
+
+// The three pictures are described from the model and follow the run: the
+// signals in the cube, the weights, the RMS error graph with the counters.
+TEST_F(KelvaneWindow, PictureDescriptionsFollowTheRun) {
+    Idle(1);
+    Idle(300);
+    QTest::qWait(1100);
+    const QString cube = w->ThreeDPaintBox->accessibleDescription();
+    EXPECT_EQ(cube, kelvane::ThreeDDescription(M()));
+    EXPECT_TRUE(cube.contains("References ")) << cube.toStdString();
+    EXPECT_TRUE(w->ReorgPaintBox->accessibleDescription().contains("No cycle finished yet"));
+    const QString weights = w->WeightsPaintBox->accessibleDescription();
+    EXPECT_TRUE(weights.contains(shell::Format("Determinant %.2f", kelvane::Determinant(M()))))
+        << weights.toStdString();
+    EXPECT_TRUE(weights.contains("input weights")) << weights.toStdString();
+
+    Idle(299);  // the first cycle end
+    ASSERT_EQ(M().Iterations, 1);
+    Idle(100);
+    QTest::qWait(1100);
+    EXPECT_NE(w->ThreeDPaintBox->accessibleDescription(), cube);
+    EXPECT_TRUE(w->ReorgPaintBox->accessibleDescription().endsWith(
+        "RMS error 1000.00, iterations 0, reorganizations 0."))
+        << w->ReorgPaintBox->accessibleDescription().toStdString();
+    EXPECT_EQ(w->WeightsPaintBox->accessibleDescription(), kelvane::WeightsDescription(M(), true));
+}
+
+// A red tick on the error graph is said at once.
+TEST_F(KelvaneWindow, ReorganizationsAreAnnounced) {
+    Idle(1);
+    Idle(599);  // the first cycle end decides to reorganize ...
+    EXPECT_EQ(w->Announcements.LastText(), "");
+    ToCycleEnd();  // ... and the next one shows its red tick
+    ASSERT_TRUE(M().LastCycleEnd.ReorgTick);
+    EXPECT_EQ(w->Announcements.LastText(), "Reorganization 1 at iteration 2");
+}
+
+// Enter presses the focused button as Space does; F1 lists the window's keys.
+TEST_F(KelvaneWindow, EnterPressesTheFocusedButtonAndF1ListsTheKeys) {
+    QApplication::setActiveWindow(w.get());
+    w->PauseBtn->setFocus();
+    QTest::keyClick(w->PauseBtn, Qt::Key_Return);
+    EXPECT_TRUE(w->Paused);
+    QTest::keyClick(w->PauseBtn, Qt::Key_Space);
+    EXPECT_FALSE(w->Paused);
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->text();
+        box->accept();
+    });
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_TRUE(shown.startsWith("Tab")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Space or Enter on Pause: pause or continue"))
+        << shown.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,10 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include "Main.h"
 #include "TestSupport.h"
@@ -258,6 +261,80 @@ TEST_F(MenuTest, FileThatCannotBeStartedIsReportedWithTheReason) {
             << messages[0].toStdString();
         ASSERT_TRUE(QFile::remove(suite_.filePath("Demo2-1-Ardenwick/Ardenwick")));
     }
+}
+
+// What a screen reader says for each control Tab reaches: the thirteen items
+// and the two buttons, every one with a name of its own.
+TEST(MenuWindow, EveryControlHasANameOfItsOwn) {
+    TMainForm w;
+    std::set<QString> names;
+    int controls = 0;
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+        ++controls;
+        const QString name =
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+    }
+    EXPECT_EQ(controls, RowCount + 2);
+}
+
+// Enter runs the selected item from the list and presses the focused button,
+// as a click would.
+TEST_F(MenuTest, EnterRunsTheSelectedItemAndPressesButtons) {
+    TMainForm w;
+    Record(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Item(0)->setFocus();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(w.ItemIndex(), 2);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{"Cannot find Quellmar"});
+    w.ExecuteBtn->setFocus();
+    QTest::keyClick(w.ExecuteBtn, Qt::Key_Enter);
+    EXPECT_EQ(messages.size(), 2);
+    w.ExitBtn->setFocus();
+    QTest::keyClick(w.ExitBtn, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// F1 opens the keys list with the launcher's own keys after the shared ones.
+TEST(MenuWindow, F1ListsTheLaunchersKeys) {
+    TMainForm w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->text();
+        box->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_TRUE(shown.startsWith("Tab")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Enter in the list: run the selected demonstration"))
+        << shown.toStdString();
+}
+
+// The focused item wears the yellow frame, plain on the black list.
+TEST(MenuWindow, FocusFrameShowsOnTheBlackList) {
+    TMainForm w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const QRgb frameYellow = qRgb(255, 210, 0);
+    const QRect item =
+        QRect(w.Item(5)->mapTo(&w, QPoint(0, 0)), w.Item(5)->size()).adjusted(-4, -4, 4, 4);
+    w.ExitBtn->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CountPixels(w.grab().toImage(), item, frameYellow), 0);
+    w.Item(5)->setFocus();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    EXPECT_GT(testsupport::CountPixels(shot, item, frameYellow), 2 * item.width());
+    testsupport::SaveScreenshot(w, "menu-focus");
 }
 
 TEST(MenuWindow, ExitClosesTheWindow) {

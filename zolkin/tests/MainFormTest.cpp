@@ -1,22 +1,29 @@
 // Zolkin's window: controls and defaults, the first idle call, the picture
 // of each step, the target drag, resizing, the angled caption, the hidden
-// panels and their labels, Reset to Defaults and the screenshots.
+// panels and their labels, Reset to Defaults, what a screen reader and a
+// keyboard user get, and the screenshots.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "ArmPicture.h"
 #include "DragPanel.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
+#include "Spoken.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -91,7 +98,7 @@ TEST_F(ZolkinWindow, ControlsHaveTheirRangesDefaultsAndCaptions) {
     EXPECT_EQ(w->GroupBox1->title(), "Program");
     EXPECT_EQ(w->GroupBox1->palette().color(QPalette::WindowText), shell::Q(shell::clRed));
     EXPECT_EQ(w->TargetBox->title(), "Target Position Controls");
-    EXPECT_EQ(w->TargetPanel->text(), "Target X andY (Drag)");
+    EXPECT_EQ(w->TargetPanel->text(), "Target X and Y (Drag)");
     EXPECT_EQ(w->TargetPanel->palette().color(QPalette::Window), shell::Q(shell::clTeal));
     EXPECT_EQ(w->DisplayPanel->title(), "Display Panel");
     EXPECT_EQ(w->ArmControls->title(), "Arm Controls");
@@ -394,4 +401,129 @@ TEST_F(ZolkinWindow, Screenshots) {
         }
     EXPECT_GT(green, 200);
     testsupport::SaveScreenshot(*w, "zolkin-moved-target-turned-view");
+}
+
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+// Tab from the first button walks every shown control once, the target area
+// included, and each says a name of its own.
+TEST_F(ZolkinWindow, TabReachesEveryControlAndEachHasANameOfItsOwn) {
+    Idle(1);
+    QApplication::setActiveWindow(w.get());
+    w->AboutBtn->setFocus();
+    QStringList names;
+    for (int i = 0; i < 10; ++i) {
+        names << AccessibleName(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), w->AboutBtn) << "round to the start";
+    EXPECT_EQ(names,
+              QStringList({"About . . .", "Exit", "Target X and Y", "Target Z",
+                           "Rotate View About Vertical Axis", "Rotate View About Horizontal Axis",
+                           "Hand Pitch", "Hand Yaw", "Hand Roll", "Shoulder Roll"}));
+    EXPECT_EQ(w->PitchLabel->buddy(), w->PitchTrack);
+    EXPECT_EQ(w->Label1->buddy(), w->TargetZTrack);
+}
+
+// Each slider says its value in degrees (or arm units for the target's
+// distance), following the slider as it moves.
+TEST_F(ZolkinWindow, SlidersSayTheirValuesInDegreesAndUnits) {
+    Idle(1);
+    const struct {
+        QSlider* track;
+        int position;
+        const char* said;
+    } cases[] = {
+        {w->TargetZTrack, 305, "305 units"},       {w->RotateHorizTrack, -250, "-45.0 degrees"},
+        {w->RotateVertTrack, 501, "90.0 degrees"},  // clamped to the end
+        {w->PitchTrack, 10, "1.8 degrees"},        {w->YawTrack, -1000, "-180.0 degrees"},
+        {w->RollTrack, -500, "-45.0 degrees"},  // half the scale of pitch and yaw
+        {w->ShoulderTrack, 1, "0.1 degrees"},      {w->KvTrack, 1234, "123.40"},
+    };
+    for (const auto& c : cases) {
+        c.track->setValue(c.position);
+        EXPECT_EQ(c.track->accessibleDescription(), c.said)
+            << AccessibleName(c.track).toStdString();
+    }
+}
+
+// An arrow key on the target area moves the target exactly as dragging the
+// pointer that far would, and stops at the panel's edge as a drag does.
+TEST_F(ZolkinWindow, ArrowKeysMoveTheTargetAsADragDoes) {
+    Idle(2);
+    QWidget* panel = w->TargetPanel;
+    const int pw = panel->width(), ph = panel->height();
+    const int step = zolkin::DragPanel::kKeyStep, big = zolkin::DragPanel::kShiftStep;
+    const struct {
+        const char* what;
+        QPoint from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint dragTo;
+    } cases[] = {
+        {"right: nearer", {50, 60}, Qt::Key_Right, Qt::NoModifier, {50 + step, 60}},
+        {"left", {50, 60}, Qt::Key_Left, Qt::NoModifier, {50 - step, 60}},
+        {"up: higher", {50, 60}, Qt::Key_Up, Qt::NoModifier, {50, 60 - step}},
+        {"down with Shift", {50, 60}, Qt::Key_Down, Qt::ShiftModifier, {50, 60 + big}},
+        {"to the right edge", {pw - 3, 60}, Qt::Key_Right, Qt::ShiftModifier, {pw - 1, 60}},
+        {"to the top edge", {50, 2}, Qt::Key_Up, Qt::NoModifier, {50, 0}},
+    };
+    for (const auto& c : cases) {
+        Move(panel, c.from, Qt::LeftButton);
+        QTest::keyClick(panel, c.key, c.modifiers);
+        const int keyX = w->Model.Arm.TargetX, keyY = w->Model.Arm.TargetY;
+        Move(panel, c.from, Qt::LeftButton);
+        Move(panel, c.dragTo, Qt::LeftButton);
+        EXPECT_EQ(keyX, w->Model.Arm.TargetX) << c.what;
+        EXPECT_EQ(keyY, w->Model.Arm.TargetY) << c.what;
+        EXPECT_EQ(keyX, pw / 2 - c.dragTo.x()) << c.what;
+        EXPECT_EQ(keyY, ph / 2 - c.dragTo.y()) << c.what;
+    }
+    EXPECT_EQ(panel->focusPolicy(), Qt::StrongFocus);
+    // Each press is said at once.
+    EXPECT_EQ(panel->accessibleDescription(), zolkin::TargetAreaDescription(w->Model.Arm));
+}
+
+// The arm picture is described from the model: where the hand and the target
+// are and how far apart, following the arm as it moves.
+TEST_F(ZolkinWindow, TheArmPicturesDescriptionFollowsTheArm) {
+    Idle(2);
+    Move(w->TargetPanel, {w->TargetPanel->width() / 2 - 40, w->TargetPanel->height() / 2 + 30},
+         Qt::LeftButton);
+    Idle(2);
+    QTest::qWait(1100);
+    const QString early = w->ArmPaintBox->accessibleDescription();
+    EXPECT_TRUE(early.contains("target at X 40, Y -30, Z 250")) << early.toStdString();
+    EXPECT_TRUE(early.contains(zolkin::UnitsText(Miss()) + " apart")) << early.toStdString();
+    Idle(120);  // the hand reaches for the target
+    QTest::qWait(1100);
+    const QString later = w->ArmPaintBox->accessibleDescription();
+    EXPECT_NE(later, early);
+    EXPECT_EQ(later, zolkin::ArmPictureDescription(w->Model.Arm));
+    EXPECT_EQ(w->RtDisplayPaint->accessibleDescription(),
+              "View turned -45.0 degrees about the vertical axis and 0.0 degrees about the "
+              "horizontal axis.");
+}
+
+// F1 lists the target area's keys after the shared ones.
+TEST_F(ZolkinWindow, F1ListsTheTargetAreasKeys) {
+    QApplication::setActiveWindow(w.get());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->text();
+        box->accept();
+    });
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_TRUE(shown.startsWith("Tab")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Arrow keys on the target area: move the target as a drag does"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Shift+arrow keys")) << shown.toStdString();
 }

@@ -1,10 +1,12 @@
 // Zolkin's window against its model run alone: 600 ticks with slider moves,
-// target drags and Reset to Defaults at fixed ticks. After every tick the
+// target drags, arrow keys on the target area and Reset to Defaults at fixed
+// ticks. After every tick the
 // window's model equals a model given the same inputs before the same ticks,
 // value for value.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -44,6 +46,7 @@ enum Input {
     kKd,
     kSliderInputs,
     kDrag = kSliderInputs,
+    kArrow,
     kReset
 };
 
@@ -69,7 +72,8 @@ const SliderInput kSliders[kSliderInputs] = {
 
 // One scripted input, given between tick Tick - 1 and tick Tick: a slider to
 // position A, a mouse move over the drag panel to (A, B) with Buttons held,
-// or the Reset to Defaults button.
+// arrow key A on the drag panel (with Shift when B is 1), or the Reset to
+// Defaults button.
 struct Event {
     int Tick;
     Input What;
@@ -91,6 +95,11 @@ class Headless {
             Model.SetDefaultGains();
         } else if (e.What == kDrag) {
             if (e.Buttons & Qt::LeftButton) Model.DragTarget(e.A, e.B, panelWidth_, panelHeight_);
+        } else if (e.What == kArrow) {
+            const int step = e.B ? DragPanel::kShiftStep : DragPanel::kKeyStep;
+            const int dx = e.A == Qt::Key_Left ? -step : e.A == Qt::Key_Right ? step : 0;
+            const int dy = e.A == Qt::Key_Up ? -step : e.A == Qt::Key_Down ? step : 0;
+            Model.MoveTargetBy(dx, dy, panelWidth_, panelHeight_);
         } else {
             const SliderInput& s = kSliders[e.What];
             s.Apply(Model, std::clamp(e.A, s.Range.Min, s.Range.Max));
@@ -133,6 +142,9 @@ void GiveWindow(TMainForm& w, const Event& e) {
         QMouseEvent move(QEvent::MouseMove, at, w.TargetPanel->mapToGlobal(at), Qt::NoButton,
                          e.Buttons, Qt::NoModifier);
         QApplication::sendEvent(w.TargetPanel, &move);
+    } else if (e.What == kArrow) {
+        QKeyEvent press(QEvent::KeyPress, e.A, e.B ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(w.TargetPanel, &press);
     } else {
         (w.*kSliders[e.What].Track)->setValue(e.A);
     }
@@ -178,6 +190,9 @@ TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
         {70, kViewYaw, 150},
         {71, kViewPitch, -120},
         {100, kPitch, 300},
+        {110, kArrow, Qt::Key_Left, 0},
+        {111, kArrow, Qt::Key_Up, 1},
+        {111, kArrow, Qt::Key_Down, 0},
         {130, kYaw, -200},
         {160, kRoll, 400},
         {190, kShoulder, -300},
@@ -194,6 +209,8 @@ TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
         {400, kViewYaw, -500},
         {450, kKv, 50},
         {480, kDrag, 0, ph - 1},
+        {482, kArrow, Qt::Key_Left, 1},  // at the panel's edge already: stays
+        {483, kArrow, Qt::Key_Up, 1},
         {520, kReset},
         {550, kRoll, -500},
         {580, kViewPitch, 0},

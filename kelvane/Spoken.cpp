@@ -1,0 +1,72 @@
+#include "Spoken.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cmath>
+
+#include "Learning.h"
+#include "NumberFormat.h"
+
+namespace kelvane {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("kelvane", text);
+}
+
+// Rounded to a whole number, never "-0".
+QString Whole(double v) {
+    const double rounded = std::round(v);
+    return shell::Format("%.0f", rounded == 0 ? 0.0 : rounded);
+}
+
+QString Triple(double a, double b, double c) {
+    return QString("%1, %2, %3").arg(Whole(a), Whole(b), Whole(c));
+}
+
+QString Weight(double w) {
+    return shell::Format("%8.3f", w).trimmed();
+}
+
+}  // namespace
+
+QString ThreeDDescription(const ReorgModel& m) {
+    const auto& s = m.Systems;
+    return Tr("Cube of the three systems' signals: references white, perceptual signals yellow, "
+              "environmental variables aqua. References %1; perceptual signals %2.")
+        .arg(Triple(s[1].R, s[2].R, s[3].R), Triple(s[1].P, s[2].P, s[3].P));
+}
+
+QString WeightsDescription(const ReorgModel& m, bool showInputWeights) {
+    // The table shows the last cycle end's numbers; before one, those just drawn.
+    const WeightsRecord w = m.Iterations > 0 ? m.LastCycleEnd.Weights : RecordWeights(m);
+    QStringList systems;
+    for (int k = 1; k <= 3; ++k)
+        systems << Tr("system %1: %2, %3, %4")
+                       .arg(k)
+                       .arg(Weight(w.Out[k][1]), Weight(w.Out[k][2]), Weight(w.Out[k][3]));
+    return Tr("Weights table with the %1 and the output weights. Determinant %2. Output weights, "
+              "%3.")
+        .arg(showInputWeights ? Tr("input weights") : Tr("reorganization weights"),
+             shell::Format("%.2f", w.Determinant), systems.join("; "));
+}
+
+QString ErrorGraphDescription(const ReorgModel& m) {
+    if (m.Iterations == 0)
+        return Tr(
+            "Graph of the RMS error of each cycle, red ticks at reorganizations. "
+            "No cycle finished yet.");
+    const CycleEndRecord& c = m.LastCycleEnd;
+    return Tr("Graph of the RMS error of each cycle, red ticks at reorganizations. "
+              "RMS error %1, iterations %2, reorganizations %3.")
+        .arg(shell::Format("%8.2f", std::sqrt(c.CycleMSE)).trimmed())
+        .arg(c.Iterations)
+        .arg(c.Reorganizations);
+}
+
+QString ReorganizationText(const ReorgModel& m) {
+    return Tr("Reorganization %1 at iteration %2").arg(m.Reorganizations).arg(m.Iterations);
+}
+
+}  // namespace kelvane

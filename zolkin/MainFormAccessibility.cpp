@@ -1,0 +1,43 @@
+// What Zolkin's window gives a screen reader and a keyboard user: a name for
+// every control (its caption where it has one), the pictures described from
+// the model, and F1 for the target area's keys.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include "Accessibility.h"
+#include "DragPanel.h"
+#include "MainForm.h"
+#include "Spoken.h"
+#include "Widgets.h"
+
+namespace zolkin {
+
+void TMainForm::SetUpAccessibility() {
+    // The hand's sliders sit under the group "Hand": their names say so.
+    shell::NameControl(PitchTrack, tr("Hand Pitch"), PitchLabel);
+    shell::NameControl(YawTrack, tr("Hand Yaw"), YawLabel);
+    shell::NameControl(RollTrack, tr("Hand Roll"), RollLabel);
+    shell::NameControl(ShoulderTrack, ShoulderLabel->text(), ShoulderLabel);
+    shell::NameControl(TargetZTrack, Label1->text(), Label1);
+    shell::NameControl(RotateHorizTrack, RotateViewHorizLabel->text(), RotateViewHorizLabel);
+    // Its caption is drawn beside it, not a label.
+    shell::NameControl(RotateVertTrack, tr("Rotate View About Horizontal Axis"));
+    shell::NameControl(KoTrack, tr("Ko"), KoLabel);
+    shell::NameControl(KvTrack, tr("Kv"), KvLabel);
+    shell::NameControl(KdTrack, tr("Kd"), KdLabel);
+
+    shell::DescribePicture(TargetPanel, tr("Target X and Y"),
+                           [this] { return TargetAreaDescription(Model.Arm); });
+    shell::DescribePicture(ArmPaintBox, tr("Arm and target"),
+                           [this] { return ArmPictureDescription(Model.Arm); });
+    shell::DescribePicture(RtDisplayPaint, tr("View angles"),
+                           [this] { return ViewDescription(Model.Arm); });
+
+    shell::InstallKeysHelp(
+        this, {tr("Arrow keys on the target area: move the target as a drag does"),
+               tr("Shift+arrow keys on the target area: move the target in larger steps")});
+}
+
+}  // namespace zolkin

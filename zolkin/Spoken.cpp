@@ -1,0 +1,58 @@
+#include "Spoken.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <numbers>
+
+#include "NumberFormat.h"
+
+namespace zolkin {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("zolkin", text);
+}
+
+// Rounded to a whole number, never "-0".
+QString Whole(double v) {
+    const double rounded = std::round(v);
+    return shell::Format("%.0f", rounded == 0 ? 0.0 : rounded);
+}
+
+// A sensed point in the target's terms: X across, Y up, Z along the arm's
+// rest axis (the model frame holds them as Z, Y, X).
+QString Place(const Point3& p) {
+    return Tr("X %1, Y %2, Z %3").arg(Whole(p.Z), Whole(p.Y), Whole(p.X));
+}
+
+}  // namespace
+
+QString ArmPictureDescription(const ArmModel& arm) {
+    const Point3& h = arm.HandPoint;
+    const Point3& t = arm.TargetPoint;
+    const double apart = std::hypot(h.X - t.X, h.Y - t.Y, h.Z - t.Z);
+    return Tr("The arm reaching for the target. Hand at %1; target at %2; %3 apart.")
+        .arg(Place(h), Place(t), UnitsText(apart));
+}
+
+QString ViewDescription(const ArmModel& arm) {
+    return Tr("View turned %1 about the vertical axis and %2 about the horizontal axis.")
+        .arg(DegreesText(arm.ViewYaw), DegreesText(arm.ViewPitch));
+}
+
+QString TargetAreaDescription(const ArmModel& arm) {
+    return Tr("Target X %1, Y %2. Arrow keys move it as a drag does, Shift in larger steps.")
+        .arg(arm.TargetX)
+        .arg(arm.TargetY);
+}
+
+QString DegreesText(double radians) {
+    return Tr("%1 degrees").arg(shell::Format("%.1f", radians * 180 / std::numbers::pi));
+}
+
+QString UnitsText(double units) {
+    return Tr("%1 units").arg(Whole(units));
+}
+
+}  // namespace zolkin
