@@ -17,8 +17,8 @@
 #include "ErrorGraph.h"
 #include "FinalSize.h"
 #include "InstructForm.h"
-#include "NumberFormat.h"
 #include "MainForm.h"
+#include "NumberFormat.h"
 #include "Widgets.h"
 
 namespace kelvane {
