@@ -80,6 +80,8 @@ void TMainForm::StartBtnClick() {
     SetHighlight(-1);
     GraphsShowRun = false;
     ClearGraphs();
+    // The run is held with the Control Pad: a keyboard user is there at once.
+    MouseTrack->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::ResetBtnClick() {

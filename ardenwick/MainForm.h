@@ -4,6 +4,7 @@
 // recorded run with Start and Abort, and the analysis of a finished run with
 // its three graphs, nine correlations and yellow highlight (lower half).
 
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -21,6 +22,7 @@ class QPushButton;
 class QSlider;
 
 namespace shell {
+class Announcer;
 class PaintBox;
 class TAboutBox;
 class TInstructForm;
@@ -47,6 +49,9 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     static constexpr double kStepsPerSecond = 60;
+    // One arrow key on the Control Pad, and one Page Up or Page Down: a held
+    // arrow outpaces the fastest disturbance, a tap still holds finely.
+    static constexpr int kPadKeyStep = 10, kPadPageStep = 100;
 
     // The model (the object, the run, its analysis and the fit), and the
     // drawing unit with the object's mesh.
@@ -79,6 +84,19 @@ class TMainForm : public shell::DemoWindow {
     shell::TAboutBox* AboutBox;
     shell::TInstructForm* InstructForm;
     TModelingForm* ModelingForm;
+    // Says the analysis result through a screen reader.
+    std::unique_ptr<shell::Announcer> Announcements;
+
+    // What a screen reader reads of the pictures, from the model: the object
+    // with the run's state, and one graph (0 position, 1 axis, 2 shape).
+    QString ObjectDescription() const;
+    QString GraphDescription(int characteristic) const;
+    // The analysis result as it is announced.
+    QString AnalysisAnnouncement() const;
+    // The window's own keys, as F1 lists them.
+    static QStringList OwnKeys();
+    // "Position", "Axis Orientation" or "Shape".
+    static QString CharacteristicName(int characteristic);
 
     // The drawing unit's settings, then the model's start-up state.
     void SetupDemo();
@@ -118,6 +136,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildLowerHalf();
     GraphGroup BuildGraphGroup(const QString& caption, const std::array<QString, 3>& labels);
     void ConnectHandlers();
+    // Names, descriptions, the announcer and F1.
+    void MakeAccessible();
     // Fills the three graphs white, or plots the analysed run into them.
     void ClearGraphs();
     void PlotGraphs();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "Accessibility.h"
 #include "Graphs.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
@@ -22,6 +23,7 @@ void TMainForm::ShowAnalysis() {
     ShowCorrelations();
     if (Run->AnalysisChoice >= 0) SetHighlight(Run->AnalysisChoice);
     ModelingForm->InitModelFit();
+    Announcements->Announce(AnalysisAnnouncement());
 }
 
 void TMainForm::PlotGraphs() {

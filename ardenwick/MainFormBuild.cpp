@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "AboutBox.h"
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Dock.h"
 #include "FinalSize.h"
@@ -79,6 +80,7 @@ TMainForm::TMainForm(QWidget* parent)
         new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"}, this);
     InstructForm = new TInstructForm(this);
     ModelingForm = new TModelingForm(*Run, this);
+    MakeAccessible();
     StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});
 }
 
@@ -120,8 +122,9 @@ void TMainForm::BuildUpperHalf() {
     RightPanel->setFont(GroupFont());
     ControlPadBox = Group(RightPanel, "Control Pad", QRect(8, kPadTop, 112, 300));
     PadPanel = MakeLoweredPanel(ControlPadBox, QRect(8, 22, 96, 270), clMedGray);
-    MouseTrack =
-        MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258), -600, 600, 0, 100);
+    MouseTrack = MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258), -600, 600, 0);
+    MouseTrack->setSingleStep(kPadKeyStep);
+    MouseTrack->setPageStep(kPadPageStep);
     MouseTrack->setTickPosition(QSlider::TicksBothSides);
     MouseTrack->setTickInterval(100);
 
@@ -180,7 +183,8 @@ void TMainForm::ConnectHandlers() {
                  [](int position) { return double(position); },
                  [this](double value) { Run->SetMouse(static_cast<int>(value)); },
                  nullptr,
-                 {}});
+                 {},
+                 [](double value) { return QString::number(static_cast<int>(value)); }});
     connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(ModelBtn, &QPushButton::clicked, this, &TMainForm::ModelBtnClick);

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 
+#include "Accessibility.h"
 #include "Graphs.h"
 #include "Modal.h"
 #include "NumberFormat.h"
@@ -72,6 +74,7 @@ void TModelingForm::ConnectHandlers() {
 
 void TModelingForm::GainUpDownClick() {
     run_.SetModelGain(GainFromUpDown(GainUpDown->value()));
+    SpeakGain();
     DrawModel(kModelScale);
 }
 
@@ -99,14 +102,47 @@ void TModelingForm::Build() {
     auto* params = MakeGroupBox(this, "Model Parameters", QRect(574, 4, 175, 264));
     ParamsGroup = params;
     const QFont font = PixelFont("Arial", 13);
-    MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
+    QLabel* gainCaption = MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
     GainUpDown = UpDown(params, QRect(12, 38, 90, 24), 1, 100, 1);
-    MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
+    QLabel* refCaption = MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
     RefUpDown = UpDown(params, QRect(12, 86, 90, 24), -200, 200, 0);
-    MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
+    QLabel* rmsCaption =
+        MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
     RmsBox = MakeValueBox(params, QRect(30, 134, 115, 24), "", font, Qt::AlignRight);
     Characteristic = MakeRadioGroup(params, "Characteristic", QRect(12, 166, 151, 90),
                                     {"Position", "Axis Orientation", "Shape"}, -1, 20, 22);
+
+    NameControl(GainUpDown, gainCaption->text(), gainCaption);
+    NameControl(RefUpDown, refCaption->text(), refCaption);
+    NameControl(RmsBox, rmsCaption->text(), rmsCaption);
+    SpeakGain();
+    DescribePicture(ModelPaint, tr("Model display"), [this] { return ModelDescription(); });
+    InstallKeysHelp(this, OwnKeys());
+}
+
+void TModelingForm::SpeakGain() {
+    GainUpDown->setAccessibleDescription(
+        tr("gain %1 per second").arg(GainFromUpDown(GainUpDown->value())));
+}
+
+QString TModelingForm::ModelDescription() const {
+    const int k = run_.ChosenCharacteristic;
+    const QString disturbance = k >= 0
+                                    ? tr("the %1 disturbance").arg(Characteristic.Items[k]->text())
+                                    : tr("no characteristic chosen, the last curve");
+    return tr("Actual mouse in red, model mouse in lime, their error in black, over the run; "
+              "model of %1, gain %2 per second, reference %3; RMS error %4 % of range.")
+        .arg(disturbance)
+        .arg(run_.Params.ModelGain)
+        .arg(run_.Params.ModelRef)
+        .arg(Format("%.2f", run_.RmsError));
+}
+
+QStringList TModelingForm::OwnKeys() {
+    return {tr("Up, Down in Gain X 10 or Reference: one step more, less"),
+            tr("Page Up, Page Down in Gain X 10 or Reference: ten steps"),
+            tr("Arrow keys in Characteristic: another characteristic"),
+            tr("Escape: close the window")};
 }
 
 void TModelingForm::InitModelFit() {

@@ -5,6 +5,7 @@
 // characteristic are set by hand; the model computes the curve.
 
 #include <QDialog>
+#include <QStringList>
 
 #include "Controls.h"
 #include "ObjectRun.h"
@@ -37,6 +38,10 @@ class TModelingForm : public QDialog {
     void CharacteristicClick(int index);
     // Shows the window modally; the main window keeps stepping meanwhile.
     void ShowModal();
+    // What a screen reader reads of the model display, from the model.
+    QString ModelDescription() const;
+    // The window's own keys, as F1 lists them.
+    static QStringList OwnKeys();
 
     QWidget *DisplayGroup, *ParamsGroup;
     shell::PaintBox* ModelPaint;
@@ -47,6 +52,8 @@ class TModelingForm : public QDialog {
   private:
     void Build();
     void ConnectHandlers();
+    // The gain up-down's value as the gain per second, for a screen reader.
+    void SpeakGain();
     ObjectRun& run_;
 };
 

@@ -1,26 +1,34 @@
 // Ardenwick's main window driven by a fake counter: its start-up state, the
 // first call that already steps, the object at the extremes, a whole recorded
 // run by a simulated person up to its analysis, Start, Abort and Fit Model in
-// each state, the correlation texts, resizing and screenshots.
+// each state, the correlation texts, resizing and screenshots; what a
+// keyboard and a screen reader get: names, the Tab order, the Control Pad's
+// keys, the pictures' descriptions, the announced result and the F1 list, and
+// a whole run held by a student with the keyboard alone.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -57,6 +65,8 @@ int GreenPixels(const QImage& p) {
 }
 
 struct ArdenwickFixture : ::testing::Test {
+    // How far from its middle a student lets a characteristic go before a key.
+    static constexpr double kPadTolerance = 15;
     FakeLoopScope scope;
     std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
     TMainForm& form = *owner;
@@ -432,6 +442,183 @@ TEST_F(ArdenwickFixture, ScreenshotInPractice) {
     Passes(30);
     const QString path = testsupport::SaveScreenshot(form, "ardenwick-practice");
     EXPECT_FALSE(QImage(path).isNull());
+}
+
+// The controls a keyboard or screen reader user works with in `window` (not
+// those of its dialogs): buttons, sliders, spin boxes, value boxes and
+// focusable pictures.
+std::vector<QWidget*> InteractiveControls(QWidget& window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window) continue;
+        const bool valueBox =
+            qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        const bool focusablePicture =
+            qobject_cast<shell::PaintBox*>(w) && (w->focusPolicy() & Qt::TabFocus);
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || valueBox || focusablePicture)
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+// The name a screen reader reads for `w`.
+QString ReadName(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+// Every control Tab reaches from the window's first, once round.
+QSet<QWidget*> TabChain(QWidget& window) {
+    QSet<QWidget*> reached;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&window) &&
+            !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            reached.insert(w);
+    return reached;
+}
+
+// Both windows: every control has a name of its own, no group's title stands
+// for a control inside it, value boxes are read-only and out of the Tab
+// order, and Tab reaches every other control.
+TEST_F(ArdenwickFixture, ControlsAreNamedApartAndTabReachesAllButTheValueBoxes) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.ModelingForm)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        QSet<QString> names;
+        QSet<QWidget*> tabbed;
+        for (QWidget* w : InteractiveControls(*window)) {
+            const QString name = ReadName(w);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(name.trimmed().isEmpty()) << w->metaObject()->className();
+            EXPECT_FALSE(names.contains(name));
+            names.insert(name);
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                if (auto* group = qobject_cast<QGroupBox*>(p)) {
+                    EXPECT_NE(group->title(), name);
+                }
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_TRUE(box->isReadOnly());
+                EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+            } else {
+                tabbed.insert(w);
+            }
+        }
+        EXPECT_EQ(TabChain(*window), tabbed);
+    }
+}
+
+TEST_F(ArdenwickFixture, PadKeysMoveInStepsThatHoldAndSpeakThePadsValue) {
+    const std::pair<Qt::Key, int> presses[] = {
+        {Qt::Key_Down, 10},   {Qt::Key_Down, 20},   {Qt::Key_PageDown, 120}, {Qt::Key_Up, 110},
+        {Qt::Key_PageUp, 10}, {Qt::Key_Home, -600}, {Qt::Key_Up, -600},      {Qt::Key_End, 600}};
+    for (auto [key, mouse] : presses) {
+        QTest::keyClick(form.MouseTrack, key);
+        EXPECT_EQ(form.Run->MouseValue, mouse);
+        EXPECT_EQ(form.MouseTrack->accessibleDescription(), QString::number(mouse));
+    }
+}
+
+TEST_F(ArdenwickFixture, PicturesAreDescribedFromTheModelAsTheRunGoesOn) {
+    Passes(1);
+    const ObjectRun& r = *form.Run;
+    const QString practice = form.ObjectDescription();
+    EXPECT_TRUE(practice.startsWith("Practice.")) << practice.toStdString();
+    EXPECT_TRUE(practice.contains(QString("Position %1 ").arg(r.PositionValue)));
+    EXPECT_TRUE(practice.contains(QString("shape %1 ").arg(r.ShapeValue)));
+    EXPECT_TRUE(form.GraphDescription(1).contains("empty until a run"));
+    // Shown to a screen reader at its pace, following the moving object.
+    QTest::qWait(1100);
+    const QString shown = form.ObjectPaint->accessibleDescription();
+    EXPECT_EQ(shown, practice);
+    Passes(20);
+    EXPECT_NE(form.ObjectDescription(), shown);
+    QTest::qWait(1100);
+    EXPECT_EQ(form.ObjectPaint->accessibleDescription(), form.ObjectDescription());
+    EXPECT_EQ(form.AxisGroup.Graph->accessibleName(), "Axis Orientation graph");
+
+    // The count-down and the recorded seconds, as the counter shows them.
+    form.StartBtn->click();
+    const std::pair<int, const char*> run[] = {{1, "Started, recording begins in 3 s."},
+                                               {60, "Started, recording begins in 2 s."},
+                                               {118, "Started, recording begins in 1 s."},
+                                               {1, "Recording, 0 of 60 s."},
+                                               {60, "Recording, 1 of 60 s."}};
+    for (auto [steps, state] : run) {
+        Passes(steps);
+        EXPECT_TRUE(form.ObjectDescription().startsWith(state))
+            << r.RunCounter << " " << form.ObjectDescription().toStdString();
+    }
+    EXPECT_TRUE(form.GraphDescription(0).contains("empty while a run records"));
+}
+
+TEST_F(ArdenwickFixture, F1ListsTheControlPadsKeys) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QString shown;
+    QTimer::singleShot(0, &form, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_TRUE(shown.contains("Page Up, Page Down on the Control Pad: move it 100 units"))
+        << shown.toStdString();
+    for (const QString& key : TMainForm::OwnKeys()) EXPECT_TRUE(shown.contains(key));
+}
+
+// A student who cannot use a mouse: Start by the keyboard, then, watching the
+// screen, one key on the Control Pad at most every third step (twenty a
+// second) against whatever the held characteristic shows. The analysis finds
+// the characteristic held, highlights it and says so.
+TEST_F(ArdenwickFixture, KeyboardOnlyStudentHoldsACharacteristicAndGetsItChosen) {
+    for (int held : {0, 1, 2}) {
+        SCOPED_TRACE(held);
+        Passes(5);
+        form.StartBtn->setFocus();
+        QTest::keyClick(form.StartBtn, Qt::Key_Space);
+        ASSERT_EQ(form.Run->RunState, rsRunning);
+        ASSERT_EQ(form.focusWidget(), form.MouseTrack);
+        const ObjectRun& r = *form.Run;
+        for (int step = 0; r.RunState == rsRunning; ++step) {
+            // What the screen shows of the held characteristic, in Pad units.
+            const double seen = held == 0   ? r.PositionValue / 1.5
+                                : held == 1 ? r.AxisValue
+                                            : r.ShapeValue;
+            if (step % 3 == 0 && std::abs(seen) > ArdenwickFixture::kPadTolerance) {
+                const bool far = std::abs(seen) > 10 * ArdenwickFixture::kPadTolerance;
+                // Up moves the Pad's thumb up, towards its smaller values.
+                const Qt::Key key = seen > 0 ? (far ? Qt::Key_PageUp : Qt::Key_Up)
+                                             : (far ? Qt::Key_PageDown : Qt::Key_Down);
+                QTest::keyClick(form.focusWidget(), key);
+            }
+            Passes(1);
+        }
+        Passes(1);  // the analysis
+        ASSERT_EQ(r.RunState, rsAnalysed);
+        EXPECT_EQ(r.AnalysisChoice, held);
+        const GraphGroup* groups[] = {&form.PositionGroup, &form.AxisGroup, &form.ShapeGroup};
+        EXPECT_EQ(Background(groups[held]->Box), 0xFFFF00u);
+        const QString name = TMainForm::CharacteristicName(held);
+        EXPECT_EQ(form.Announcements->LastText(), form.AnalysisAnnouncement());
+        EXPECT_TRUE(form.AnalysisAnnouncement().contains(
+            QString("controlled characteristic is %1,").arg(name)));
+        EXPECT_TRUE(form.GraphDescription(held).contains("Highlighted yellow"));
+        EXPECT_TRUE(form.ObjectDescription().contains("controlled characteristic: " + name));
+        // Really held: the characteristic, in Pad units, stayed a small part of its disturbance.
+        const RecordedRun& d = r.Data;
+        const Series* kept[] = {&d.PositionData, &d.AxisData, &d.ShapeData};
+        const Series* pushed[] = {&d.Dist1Data, &d.Dist2Data, &d.Dist3Data};
+        double keptSquares = 0, pushedSquares = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            keptSquares += (*kept[held])[i] * (*kept[held])[i];
+            pushedSquares += (*pushed[held])[i] * (*pushed[held])[i];
+        }
+        // (With one unit an arrow, Page Up and Down alone leave it at 0.2 to 0.4.)
+        const double gain = held == 0 ? 1.5 : 1;
+        EXPECT_LT(std::sqrt(keptSquares / pushedSquares) / gain, 0.15);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The model fitting window: its creation hidden at its scaled size and place,
 // the up-down buttons and the Characteristic choice, the model with no choice,
-// the RMS box at its extreme, and the refresh in every step while it is open.
+// the RMS box at its extreme, the refresh in every step while it is open, and
+// what a screen reader gets: captions as names, the gain per second and the
+// display described from the model.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,12 +10,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -206,6 +211,48 @@ TEST_F(ModelFixture, OpenWindowRefreshesEveryStepAndTheObjectKeepsMoving) {
     form.ModelBtn->click();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(model.isVisible());
+}
+
+TEST_F(ModelFixture, CaptionsNameTheControlsAndTheDisplayIsDescribedFromTheModel) {
+    const std::pair<QWidget*, const char*> named[] = {{model.GainUpDown, "Gain X 10"},
+                                                      {model.RefUpDown, "Reference"},
+                                                      {model.RmsBox, "RMS Error, % of Range"}};
+    for (auto [control, caption] : named) {
+        EXPECT_EQ(control->accessibleName(), caption);
+        const auto labels = model.findChildren<QLabel*>();
+        const auto buddy = std::find_if(labels.begin(), labels.end(),
+                                        [control](QLabel* l) { return l->buddy() == control; });
+        ASSERT_NE(buddy, labels.end()) << caption;
+        EXPECT_EQ((*buddy)->text(), caption);
+    }
+    model.Characteristic.Items[1]->click();
+    const std::pair<int, const char*> gains[] = {
+        {25, "gain 2.5 per second"}, {1, "gain 0.1 per second"}, {100, "gain 10 per second"}};
+    for (auto [position, spoken] : gains) {
+        model.GainUpDown->setValue(position);
+        EXPECT_EQ(model.GainUpDown->accessibleDescription(), spoken);
+        const QString described = model.ModelDescription();
+        EXPECT_TRUE(described.contains("Axis Orientation disturbance")) << described.toStdString();
+        EXPECT_TRUE(described.contains(QString(spoken) + ", reference 0;"))
+            << described.toStdString();
+        EXPECT_TRUE(described.contains("RMS error " + model.RmsBox->text().trimmed() + " %"))
+            << described.toStdString();
+    }
+
+    // F1 in the window opens the list of its own keys.
+    QShortcut* help = model.findChild<QShortcut*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->key(), QKeySequence(Qt::Key_F1));
+    QString shown;
+    QTimer::singleShot(0, &model, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    emit help->activated();
+    for (const QString& key : TModelingForm::OwnKeys())
+        EXPECT_TRUE(shown.contains(key)) << shown.toStdString();
 }
 
 }  // namespace
