@@ -29,6 +29,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    MakeAccessible();
 
     // Pending events are handled inside the wait, between two steps.
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
@@ -71,7 +72,11 @@ void TMainForm::LayOutPictures(int trackOffset) {
 
 void TMainForm::DisplayMouseMove(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
-    SetMouseReference(Model, shell::ToPixel(event->position().x()) - Pictures.MidX);
+    MoveReferenceTo(shell::ToPixel(event->position().x()));
+}
+
+void TMainForm::MoveReferenceTo(int x) {
+    SetMouseReference(Model, x - Pictures.MidX);
 }
 
 void TMainForm::ControlTogBtnClick() {
@@ -90,6 +95,7 @@ void TMainForm::ImpulseBtnClick() {
 
 void TMainForm::SpinEditImpLChange(int value) {
     SetImpulseLength(Model, value);
+    SpeakImpulseLength();
 }
 
 void TMainForm::ResetBtnClick() {

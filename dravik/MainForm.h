@@ -3,12 +3,15 @@
 // second, draws the pendulum and the time graph every 300th step, and turns
 // mouse drags and button presses into model operations.
 
+#include <QStringList>
+
 #include "DemoWindow.h"
 #include "Pendulum.h"
 #include "PendulumDisplay.h"
 
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -27,6 +30,9 @@ class TMainForm : public shell::DemoWindow {
     explicit TMainForm(QWidget* parent = nullptr);
 
     static constexpr double kStepsPerSecond = 6000;
+    // Pixels an arrow key moves the reference on the pendulum picture (5 cm),
+    // and with Shift (50 cm).
+    static constexpr int kReferenceKeyStep = 10, kReferenceShiftStep = 100;
 
     // Model and pictures (read by tests and benchmarks).
     PendulumModel Model;
@@ -44,6 +50,9 @@ class TMainForm : public shell::DemoWindow {
 
     // Handlers.
     void DisplayMouseMove(QMouseEvent* event);
+    // Left and Right move the reference as a drag to that point would, Shift
+    // in larger steps, Home to the middle; true when the key was one of them.
+    bool DisplayKeyPress(QKeyEvent* event);
     void ControlTogBtnClick();
     void ForceTogBtnClick();
     void ImpulseBtnClick();
@@ -52,13 +61,26 @@ class TMainForm : public shell::DemoWindow {
     void AboutBtnClick();
     void ExitBtnClick();
 
+    // What a screen reader reads of the pictures, from the model.
+    QString DisplayDescription() const;
+    QString GraphDescription() const;
+    // The window's own keys, as F1 lists them.
+    static QStringList OwnKeys();
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FirstCallSetup() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildLayout();
+    // Names, descriptions, the reference line's keys and F1.
+    void MakeAccessible();
+    // The reference where a drag to `x` on the pendulum picture puts it.
+    void MoveReferenceTo(int x);
+    // The impulse length in steps and seconds, for a screen reader.
+    void SpeakImpulseLength();
     // The control panel docked right, the display panel filling the rest; in
     // it the banner on top, the time caption and the graph panel at the
     // bottom, the pendulum's paint box between them.

@@ -1,18 +1,26 @@
 // Dravik's window driven by a fake counter: the first pass, frames every
 // 300th step, the mouse drag, the buttons and their accelerators, the graph
-// wrap, Reset, resizing, a long unattended run and a screenshot.
+// wrap, Reset, resizing, a long unattended run and a screenshot; what a
+// keyboard and a screen reader get: names, the Tab order, the reference moved
+// by the arrow keys as by a drag, the pictures described and the F1 list.
 #include <gtest/gtest.h>
 
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "MainForm.h"
@@ -451,6 +459,149 @@ TEST_F(DravikFixture, Screenshot) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(testsupport::CountPixels(shot, shot.rect(), kRed), 100);
     EXPECT_GT(testsupport::CountPixels(shot, shot.rect(), kGreen), 20);
+}
+
+// The controls a keyboard or screen reader user works with: buttons, spin
+// boxes, value boxes and focusable pictures (not those of the About box).
+std::vector<QWidget*> InteractiveControls(QWidget& window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window) continue;
+        const bool valueBox =
+            qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        const bool focusablePicture =
+            qobject_cast<shell::PaintBox*>(w) && (w->focusPolicy() & Qt::TabFocus);
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || valueBox || focusablePicture)
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+TEST_F(DravikFixture, ControlsAreNamedApartAndTabReachesEveryOne) {
+    QSet<QString> names;
+    QSet<QWidget*> controls;
+    for (QWidget* w : InteractiveControls(form)) {
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.trimmed().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(names.contains(name));
+        names.insert(name);
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* group = qobject_cast<QGroupBox*>(p)) {
+                EXPECT_NE(group->title(), name);
+            }
+        }
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(w));  // no value box here
+        controls.insert(w);
+    }
+    EXPECT_TRUE(controls.contains(form.Display));
+    EXPECT_EQ(form.SpinEditImpL->accessibleName(), "Impulse Length");
+    EXPECT_EQ(form.ImpulseLabel->buddy(), form.SpinEditImpL);
+    QSet<QWidget*> tabbed;
+    for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&form) &&
+            !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            tabbed.insert(w);
+    EXPECT_EQ(tabbed, controls);
+}
+
+// Each key on the focused picture moves the reference as a drag to the point
+// it names would: the model's reference and the red line follow alike.
+TEST_F(DravikFixture, ArrowKeysMoveTheReferenceAsADragWould) {
+    Passes(1);
+    const int mid = form.Pictures.MidX;
+    const int last = form.Display->width() - 1;
+    form.Display->setFocus();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+        int x;  // where a drag would have put the reference
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, mid + 10},
+        {Qt::Key_Right, Qt::ShiftModifier, 1, mid + 110},
+        {Qt::Key_Left, Qt::NoModifier, 3, mid + 80},
+        {Qt::Key_Home, Qt::NoModifier, 1, mid},
+        {Qt::Key_Left, Qt::ShiftModifier, 2, mid - 200},
+        {Qt::Key_Left, Qt::ShiftModifier, 50, 0},  // stops at the picture's edge
+        {Qt::Key_Right, Qt::ShiftModifier, 50, last},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.presses; ++i) QTest::keyClick(form.Display, c.key, c.modifiers);
+        EXPECT_EQ(form.Model.MouseRefX, c.x - mid) << c.x;
+        Passes(300);
+        EXPECT_EQ(form.Pictures.RefX, c.x);
+        EXPECT_EQ(DisplayPixel(c.x, 30), kRed) << c.x;
+        const int byKeys = form.Model.MouseRefX;
+        Drag(Qt::LeftButton, c.x);
+        EXPECT_EQ(form.Model.MouseRefX, byKeys);
+    }
+    // Other keys are left to the window.
+    QTest::keyClick(form.Display, Qt::Key_Up);
+    EXPECT_EQ(form.Model.MouseRefX, last - mid);
+}
+
+TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
+    Passes(1);
+    const QString upright = form.DisplayDescription();
+    EXPECT_TRUE(upright.startsWith(
+        "Cart at 0.00 m, pendulum 0.0 degrees right of upright, bob at 0.00 m; reference 0.00 m."))
+        << upright.toStdString();
+    QTest::qWait(1100);
+    EXPECT_EQ(form.Display->accessibleDescription(), upright);
+    EXPECT_EQ(form.GraphDisplay->accessibleDescription(), form.GraphDescription());
+
+    // A reference 1 m to the right: cart and bob on their way, the pendulum leaning.
+    form.Display->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(form.Display, Qt::Key_Right, Qt::ShiftModifier);
+    Passes(3000);
+    const QString moving = form.DisplayDescription();
+    EXPECT_TRUE(moving.contains("reference 1.00 m.")) << moving.toStdString();
+    const QString cart = shell::Format("Cart at %.2f m,", form.Model.Cart.X);
+    const QString bob = shell::Format("bob at %.2f m;", form.Model.Bob.X);
+    EXPECT_TRUE(moving.startsWith(cart)) << moving.toStdString();
+    EXPECT_TRUE(moving.contains(bob)) << moving.toStdString();
+    EXPECT_NE(cart, "Cart at 0.00 m,");
+    EXPECT_FALSE(moving.contains("pendulum 0.0 degrees")) << moving.toStdString();
+    EXPECT_TRUE(form.GraphDescription().contains("bob position reference 1.00 m"));
+    QTest::qWait(1100);
+    EXPECT_EQ(form.Display->accessibleDescription(), moving);
+
+    // Control off freezes the red line where it was; force and impulse are told.
+    form.ControlTogBtn->click();
+    QTest::keyClick(form.Display, Qt::Key_Home);
+    form.ForceTogBtn->click();
+    const QString off = form.DisplayDescription();
+    EXPECT_TRUE(off.contains("reference 0.00 m. Control off")) << off.toStdString();
+    EXPECT_TRUE(off.contains("stays at 1.00 m")) << off.toStdString();
+    EXPECT_TRUE(off.contains("steady push")) << off.toStdString();
+}
+
+TEST_F(DravikFixture, ImpulseLengthIsSpokenInStepsAndSecondsAndF1ListsTheKeys) {
+    const std::pair<int, const char*> lengths[] = {{1500, "1500 steps, 0.15 s"},
+                                                   {100, "100 steps, 0.01 s"}};
+    for (auto [steps, spoken] : lengths) {
+        form.SpinEditImpL->setValue(steps);
+        EXPECT_EQ(form.SpinEditImpL->accessibleDescription(), spoken);
+    }
+    form.ResetBtn->click();
+    EXPECT_EQ(form.SpinEditImpL->accessibleDescription(), "500 steps, 0.05 s");
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QString shown;
+    QTimer::singleShot(0, &form, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_TRUE(shown.contains("Shift+Left, Shift+Right on the pendulum picture"))
+        << shown.toStdString();
+    for (const QString& key : TMainForm::OwnKeys()) EXPECT_TRUE(shown.contains(key));
 }
 
 }  // namespace

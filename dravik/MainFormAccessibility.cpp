@@ -1,0 +1,105 @@
+// What Dravik's window offers a keyboard and a screen reader: names, the
+// pendulum and the time graph described from the model, the reference line
+// moved by the arrow keys, and the keys F1 lists.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSpinBox>
+#include <algorithm>
+#include <cmath>
+
+#include "Accessibility.h"
+#include "MainForm.h"
+#include "NumberFormat.h"
+#include "Widgets.h"
+
+namespace dravik {
+
+namespace {
+
+// A position in metres with two decimals, never "-0.00".
+QString Metres(double value) {
+    const double rounded = std::round(value * 100) / 100;
+    return shell::Format("%.2f", rounded == 0 ? 0.0 : rounded);
+}
+
+}  // namespace
+
+void TMainForm::MakeAccessible() {
+    shell::NameControl(SpinEditImpL, ImpulseLabel->text(), ImpulseLabel);
+    SpeakImpulseLength();
+    // The reference line is moved on the picture, by drag or by the arrow keys.
+    Display->setFocusPolicy(Qt::StrongFocus);
+    Display->installEventFilter(this);
+    shell::DescribePicture(Display, tr("Cart and pendulum with the reference line"),
+                           [this] { return DisplayDescription(); });
+    shell::DescribePicture(GraphDisplay, TimeLabel->text(), [this] { return GraphDescription(); });
+    shell::InstallKeysHelp(this, OwnKeys());
+}
+
+void TMainForm::SpeakImpulseLength() {
+    SpinEditImpL->setAccessibleDescription(
+        tr("%1 steps, %2 s").arg(Model.ImpulseLength).arg(Model.ImpulseLength * PhysicsDt));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Display && event->type() == QEvent::KeyPress &&
+        DisplayKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    return shell::DemoWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
+    const int step =
+        event->modifiers() & Qt::ShiftModifier ? kReferenceShiftStep : kReferenceKeyStep;
+    // Where a drag would be to put the reference where it is now, kept on the picture.
+    const int now = Pictures.MidX + Model.MouseRefX;
+    const int last = std::max(0, Display->width() - 1);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveReferenceTo(std::clamp(now - step, 0, last));
+            return true;
+        case Qt::Key_Right:
+            MoveReferenceTo(std::clamp(now + step, 0, last));
+            return true;
+        case Qt::Key_Home:
+            MoveReferenceTo(Pictures.MidX);
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString TMainForm::DisplayDescription() const {
+    const double lean = std::atan2(Model.Bob.X - Model.Cart.X, Model.Bob.Y - Model.Cart.Y);
+    const double degrees = std::abs(lean) * 180 / M_PI;
+    const QString side = lean < 0 ? tr("left of") : tr("right of");
+    QString text = tr("Cart at %1 m, pendulum %2 degrees %3 upright, bob at %4 m; reference %5 m.")
+                       .arg(Metres(Model.Cart.X), shell::Format("%.1f", degrees), side,
+                            Metres(Model.Bob.X), Metres(Model.MouseRefX / PixelsPerMetre));
+    if (!Model.ControlOn)
+        text += tr(" Control off: nothing balances the pendulum, and the red reference line "
+                   "stays at %1 m.")
+                    .arg(Metres(Model.BobPosSys.Reference));
+    if (Model.ExtForce == 1.0) text += tr(" A steady push of 1 N to the right on the bob.");
+    if (Model.ImpulseTimer > 0) text += tr(" An impulse pushes the bob to the right.");
+    return text;
+}
+
+QString TMainForm::GraphDescription() const {
+    return tr("Positions over time, drawn up to column %1 of %2: bob position reference %3 m in "
+              "red, bob position %4 m in green, cart position %5 m in blue.")
+        .arg(Model.GraphX)
+        .arg(Model.GraphWidth)
+        .arg(Metres(Model.BobPosSys.Reference), Metres(Model.Bob.X), Metres(Model.Cart.X));
+}
+
+QStringList TMainForm::OwnKeys() {
+    return {tr("Left, Right on the pendulum picture: move the reference line 5 cm"),
+            tr("Shift+Left, Shift+Right on the pendulum picture: move it 50 cm"),
+            tr("Home on the pendulum picture: the reference line to the middle"),
+            tr("Up, Down in Impulse Length: 100 steps longer, shorter"),
+            tr("Alt+C, Alt+F, Alt+I: control, steady force, impulse"),
+            tr("Alt+R, Alt+X: reset, exit")};
+}
+
+}  // namespace dravik
