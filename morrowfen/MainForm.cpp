@@ -27,6 +27,11 @@ constexpr int kControlPanelWidth = 153;
 constexpr int kGraphPanelHeight = 201;
 constexpr int kGraphControlsWidth = 258;
 
+// A time as a screen reader says it.
+QString InSeconds(const QString& number) {
+    return TMainForm::tr("%1 seconds").arg(number);
+}
+
 // A design length at the screen's scale, as the docked panels take it.
 int ScaledToScreen(int v) {
     return v * ScreenSize(QSize(kDesignScreenWidth, 800)).width() / kDesignScreenWidth;
@@ -46,6 +51,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     SetSmallestClientSize(this, SmallestClientSize());
     AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
     ConnectHandlers();
+    DescribeForScreenReaders();
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
 }
 
@@ -76,11 +82,13 @@ void TMainForm::BindSliders() {
     Sliders.Add({SetInOutDelay, [](int p) { return double(DelayStepsForPosition(p)); },
                  [this](double steps) { Model.SetDelaySteps(static_cast<int>(steps)); },
                  InOutDelayCounter,
-                 [](double steps) { return Format("%7.3f", DelaySeconds(steps)); }});
+                 [](double steps) { return Format("%7.3f", DelaySeconds(steps)); },
+                 [](double steps) { return InSeconds(Format("%.3f", DelaySeconds(steps))); }});
     Sliders.Add({SetOutputGain, OutputGainForPosition, [this](double v) { Model.SetOutputGain(v); },
                  OutputGainCounter, tenths});
     Sliders.Add({SetOutputTC, TimeConstantForPosition,
-                 [this](double v) { Model.SetTimeConstant(v); }, OutputTCCounter, tenths});
+                 [this](double v) { Model.SetTimeConstant(v); }, OutputTCCounter, tenths,
+                 [](double v) { return InSeconds(Format("%.1f", v)); }});
     Sliders.Add({SetFeedbackGain, FeedbackGainForPosition,
                  [this](double v) { Model.SetFeedbackGain(v); }, FeedbackGainCounter,
                  [](double v) { return Format("%6.2f", v); }});
@@ -89,7 +97,8 @@ void TMainForm::BindSliders() {
                  LoopGraph::ScaleForPosition,
                  [this](double scale) { Graph.GraphScale = scale; },
                  nullptr,
-                 {}});
+                 {},
+                 [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }});
 }
 
 // ---- Layout -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // Morrowfen's main window: the live block diagram of one control loop with a
 // counter beside every signal, parameter sliders, and the strip chart below.
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -95,6 +96,11 @@ class TMainForm : public shell::DemoWindow {
     void DrawBlockDiagram();
     void DrawGraphColumn();
     std::array<bool, kSignals> PlottedSignals() const;
+    // What a screen reader reads for the two pictures, from the model.
+    QString DiagramDescription() const;
+    QString GraphDescription() const;
+    // The keys this window adds to the shared ones, as F1 lists them.
+    static QStringList OwnKeys();
 
   protected:
     void FirstCallSetup() override;
@@ -108,6 +114,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildGraphPanel();
     void ConnectHandlers();
     void BindSliders();
+    // The pictures' names and descriptions, and F1.
+    void DescribeForScreenReaders();
     // Lays the aligned panels out from the window's size.
     void DockPanels();
     void SizePictures();

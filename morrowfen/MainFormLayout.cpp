@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "MainForm.h"
 #include "Widgets.h"
@@ -95,57 +96,83 @@ void TMainForm::BuildDiagram() {
     SetReference = Slider(ReferenceAdjustPanel, QRect(0, 0, 137, 32), kReferencePositions);
     SetReference->setTickPosition(QSlider::TicksBelow);
     SetReference->setTickInterval(10);
-    Label(ReferenceAdjustPanel, "Reference Signal", QRect(0, 34, 137, 16), 13);
+    auto* referenceCaption =
+        Label(ReferenceAdjustPanel, "Reference Signal", QRect(0, 34, 137, 16), 13);
     ReferenceCounter = Counter(ReferenceAdjustPanel, 46, 54, "   0.00");
+    NameControl(SetReference, tr("Reference Signal"), referenceCaption);
+    NameControl(ReferenceCounter, tr("Reference Signal value"));
 
     PerceptualPanel = Panel(Panel2, QRect(232, 120, 137, 57));
-    Label(PerceptualPanel, "Perceptual Signal", QRect(0, 4, 137, 16), 13);
+    auto* perceptualCaption = Label(PerceptualPanel, "Perceptual Signal", QRect(0, 4, 137, 16), 13);
     PerceptualCounter = Counter(PerceptualPanel, 46, 26, "   0.00");
+    NameControl(PerceptualCounter, tr("Perceptual Signal"), perceptualCaption);
 
     ErrorPanel = Panel(Panel2, QRect(496, 120, 89, 57));
-    Label(ErrorPanel, "Error Signal", QRect(0, 4, 89, 16), 13);
+    auto* errorCaption = Label(ErrorPanel, "Error Signal", QRect(0, 4, 89, 16), 13);
     ErrorCounter = Counter(ErrorPanel, 22, 26, "   0.00");
+    NameControl(ErrorCounter, tr("Error Signal"), errorCaption);
 
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     InputAdjustPanel = Panel(Panel2, QRect(16, 168, 153, 117));
     SetInputGain = Slider(InputAdjustPanel, QRect(0, 0, 153, 24), kInputGainPositions);
-    Label(InputAdjustPanel, "Input Gain Factor", QRect(2, 26, 102, 16), 12, left);
+    auto* inputGainCaption =
+        Label(InputAdjustPanel, "Input Gain Factor", QRect(2, 26, 102, 16), 12, left);
     InputGainCounter = Counter(InputAdjustPanel, 106, 23, "   1.00");
-    Label(InputAdjustPanel, "Input Delay, Sec", QRect(2, 72, 102, 16), 12, left);
+    auto* delayCaption =
+        Label(InputAdjustPanel, "Input Delay, Sec", QRect(2, 72, 102, 16), 12, left);
     InOutDelayCounter = Counter(InputAdjustPanel, 106, 69, "      4");
     SetInOutDelay = Slider(InputAdjustPanel, QRect(0, 93, 153, 24), kDelayPositions);
+    NameControl(SetInputGain, tr("Input Gain Factor"), inputGainCaption);
+    NameControl(InputGainCounter, tr("Input Gain Factor value"));
+    NameControl(SetInOutDelay, tr("Input Delay, Sec"), delayCaption);
+    NameControl(InOutDelayCounter, tr("Input Delay value"));
 
     OutputAdjustPanel = Panel(Panel2, QRect(664, 168, 169, 117));
     SetOutputGain = Slider(OutputAdjustPanel, QRect(0, 0, 169, 24), kOutputGainPositions);
-    Label(OutputAdjustPanel, "Output Gain Factor", QRect(2, 26, 116, 16), 12, left);
+    auto* outputGainCaption =
+        Label(OutputAdjustPanel, "Output Gain Factor", QRect(2, 26, 116, 16), 12, left);
     OutputGainCounter = Counter(OutputAdjustPanel, 120, 23, "   19.0");
-    Label(OutputAdjustPanel, "Time Constant, Sec", QRect(2, 72, 116, 16), 12, left);
+    auto* timeConstantCaption =
+        Label(OutputAdjustPanel, "Time Constant, Sec", QRect(2, 72, 116, 16), 12, left);
     OutputTCCounter = Counter(OutputAdjustPanel, 120, 69, "    1.0");
     SetOutputTC = Slider(OutputAdjustPanel, QRect(0, 93, 169, 24), kTimeConstantPositions);
+    NameControl(SetOutputGain, tr("Output Gain Factor"), outputGainCaption);
+    NameControl(OutputGainCounter, tr("Output Gain Factor value"));
+    NameControl(SetOutputTC, tr("Time Constant, Sec"), timeConstantCaption);
+    NameControl(OutputTCCounter, tr("Time Constant value"));
 
     FeedbackAdjustPanel = Panel(Panel2, QRect(440, 368, 117, 81));
-    Label(FeedbackAdjustPanel, "Feedback Gain", QRect(0, 2, 117, 16), 13);
+    auto* feedbackGainCaption =
+        Label(FeedbackAdjustPanel, "Feedback Gain", QRect(0, 2, 117, 16), 13);
     FeedbackGainCounter = Counter(FeedbackAdjustPanel, 36, 22, "  1.00");
     SetFeedbackGain = Slider(FeedbackAdjustPanel, QRect(0, 50, 117, 26), kFeedbackGainPositions);
+    NameControl(SetFeedbackGain, tr("Feedback Gain"), feedbackGainCaption);
+    NameControl(FeedbackGainCounter, tr("Feedback Gain value"));
 
     InputPanel = Panel(Panel2, QRect(72, 300, 149, 33));
-    Label(InputPanel, "Input Quantity", QRect(0, 8, 100, 16), 13);
+    auto* inputCaption = Label(InputPanel, "Input Quantity", QRect(0, 8, 100, 16), 13);
     InputCounter = Counter(InputPanel, 102, 5, "   0.00");
+    NameControl(InputCounter, tr("Input Quantity"), inputCaption);
 
     OutputPanel = Panel(Panel2, QRect(600, 300, 169, 33));
     OutputCounter = Counter(OutputPanel, 2, 5, "   0.00");
-    Label(OutputPanel, "Output Quantity", QRect(50, 8, 117, 16), 13);
+    auto* outputCaption = Label(OutputPanel, "Output Quantity", QRect(50, 8, 117, 16), 13);
+    NameControl(OutputCounter, tr("Output Quantity"), outputCaption);
 
     FeedbackPanel = Panel(Panel2, QRect(272, 353, 137, 49));
     FeedbackCounter = Counter(FeedbackPanel, 46, 2, "   1.00");
-    Label(FeedbackPanel, "Feedback Quantity", QRect(0, 28, 137, 16), 13);
+    auto* feedbackCaption = Label(FeedbackPanel, "Feedback Quantity", QRect(0, 28, 137, 16), 13);
+    NameControl(FeedbackCounter, tr("Feedback Quantity"), feedbackCaption);
 
     DisturbanceAdjustPanel = Panel(Panel2, QRect(32, 400, 233, 81));
     AutoDisturb =
         Radio(DisturbanceAdjustPanel, "Auto Disturbance", QRect(0, 0, 104, 57), "Off", "On");
     DisturbanceCounter = Counter(DisturbanceAdjustPanel, 150, 4, "   0.00");
-    Label(DisturbanceAdjustPanel, "Disturbance", QRect(108, 30, 125, 16), 13);
+    auto* disturbanceCaption =
+        Label(DisturbanceAdjustPanel, "Disturbance", QRect(108, 30, 125, 16), 13);
     SetDisturbance = Slider(DisturbanceAdjustPanel, QRect(0, 57, 233, 24), kDisturbancePositions);
+    NameControl(SetDisturbance, tr("Disturbance"), disturbanceCaption);
+    NameControl(DisturbanceCounter, tr("Disturbance value"));
 
     // Invisible anchors that only place parts of the drawing.
     CVCircle = new QWidget(Panel2);
@@ -165,7 +192,8 @@ void TMainForm::BuildGraphPanel() {
 
     GraphSelectPanel = new QWidget(GraphControlsPanel);
     GraphSelectPanel->setGeometry(2, 16, 175, 183);
-    Label(GraphSelectPanel, "Variables to Plot", QRect(30, 2, 140, 16), 12);
+    auto* variablesCaption =
+        Label(GraphSelectPanel, "Variables to Plot", QRect(30, 2, 140, 16), 12);
     ColorKeyPanel = new QWidget(GraphSelectPanel);
     ColorKeyPanel->setGeometry(2, 22, 25, 111);
     SetVariablesToGraph = new QListWidget(GraphSelectPanel);
@@ -179,18 +207,22 @@ void TMainForm::BuildGraphPanel() {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setSizeHint(QSize(130, 15));
         item->setCheckState(kSignalStyles[s].PlottedAtStart ? Qt::Checked : Qt::Unchecked);
+        // Apart from the sliders and boxes of the same signals.
+        item->setData(Qt::AccessibleTextRole, tr("Plot %1").arg(kSignalStyles[s].Item));
         auto* swatch = new QWidget(ColorKeyPanel);
         swatch->setGeometry(4, 1 + s * 15 + 3, 17, 9);
         SetBackground(swatch, kSignalStyles[s].Swatch);
     }
     SetScalePanel = new QWidget(GraphControlsPanel);
     SetScalePanel->setGeometry(179, 16, 77, 183);
-    Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
+    auto* amplitudeCaption = Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
     SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, 5, Qt::Vertical);
+    NameControl(SetScale, tr("Amplitude"), amplitudeCaption);
     // Position 1 at the top.
     SetScale->setTickPosition(QSlider::TicksBothSides);
     SetScale->setTickInterval(1);
     SetScale->setPageStep(1);
+    NameControl(SetVariablesToGraph, tr("Variables to Plot"), variablesCaption);
 }
 
 }  // namespace morrowfen

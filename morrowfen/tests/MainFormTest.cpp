@@ -2,14 +2,20 @@
 // pixels, pause, reset, the About window and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "AboutBox.h"
 #include "Colors.h"
@@ -338,4 +344,139 @@ TEST_F(MorrowfenFixture, ValueBoxesShowTheirWholeTextAtTheLimits) {
     form.ResetButton->click();
     Steps(2);
     EXPECT_EQ(form.OutputCounter->font().pixelSize(), form.ReferenceCounter->font().pixelSize());
+}
+
+// ---- What a screen reader and a keyboard user get ------------------------------
+
+namespace {
+
+// A control a user can act on, as the accessibility tree shows it.
+struct Interactive {
+    QString name;
+    QAccessible::Role role;
+};
+
+void CollectInteractive(QAccessibleInterface* node, std::vector<Interactive>& out) {
+    static const QAccessible::Role kRoles[] = {QAccessible::PushButton,   QAccessible::RadioButton,
+                                               QAccessible::CheckBox,     QAccessible::Slider,
+                                               QAccessible::EditableText, QAccessible::List,
+                                               QAccessible::ListItem,     QAccessible::SpinBox};
+    if (std::find(std::begin(kRoles), std::end(kRoles), node->role()) != std::end(kRoles))
+        out.push_back({node->text(QAccessible::Name), node->role()});
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) CollectInteractive(child, out);
+}
+
+std::vector<Interactive> InteractiveControls(QWidget& window) {
+    std::vector<Interactive> out;
+    CollectInteractive(QAccessible::queryAccessibleInterface(&window), out);
+    return out;
+}
+
+// Opens the F1 list and returns its text.
+QString KeysListOf(QWidget& window) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    return text;
+}
+
+// The picture's description as its next refresh leaves it.
+QString RefreshedDescription(QWidget* picture) {
+    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(timer, "timeout");
+    return picture->accessibleDescription();
+}
+
+}  // namespace
+
+TEST_F(MorrowfenFixture, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
+    const std::vector<Interactive> controls = InteractiveControls(form);
+    // 6 choices, 5 buttons, 8 sliders, 12 value boxes, the list and its 7 signals.
+    EXPECT_EQ(controls.size(), 39u);
+    QStringList titles;
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>()) titles << box->title();
+    QSet<QString> seen;
+    for (const Interactive& c : controls) {
+        EXPECT_FALSE(c.name.trimmed().isEmpty()) << "role " << c.role;
+        EXPECT_FALSE(titles.contains(c.name, Qt::CaseInsensitive)) << c.name.toStdString();
+        seen.insert(c.name.toLower());
+    }
+    EXPECT_EQ(seen.size(), controls.size()) << "two controls share a name";
+    EXPECT_EQ(form.PerceptualCounter->accessibleName(), "Perceptual Signal");
+    EXPECT_EQ(form.SetReference->accessibleName(), "Reference Signal");
+}
+
+TEST_F(MorrowfenFixture, ValueBoxesAreReadOnlyAndTabReachesEveryOtherControl) {
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(box->isReadOnly()) << box->accessibleName().toStdString();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->accessibleName().toStdString();
+    }
+    std::vector<QWidget*> controls{form.SetVariablesToGraph, form.ResetButton, form.PauseButton,
+                                   form.SetGraphs,           form.AboutButton, form.ExitButton};
+    for (QSlider* s : form.findChildren<QSlider*>()) controls.push_back(s);
+    // Tab stops at a group's chosen item; the arrow keys choose another.
+    for (const shell::RadioGroup* g : {&form.SetSpeed, &form.ShowSliders, &form.AutoDisturb})
+        controls.push_back(g->Items[g->ItemIndex()]);
+    for (QWidget* c : controls)
+        EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus)
+            << c->metaObject()->className() << ' ' << c->accessibleName().toStdString();
+}
+
+TEST_F(MorrowfenFixture, SlidersSpeakTheValueTheProgramUses) {
+    const struct {
+        QSlider* slider;
+        int position;
+        const char* spoken;
+    } cases[] = {
+        {form.SetReference, -150, "-15.00"},        {form.SetDisturbance, 35, "3.50"},
+        {form.SetInOutDelay, 30, "0.500 seconds"},  {form.SetOutputTC, 10, "1.0 seconds"},
+        {form.SetFeedbackGain, -1, "-0.25"},        {form.SetScale, 1, "3.33 pixels per unit"},
+        {form.SetScale, 10, "0.33 pixels per unit"}};
+    for (const auto& c : cases) {
+        c.slider->setValue(c.position);
+        EXPECT_EQ(c.slider->accessibleDescription(), c.spoken) << c.position;
+    }
+}
+
+TEST_F(MorrowfenFixture, PicturesDescribeTheLoopAsItRuns) {
+    EXPECT_EQ(form.Diagram->accessibleName(), "Live diagram of the control loop");
+    form.SetReference->setValue(100);
+    Steps(2);
+    const QString early = RefreshedDescription(form.Diagram);
+    EXPECT_TRUE(early.contains("Reference 10.00, perception 0.00, error 10.00, output 1.01"))
+        << early.toStdString();
+    form.SetGraphsClick();  // shown, so that its description is kept
+    Steps(200);
+    EXPECT_NE(RefreshedDescription(form.Diagram), early);
+    EXPECT_EQ(RefreshedDescription(form.GraphSpace), form.GraphDescription());
+    const QString perceived =
+        QString("Perceptual Signal %1").arg(shell::Format("%.2f", form.Model.Perception));
+    EXPECT_TRUE(form.GraphSpace->accessibleDescription().contains(perceived));
+    // A signal taken off the graph leaves its description.
+    form.SetVariablesToGraph->item(morrowfen::kPerceptual)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(RefreshedDescription(form.GraphSpace).contains("Perceptual Signal"));
+}
+
+TEST_F(MorrowfenFixture, SpaceInTheListPlotsASignalAsAClickDoes) {
+    QListWidget* list = form.SetVariablesToGraph;
+    list->setCurrentRow(morrowfen::kInput);
+    ASSERT_FALSE(form.PlottedSignals()[morrowfen::kInput]);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(list, &space);
+    EXPECT_TRUE(form.PlottedSignals()[morrowfen::kInput]);
+    QApplication::sendEvent(list, &space);
+    EXPECT_FALSE(form.PlottedSignals()[morrowfen::kInput]);
+}
+
+TEST_F(MorrowfenFixture, F1ListsTheWindowsOwnKeys) {
+    const QString keys = KeysListOf(form);
+    EXPECT_TRUE(keys.startsWith("Tab")) << keys.toStdString();
+    for (const QString& line : TMainForm::OwnKeys()) EXPECT_TRUE(keys.contains(line));
 }
