@@ -90,6 +90,29 @@ void TMainForm::DockPanels() {
     DiagramPaint->update();
 }
 
+QString TMainForm::DiagramDescription() const {
+    const QString colours[] = {QString(), tr("yellow"), tr("red"), tr("green")};
+    const auto shown = [](double v) { return Format("%.1f", v); };
+    QStringList parts;
+    for (int k = 1; k <= 3; ++k) {
+        const SystemType& s = Model.Systems[k];
+        parts << tr("System %1 (%2): reference %3, perception %4, error %5, output %6, "
+                    "disturbance %7.")
+                     .arg(QString::number(k), colours[k], shown(s.R), shown(s.P), shown(s.E),
+                          shown(s.Qo), shown(s.D));
+    }
+    parts << tr("Environmental variables: EV 1 %1, EV 2 %2, EV 3 %3.")
+                 .arg(shown(Model.EV[1]), shown(Model.EV[2]), shown(Model.EV[3]));
+    return parts.join(' ');
+}
+
+QStringList TMainForm::OwnKeys() {
+    return {tr("Left, Right on a Reference or Disturbance slider: change it by 0.01"),
+            tr("Page Up, Page Down on such a slider: change it by 0.10"),
+            tr("Home, End on such a slider: -9.99, +9.99"),
+            tr("Space on Change: new random weights")};
+}
+
 QPoint TMainForm::PictureOrigin() const {
     return DiagramPaint->pos();
 }

@@ -4,6 +4,7 @@
 // disturbances and boxes for every signal and weight.
 
 #include <QPoint>
+#include <QStringList>
 
 #include "Bindings.h"
 #include "Colors.h"
@@ -73,6 +74,10 @@ class TMainForm : public shell::DemoWindow {
     void ShowWeights();
     // Signal boxes from the model, "%5.1f".
     void ShowValues();
+    // What a screen reader reads for the diagram, from the model.
+    QString DiagramDescription() const;
+    // The keys this window adds to the shared ones, as F1 lists them.
+    static QStringList OwnKeys();
     // Places every diagram control from the diagram box's client size.
     void ArrangeDiagram(int clientWidth, int clientHeight);
     // The rows for a diagram box of this height.
@@ -95,6 +100,8 @@ class TMainForm : public shell::DemoWindow {
   private:
     void BuildControlPanel();
     void BuildDiagramControls();
+    // Every slider and value box named for a screen reader, with its caption.
+    void NameDiagramControls();
     void ConnectHandlers();
     // The control panel docked on the left at its scaled width, the diagram
     // box in the rest; the paint box fills the diagram box inside its frame.

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "AboutBox.h"
+#include "Accessibility.h"
 #include "BlockPanel.h"
 #include "Controls.h"
 #include "FinalSize.h"
@@ -36,6 +37,9 @@ QLineEdit* Edit(QWidget* parent, const QString& name) {
     edit->setObjectName(name);
     edit->setGeometry(0, 0, 41, 24);
     edit->setTextMargins(0, 0, 0, 0);
+    // A value box: read-only and passed over by Tab.
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
     KeepTextInView(edit);
     return edit;
 }
@@ -158,6 +162,27 @@ void TMainForm::BuildDiagramControls() {
         DistLabels[j] = Label(box, "Dist" + n + "Label", "Disturbance " + n, 84);
         DistLabels[j]->setAlignment(Qt::AlignCenter);
     }
+    NameDiagramControls();
+}
+
+void TMainForm::NameDiagramControls() {
+    for (int k = 1; k <= 3; ++k) {
+        const QString n = QString::number(k);
+        NameControl(RefTrackBars[k], tr("Reference %1").arg(n), RefLabels[k]);
+        NameControl(REdits[k], tr("Reference signal R%1").arg(n), RLabels[k]);
+        NameControl(PEdits[k], tr("Perceptual signal P%1").arg(n), PLabels[k]);
+        NameControl(EEdits[k], tr("Error signal E%1").arg(n), ELabels[k]);
+        NameControl(QiEdits[k], tr("Input quantity Qi of system %1").arg(n), QiLabels[k]);
+        NameControl(QoEdits[k], tr("Output quantity Qo of system %1").arg(n), QoLabels[k]);
+        NameControl(DTrackBars[k], tr("Disturbance %1").arg(n), DistLabels[k]);
+        NameControl(DEdits[k], tr("Disturbance signal D%1").arg(n), DLabels[k]);
+        NameControl(EVEdits[k], tr("Environmental variable EV %1").arg(n));
+        for (int j = 1; j <= 3; ++j) {
+            const QString v = QString::number(j);
+            NameControl(InWeightEdits[k][j], tr("Input weight of system %1 for EV %2").arg(n, v));
+            NameControl(OutWeightEdits[k][j], tr("Output weight of system %1 for EV %2").arg(n, v));
+        }
+    }
 }
 
 void TMainForm::ConnectHandlers() {
@@ -172,6 +197,9 @@ void TMainForm::ConnectHandlers() {
     connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
     connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    DescribePicture(DiagramPaint, tr("Diagram of the three systems"),
+                    [this] { return DiagramDescription(); });
+    InstallKeysHelp(this, OwnKeys());
 }
 
 }  // namespace galdony

@@ -2,13 +2,19 @@
 // "Change", the arrangement of the diagram and the pixels of its lines.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
 
 #include "BlockPanel.h"
 #include "Controls.h"
@@ -303,4 +309,129 @@ TEST_F(GaldonyWindow, ValueBoxesShowTheirWholeTextAtTheLimits) {
             EXPECT_TRUE(shell::TextFitsBox(box))
                 << '"' << box->text().toStdString() << "\" in " << box->width() << " px";
     }
+}
+
+// ---- What a screen reader and a keyboard user get ------------------------------
+
+namespace {
+
+// A control a user can act on, as the accessibility tree shows it.
+struct Interactive {
+    QString name;
+    QAccessible::Role role;
+};
+
+void CollectInteractive(QAccessibleInterface* node, std::vector<Interactive>& out) {
+    static const QAccessible::Role kRoles[] = {QAccessible::PushButton,   QAccessible::RadioButton,
+                                               QAccessible::CheckBox,     QAccessible::Slider,
+                                               QAccessible::EditableText, QAccessible::List,
+                                               QAccessible::ListItem,     QAccessible::SpinBox};
+    if (std::find(std::begin(kRoles), std::end(kRoles), node->role()) != std::end(kRoles))
+        out.push_back({node->text(QAccessible::Name), node->role()});
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) CollectInteractive(child, out);
+}
+
+std::vector<Interactive> InteractiveControls(QWidget& window) {
+    std::vector<Interactive> out;
+    CollectInteractive(QAccessible::queryAccessibleInterface(&window), out);
+    return out;
+}
+
+// Opens the F1 list and returns its text.
+QString KeysListOf(QWidget& window) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    return text;
+}
+
+// The picture's description as its next refresh leaves it.
+QString RefreshedDescription(QWidget* picture) {
+    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(timer, "timeout");
+    return picture->accessibleDescription();
+}
+
+}  // namespace
+
+TEST_F(GaldonyWindow, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
+    Idle(1);
+    const std::vector<Interactive> controls = InteractiveControls(*w);
+    // 4 buttons, 6 sliders, 21 signal boxes and 18 weight boxes.
+    EXPECT_EQ(controls.size(), 49u);
+    QStringList titles;
+    for (const QGroupBox* box : w->findChildren<QGroupBox*>()) titles << box->title();
+    QSet<QString> seen;
+    for (const Interactive& c : controls) {
+        EXPECT_FALSE(c.name.trimmed().isEmpty()) << "role " << c.role;
+        EXPECT_FALSE(titles.contains(c.name, Qt::CaseInsensitive)) << c.name.toStdString();
+        seen.insert(c.name.toLower());
+    }
+    EXPECT_EQ(seen.size(), controls.size()) << "two controls share a name";
+    EXPECT_EQ(w->RefTrackBars[2]->accessibleName(), "Reference 2");
+    EXPECT_EQ(w->RefLabels[2]->buddy(), w->RefTrackBars[2]);
+    EXPECT_EQ(w->PEdits[1]->accessibleName(), "Perceptual signal P1");
+    EXPECT_EQ(w->InWeightEdits[3][2]->accessibleName(), "Input weight of system 3 for EV 2");
+}
+
+TEST_F(GaldonyWindow, ValueBoxesAreReadOnlyAndTabReachesOnlyButtonsAndSliders) {
+    Idle(1);
+    const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+    EXPECT_EQ(boxes.size(), 39);
+    for (QLineEdit* box : boxes) {
+        EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->objectName().toStdString();
+    }
+    // The Tab chain from the first button, in order.
+    std::vector<QWidget*> chain;
+    for (QWidget* next = w->nextInFocusChain(); next != w.get(); next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible()) chain.push_back(next);
+    const std::vector<QWidget*> expected{w->InstructionBtn,  w->AboutBtn,        w->ExitBtn,
+                                         w->NewWeightsBtn,   w->RefTrackBars[1], w->RefTrackBars[2],
+                                         w->RefTrackBars[3], w->DTrackBars[1],   w->DTrackBars[2],
+                                         w->DTrackBars[3]};
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(GaldonyWindow, SlidersSpeakTheValueTheyShow) {
+    Idle(1);
+    w->RefTrackBars[1]->setValue(-250);
+    w->DTrackBars[3]->setValue(999);
+    EXPECT_EQ(w->RefTrackBars[1]->accessibleDescription(), "-2.5");
+    EXPECT_EQ(w->DTrackBars[3]->accessibleDescription(), "10.0");
+    // The arrow keys move a slider by its smallest step.
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    w->RefTrackBars[2]->setValue(0);
+    QApplication::sendEvent(w->RefTrackBars[2], &right);
+    EXPECT_EQ(w->Model.Systems[2].R, 0.01);
+    EXPECT_EQ(w->RefTrackBars[2]->accessibleDescription(), "0.0");
+}
+
+TEST_F(GaldonyWindow, TheDiagramsDescriptionFollowsTheSystems) {
+    Idle(1);
+    EXPECT_EQ(w->DiagramPaint->accessibleName(), "Diagram of the three systems");
+    const QString atRest = RefreshedDescription(w->DiagramPaint);
+    EXPECT_TRUE(atRest.contains("System 1 (yellow): reference 0.0, perception 0.0"))
+        << atRest.toStdString();
+    w->RefTrackBars[2]->setValue(500);
+    Idle(120);
+    const QString moved = RefreshedDescription(w->DiagramPaint);
+    EXPECT_NE(moved, atRest);
+    EXPECT_TRUE(moved.contains(QString("System 2 (red): reference 5.0, perception %1")
+                                   .arg(Format("%.1f", w->Model.Systems[2].P))))
+        << moved.toStdString();
+    EXPECT_TRUE(moved.contains(QString("EV 1 %1").arg(Format("%.1f", w->Model.EV[1]))));
+}
+
+TEST_F(GaldonyWindow, F1ListsTheWindowsOwnKeys) {
+    const QString keys = KeysListOf(*w);
+    EXPECT_TRUE(keys.startsWith("Tab")) << keys.toStdString();
+    for (const QString& line : TMainForm::OwnKeys()) EXPECT_TRUE(keys.contains(line));
 }
