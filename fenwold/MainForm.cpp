@@ -54,6 +54,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     DiagramImage->Picture = LoadDiagramPicture();
 
     BindSliders();
+    DescribeForScreenReaders();
     connect(BodeUpDateBtn, &QPushButton::clicked, this, &TMainForm::BodeUpDateBtnClick);
     connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
     connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
@@ -118,7 +119,8 @@ void TMainForm::BindSliders() {
     Sliders.Add({DampingTrack, DampingAt, [this](double v) { SetDamping(model_, v); }, DampingEdit,
                  oneDecimal});
     Sliders.Add({TargetTrack, TargetSettingAt, [this](double v) { SetTargetSetting(model_, v); },
-                 TargetPosEdit, [](double v) { return shell::Format("%5.0f", v); }});
+                 TargetPosEdit, [](double v) { return shell::Format("%5.0f", v); },
+                 [](double v) { return tr("Target %1").arg(shell::Format("%.0f", v)); }});
 }
 
 void TMainForm::SetDefaults() {

@@ -3,6 +3,7 @@
 // picture of the load; the time plot redrawn four times a second; the Bode plots.
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include "Bindings.h"
@@ -64,6 +65,13 @@ class TMainForm : public shell::DemoWindow {
     // between them, and a time plot at least as wide as one Bode plot.
     QSize SmallestClientSize() const;
 
+    // What a screen reader reads for the pictures, from the model.
+    QString LoadDescription() const;
+    QString TimePlotDescription() const;
+    QString BodeDescription(int loadCase) const;
+    // The keys this window adds to the shared ones, as F1 lists them.
+    static QStringList OwnKeys();
+
     const FenwoldModel& Model() const { return model_; }
     int BodeFontSize() const { return bodeFontSize_; }
 
@@ -115,6 +123,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
     void BindSliders();
+    // The pictures' names and descriptions, and F1.
+    void DescribeForScreenReaders();
     // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <tuple>
 
+#include "Accessibility.h"
 #include "BodePlots.h"
 #include "Controls.h"
 #include "MainForm.h"
@@ -46,24 +48,35 @@ void TMainForm::BuildControlPanel() {
     ExitBtn = shell::MakeButton(ProgramBox, "Exit", QRect(107, 48, 92, 24));
 
     GainBox = shell::MakeGroupBox(ControlBox, "Adjust Gains", QRect(8, 100, 209, 100));
-    shell::MakeLabel(GainBox, "Position Gain", QRect(10, 20, 150, 14));
+    auto* posGainCaption = shell::MakeLabel(GainBox, "Position Gain", QRect(10, 20, 150, 14));
     PosGainTrack = MakeTrack(GainBox, Qt::Horizontal, 10, 200, 10, QRect(4, 34, 150, 22));
     PosGainEdit = MakeBox(GainBox, QRect(156, 34, 45, 22));
-    shell::MakeLabel(GainBox, "Velocity Gain", QRect(10, 58, 150, 14));
+    auto* velGainCaption = shell::MakeLabel(GainBox, "Velocity Gain", QRect(10, 58, 150, 14));
     VelGainTrack = MakeTrack(GainBox, Qt::Horizontal, 1, 100, 2, QRect(4, 72, 150, 22));
     VelGainEdit = MakeBox(GainBox, QRect(156, 72, 45, 22));
 
     LoadParamsBox =
         shell::MakeGroupBox(ControlBox, "Adjust Load Parameters", QRect(8, 204, 209, 140));
-    shell::MakeLabel(LoadParamsBox, "Mass", QRect(10, 20, 150, 14));
+    auto* massCaption = shell::MakeLabel(LoadParamsBox, "Mass", QRect(10, 20, 150, 14));
     MassTrack = MakeTrack(LoadParamsBox, Qt::Horizontal, 0, 200, 0, QRect(4, 34, 150, 22));
     MassEdit = MakeBox(LoadParamsBox, QRect(156, 34, 45, 22));
-    shell::MakeLabel(LoadParamsBox, "Spring", QRect(10, 58, 150, 14));
+    auto* springCaption = shell::MakeLabel(LoadParamsBox, "Spring", QRect(10, 58, 150, 14));
     SpringTrack = MakeTrack(LoadParamsBox, Qt::Horizontal, 0, 250, 0, QRect(4, 72, 150, 22));
     SpringEdit = MakeBox(LoadParamsBox, QRect(156, 72, 45, 22));
-    shell::MakeLabel(LoadParamsBox, "Damping", QRect(10, 96, 150, 14));
+    auto* dampingCaption = shell::MakeLabel(LoadParamsBox, "Damping", QRect(10, 96, 150, 14));
     DampingTrack = MakeTrack(LoadParamsBox, Qt::Horizontal, 0, 1000, 20, QRect(4, 112, 150, 22));
     DampingEdit = MakeBox(LoadParamsBox, QRect(156, 112, 45, 22));
+    const std::tuple<QSlider*, QLineEdit*, QString, QLabel*> named[] = {
+        {PosGainTrack, PosGainEdit, tr("Position Gain"), posGainCaption},
+        {VelGainTrack, VelGainEdit, tr("Velocity Gain"), velGainCaption},
+        {MassTrack, MassEdit, tr("Mass"), massCaption},
+        {SpringTrack, SpringEdit, tr("Spring"), springCaption},
+        {DampingTrack, DampingEdit, tr("Damping"), dampingCaption},
+    };
+    for (const auto& [track, box, name, caption] : named) {
+        shell::NameControl(track, name, caption);
+        shell::NameControl(box, tr("%1 value").arg(name));
+    }
 
     // Made square by ArrangePanels once the window has its final size.
     DiagramPanel = shell::MakeLoweredPanel(ControlBox, QRect(17, 350, 191, 180), shell::clWhite);
@@ -92,6 +105,8 @@ void TMainForm::BuildTimePlotBox() {
     caption->setWordWrap(true);
     // The top of the slider is -20 (target +100), its bottom +20 (target -100).
     TargetTrack = MakeTrack(target, Qt::Vertical, -20, 20, 0, QRect(100, 16, 30, 144));
+    shell::NameControl(TargetTrack, tr("Adjust Ref. Pos."), caption);
+    shell::NameControl(TargetPosEdit, tr("Target position value"));
 
     // Widened by ArrangePanels to the right edge of the box less one gap.
     TimePlotPanel = new QFrame(TimePlotBox);

@@ -2,16 +2,22 @@
 // the Instructions window and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -32,6 +38,50 @@ namespace fenwold {
 namespace {
 
 constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// A control a user can act on, as the accessibility tree shows it.
+struct Interactive {
+    QString name;
+    QAccessible::Role role;
+};
+
+void CollectInteractive(QAccessibleInterface* node, std::vector<Interactive>& out) {
+    static const QAccessible::Role kRoles[] = {QAccessible::PushButton,   QAccessible::RadioButton,
+                                               QAccessible::CheckBox,     QAccessible::Slider,
+                                               QAccessible::EditableText, QAccessible::List,
+                                               QAccessible::ListItem,     QAccessible::SpinBox};
+    if (std::find(std::begin(kRoles), std::end(kRoles), node->role()) != std::end(kRoles))
+        out.push_back({node->text(QAccessible::Name), node->role()});
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) CollectInteractive(child, out);
+}
+
+std::vector<Interactive> InteractiveControls(QWidget& window) {
+    std::vector<Interactive> out;
+    CollectInteractive(QAccessible::queryAccessibleInterface(&window), out);
+    return out;
+}
+
+// Opens the F1 list and returns its text.
+QString KeysListOf(QWidget& window) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    return text;
+}
+
+// The picture's description as its next refresh leaves it.
+QString RefreshedDescription(QWidget* picture) {
+    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(timer, "timeout");
+    return picture->accessibleDescription();
+}
 
 class MainFormTest : public ::testing::Test {
   protected:
@@ -284,6 +334,99 @@ TEST(FenwoldPacing, SliderHandlerRunsWithinMillisecondsOfItsEvent) {
     // A wait that handled no input would leave some presses up to 250 ms late.
     for (double delay : delaysMs) EXPECT_LT(delay, 60.0);
     window.close();
+}
+
+}  // namespace
+}  // namespace fenwold
+
+// ---- What a screen reader and a keyboard user get ------------------------------
+
+namespace fenwold {
+namespace {
+
+TEST_F(MainFormTest, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
+    Idle(1);
+    const std::vector<Interactive> controls = InteractiveControls(*form);
+    // 4 buttons, 6 sliders and their 6 value boxes.
+    EXPECT_EQ(controls.size(), 16u);
+    QStringList titles;
+    for (const QGroupBox* box : form->findChildren<QGroupBox*>()) titles << box->title();
+    QSet<QString> seen;
+    for (const Interactive& c : controls) {
+        EXPECT_FALSE(c.name.trimmed().isEmpty()) << "role " << c.role;
+        EXPECT_FALSE(titles.contains(c.name, Qt::CaseInsensitive)) << c.name.toStdString();
+        seen.insert(c.name.toLower());
+    }
+    EXPECT_EQ(seen.size(), controls.size()) << "two controls share a name";
+    EXPECT_EQ(form->PosGainTrack->accessibleName(), "Position Gain");
+    EXPECT_EQ(form->VelGainEdit->accessibleName(), "Velocity Gain value");
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(MainFormTest, SlidersSpeakTheValueTheProgramUsesAndKeysMoveThemAsADragDoes) {
+    Idle(1);
+    EXPECT_EQ(form->PosGainTrack->accessibleDescription(), "1.5");
+    EXPECT_EQ(form->TargetTrack->accessibleDescription(), "Target 100");
+    const struct {
+        QSlider* track;
+        Qt::Key key;
+        const char* spoken;
+        double target;
+    } cases[] = {
+        {form->TargetTrack, Qt::Key_Down, "Target 95", 95},
+        {form->TargetTrack, Qt::Key_PageDown, "Target 45", 45},
+        {form->TargetTrack, Qt::Key_Up, "Target 50", 50},
+        {form->TargetTrack, Qt::Key_End, "Target -100", -100},
+        {form->DampingTrack, Qt::Key_Right, "0.1", 0.1},
+        {form->MassTrack, Qt::Key_PageUp, "1.0", 1.0},
+    };
+    for (const auto& c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(c.track, &press);
+        EXPECT_EQ(c.track->accessibleDescription(), c.spoken);
+        const TwoLevelLoad& load = form->Model().Load;
+        const double value = c.track == form->TargetTrack    ? load.TargetSetting
+                             : c.track == form->DampingTrack ? load.Damping
+                                                             : load.LoadMass;
+        EXPECT_DOUBLE_EQ(value, c.target) << c.spoken;
+    }
+}
+
+TEST_F(MainFormTest, PicturesDescribeTheLoadTheRunAndTheMarkedBodeRatios) {
+    Idle(1);
+    EXPECT_EQ(RefreshedDescription(form->TimePlotPaint), "Empty: no run yet.");
+    EXPECT_EQ(RefreshedDescription(form->BodePaint[2]), "Empty axes: not measured yet.");
+    Idle(1);
+    const QString run = RefreshedDescription(form->TimePlotPaint);
+    EXPECT_TRUE(run.startsWith("The target steps to 100 at 0.15 seconds")) << run.toStdString();
+    form->TargetTrack->setValue(10);  // target -50
+    form->SpringTrack->setValue(100);
+    Idle(1);
+    EXPECT_NE(RefreshedDescription(form->TimePlotPaint), run);
+    EXPECT_TRUE(form->TimePlotPaint->accessibleDescription().startsWith("The target steps to -50"));
+    EXPECT_TRUE(RefreshedDescription(form->DiagramImage).contains("spring 100.0, damping 0.0"));
+
+    form->BodeUpDateBtn->click();
+    for (int k = 0; k < 3; ++k) {
+        const BodeCurve& curve = form->Model().Bode[k];
+        const QString text = RefreshedDescription(form->BodePaint[k]);
+        for (const BodePoint& p : {curve.front(), curve.back()})
+            EXPECT_TRUE(text.contains(
+                QString("ratio %1 and phase %2 degrees").arg(RatioLabel(p.Ratio)).arg(p.Phase)))
+                << text.toStdString();
+        EXPECT_TRUE(text.contains("at 0.1 radians per second")) << text.toStdString();
+        EXPECT_TRUE(text.contains("at 13.0 radians per second")) << text.toStdString();
+    }
+    EXPECT_EQ(form->BodePaint[1]->accessibleName(), "Bode plot, Single-Integral Load");
+}
+
+TEST_F(MainFormTest, F1ListsTheWindowsOwnKeys) {
+    const QString keys = KeysListOf(*form);
+    EXPECT_TRUE(keys.startsWith("Tab")) << keys.toStdString();
+    for (const QString& line : TMainForm::OwnKeys()) EXPECT_TRUE(keys.contains(line));
 }
 
 }  // namespace
