@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "MainForm.h"
-#include "NumberFormat.h"
 #include "Spoken.h"
 #include "Widgets.h"
 
@@ -29,6 +28,9 @@ void TMainForm::SetUpAccessibility() {
     NameControl(IterationsEdit, IterationsLabel->text(), IterationsLabel);
     NameControl(ReorgCountEdit, ReorgCountLabel->text(), ReorgCountLabel);
 
+    // Until they first move, the sliders that start where they were built.
+    ChangeSize->setAccessibleDescription(SizeOffsetText(ChangeSize->value()));
+    DetTrackBar->setAccessibleDescription(DetRangeSpoken(DetLowFromPosition(DetTrackBar->value())));
     // The reference sliders are read by each tick, outside the bindings.
     for (QSlider* reference : {SetRefX, SetRefY, SetRefZ}) {
         const auto say = [reference](int position) {

@@ -18,7 +18,7 @@
 #include "FinalSize.h"
 #include "InstructForm.h"
 #include "MainForm.h"
-#include "NumberFormat.h"
+#include "Spoken.h"
 #include "Widgets.h"
 
 namespace kelvane {
@@ -210,16 +210,15 @@ void TMainForm::ConnectHandlers() {
     };
     // The view follows its sliders at once; nothing is drawn until the next dot.
     const auto position = [](int p) { return double(p); };
-    const auto degrees = [](double d) { return tr("%1 degrees").arg(d); };
     bind(
-        RotateX, position, [this](double d) { ThreeD.View.SetRotateX(d); }, degrees);
+        RotateX, position, [this](double d) { ThreeD.View.SetRotateX(d); }, DegreesText);
     bind(
-        RotateY, position, [this](double d) { ThreeD.View.SetRotateY(d); }, degrees);
+        RotateY, position, [this](double d) { ThreeD.View.SetRotateY(d); }, DegreesText);
     bind(
-        RotateZ, position, [this](double d) { ThreeD.View.SetRotateZ(d); }, degrees);
+        RotateZ, position, [this](double d) { ThreeD.View.SetRotateZ(d); }, DegreesText);
     bind(
         ChangeSize, position, [this](double offset) { ThreeD.View.SizeOffset = offset; },
-        [](double offset) { return tr("%1, larger draws smaller").arg(offset); });
+        SizeOffsetText);
     // A new range waits for "Get New Weights"; only its label changes now.
     bind(
         DetTrackBar, DetLowFromPosition,
@@ -227,9 +226,7 @@ void TMainForm::ConnectHandlers() {
             Model.DetLow = detLow;
             DetRangeLabel->setText(DetRangeText(detLow));
         },
-        [](double detLow) {
-            return Format("%.2f", detLow) + tr(" to ") + Format("%.2f", detLow + kDetRangeWidth);
-        });
+        DetRangeSpoken);
 }
 
 // Control panel on the left and the bottom panel below the display, at their

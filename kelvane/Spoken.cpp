@@ -65,6 +65,19 @@ QString ErrorGraphDescription(const ReorgModel& m) {
         .arg(c.Reorganizations);
 }
 
+QString DegreesText(double degrees) {
+    return Tr("%1 degrees").arg(degrees);
+}
+
+QString SizeOffsetText(double offset) {
+    return Tr("%1, larger draws smaller").arg(offset);
+}
+
+QString DetRangeSpoken(double detLow) {
+    return Tr("%1 to %2")
+        .arg(shell::Format("%.2f", detLow), shell::Format("%.2f", detLow + kDetRangeWidth));
+}
+
 QString ReorganizationText(const ReorgModel& m) {
     return Tr("Reorganization %1 at iteration %2").arg(m.Reorganizations).arg(m.Iterations);
 }

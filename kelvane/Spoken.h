@@ -18,6 +18,10 @@ QString WeightsDescription(const ReorgModel& m, bool showInputWeights);
 // The error graph: the RMS error, iterations and reorganizations as the
 // counters beside it show them.
 QString ErrorGraphDescription(const ReorgModel& m);
+// What the sliders say: a rotation, the size offset, the determinant range.
+QString DegreesText(double degrees);
+QString SizeOffsetText(double offset);
+QString DetRangeSpoken(double detLow);
 // Said once when a cycle end shows a red tick.
 QString ReorganizationText(const ReorgModel& m);
 

@@ -387,6 +387,10 @@ TEST_F(KelvaneWindow, EveryControlIsNamedAndTabReachesItButNoValueBox) {
         const QString name = AccessibleName(c);
         EXPECT_FALSE(name.isEmpty()) << c->metaObject()->className();
         EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+        // Every slider says its value from the start.
+        if (qobject_cast<QSlider*>(c)) {
+            EXPECT_FALSE(c->accessibleDescription().isEmpty()) << name.toStdString();
+        }
     }
     EXPECT_EQ(controls.size(), 23u);  // 6 buttons, 9 radio items, 8 sliders
     const struct {
@@ -430,6 +434,7 @@ TEST_F(KelvaneWindow, SlidersSayTheirValues) {
     } cases[] = {
         {w->RotateX, 45, "45 degrees"},
         {w->RotateZ, -180, "-180 degrees"},
+        {w->ChangeSize, 0, "0, larger draws smaller"},  // where it starts
         {w->ChangeSize, 500, "500, larger draws smaller"},
         {w->DetTrackBar, 7, "0.70 to 0.79"},
         {w->DetTrackBar, 1, "0.10 to 0.19"},
