@@ -44,7 +44,7 @@ QString WeightsDescription(const ReorgModel& m, bool showInputWeights) {
     QStringList systems;
     for (int k = 1; k <= 3; ++k)
         systems << Tr("system %1: %2, %3, %4")
-                       .arg(k)
+                       .arg(k - 1)  // numbered from 0, as in the table
                        .arg(Weight(w.Out[k][1]), Weight(w.Out[k][2]), Weight(w.Out[k][3]));
     return Tr("Weights table with the %1 and the output weights. Determinant %2. Output weights, "
               "%3.")

@@ -461,6 +461,7 @@ TEST_F(KelvaneWindow, PictureDescriptionsFollowTheRun) {
     EXPECT_TRUE(weights.contains(shell::Format("Determinant %.2f", kelvane::Determinant(M()))))
         << weights.toStdString();
     EXPECT_TRUE(weights.contains("input weights")) << weights.toStdString();
+    EXPECT_TRUE(weights.contains("Output weights, system 0: ")) << weights.toStdString();
 
     Idle(299);  // the first cycle end
     ASSERT_EQ(M().Iterations, 1);
