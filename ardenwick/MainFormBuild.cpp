@@ -185,6 +185,7 @@ void TMainForm::ConnectHandlers() {
                  nullptr,
                  {},
                  [](double value) { return QString::number(static_cast<int>(value)); }});
+    Sliders.Apply(MouseTrack);  // the Pad's value spoken from the start
     connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(ModelBtn, &QPushButton::clicked, this, &TMainForm::ModelBtnClick);

@@ -71,11 +71,13 @@ bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
 
 QString TMainForm::DisplayDescription() const {
     const double lean = std::atan2(Model.Bob.X - Model.Cart.X, Model.Bob.Y - Model.Cart.Y);
-    const double degrees = std::abs(lean) * 180 / M_PI;
-    const QString side = lean < 0 ? tr("left of") : tr("right of");
-    QString text = tr("Cart at %1 m, pendulum %2 degrees %3 upright, bob at %4 m; reference %5 m.")
-                       .arg(Metres(Model.Cart.X), shell::Format("%.1f", degrees), side,
-                            Metres(Model.Bob.X), Metres(Model.MouseRefX / PixelsPerMetre));
+    const QString degrees = shell::Format("%.1f", std::abs(lean) * 180 / M_PI);
+    const QString pendulum = degrees == "0.0" ? tr("upright")
+                             : lean < 0       ? tr("%1 degrees left of upright").arg(degrees)
+                                              : tr("%1 degrees right of upright").arg(degrees);
+    QString text = tr("Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.")
+                       .arg(Metres(Model.Cart.X), pendulum, Metres(Model.Bob.X),
+                            Metres(Model.MouseRefX / PixelsPerMetre));
     if (!Model.ControlOn)
         text += tr(" Control off: nothing balances the pendulum, and the red reference line "
                    "stays at %1 m.")

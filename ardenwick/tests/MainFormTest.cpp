@@ -512,6 +512,7 @@ TEST_F(ArdenwickFixture, PadKeysMoveInStepsThatHoldAndSpeakThePadsValue) {
     const std::pair<Qt::Key, int> presses[] = {
         {Qt::Key_Down, 10},   {Qt::Key_Down, 20},   {Qt::Key_PageDown, 120}, {Qt::Key_Up, 110},
         {Qt::Key_PageUp, 10}, {Qt::Key_Home, -600}, {Qt::Key_Up, -600},      {Qt::Key_End, 600}};
+    EXPECT_EQ(form.MouseTrack->accessibleDescription(), "0");
     for (auto [key, mouse] : presses) {
         QTest::keyClick(form.MouseTrack, key);
         EXPECT_EQ(form.Run->MouseValue, mouse);

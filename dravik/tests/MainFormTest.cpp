@@ -546,8 +546,8 @@ TEST_F(DravikFixture, ArrowKeysMoveTheReferenceAsADragWould) {
 TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
     Passes(1);
     const QString upright = form.DisplayDescription();
-    EXPECT_TRUE(upright.startsWith(
-        "Cart at 0.00 m, pendulum 0.0 degrees right of upright, bob at 0.00 m; reference 0.00 m."))
+    EXPECT_TRUE(
+        upright.startsWith("Cart at 0.00 m, pendulum upright, bob at 0.00 m; reference 0.00 m."))
         << upright.toStdString();
     QTest::qWait(1100);
     EXPECT_EQ(form.Display->accessibleDescription(), upright);
@@ -564,7 +564,7 @@ TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
     EXPECT_TRUE(moving.startsWith(cart)) << moving.toStdString();
     EXPECT_TRUE(moving.contains(bob)) << moving.toStdString();
     EXPECT_NE(cart, "Cart at 0.00 m,");
-    EXPECT_FALSE(moving.contains("pendulum 0.0 degrees")) << moving.toStdString();
+    EXPECT_TRUE(moving.contains(" degrees ")) << moving.toStdString();
     EXPECT_TRUE(form.GraphDescription().contains("bob position reference 1.00 m"));
     QTest::qWait(1100);
     EXPECT_EQ(form.Display->accessibleDescription(), moving);
