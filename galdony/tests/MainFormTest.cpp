@@ -402,6 +402,7 @@ TEST_F(GaldonyWindow, ValueBoxesAreReadOnlyAndTabReachesOnlyButtonsAndSliders) {
 
 TEST_F(GaldonyWindow, SlidersSpeakTheValueTheyShow) {
     Idle(1);
+    EXPECT_EQ(w->DTrackBars[2]->accessibleDescription(), "0.0");  // before it first moves
     w->RefTrackBars[1]->setValue(-250);
     w->DTrackBars[3]->setValue(999);
     EXPECT_EQ(w->RefTrackBars[1]->accessibleDescription(), "-2.5");

@@ -430,6 +430,9 @@ TEST_F(MorrowfenFixture, ValueBoxesAreReadOnlyAndTabReachesEveryOtherControl) {
 }
 
 TEST_F(MorrowfenFixture, SlidersSpeakTheValueTheProgramUses) {
+    // From the start, before any of them has moved.
+    EXPECT_EQ(form.SetReference->accessibleDescription(), "0.00");
+    EXPECT_EQ(form.SetScale->accessibleDescription(), "2.00 pixels per unit");
     const struct {
         QSlider* slider;
         int position;
