@@ -33,7 +33,7 @@ QString ArmPictureDescription(const ArmModel& arm) {
     const Point3& t = arm.TargetPoint;
     const double apart = std::hypot(h.X - t.X, h.Y - t.Y, h.Z - t.Z);
     return Tr("The arm reaching for the target. Hand at %1; target at %2; %3 apart.")
-        .arg(Place(h), Place(t), UnitsText(apart));
+        .arg(Place(h), Place(t), DistanceText(apart));
 }
 
 QString ViewDescription(const ArmModel& arm) {
@@ -53,6 +53,10 @@ QString DegreesText(double radians) {
 
 QString UnitsText(double units) {
     return Tr("%1 units").arg(Whole(units));
+}
+
+QString DistanceText(double units) {
+    return Tr("%1 units").arg(shell::Format("%.1f", units));
 }
 
 }  // namespace zolkin

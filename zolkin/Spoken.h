@@ -16,7 +16,9 @@ QString ViewDescription(const ArmModel& arm);
 QString TargetAreaDescription(const ArmModel& arm);
 // An angle in radians as degrees with one decimal ("-45.0 degrees").
 QString DegreesText(double radians);
-// A distance in arm units ("250 units").
+// A position along an axis in arm units ("250 units").
 QString UnitsText(double units);
+// The distance between hand and target, to a tenth of a unit ("0.6 units").
+QString DistanceText(double units);
 
 }  // namespace zolkin

@@ -500,7 +500,7 @@ TEST_F(ZolkinWindow, TheArmPicturesDescriptionFollowsTheArm) {
     QTest::qWait(1100);
     const QString early = w->ArmPaintBox->accessibleDescription();
     EXPECT_TRUE(early.contains("target at X 40, Y -30, Z 250")) << early.toStdString();
-    EXPECT_TRUE(early.contains(zolkin::UnitsText(Miss()) + " apart")) << early.toStdString();
+    EXPECT_TRUE(early.contains(zolkin::DistanceText(Miss()) + " apart")) << early.toStdString();
     Idle(120);  // the hand reaches for the target
     QTest::qWait(1100);
     const QString later = w->ArmPaintBox->accessibleDescription();
