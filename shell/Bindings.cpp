@@ -13,6 +13,8 @@ void SliderBindings::Add(const SliderBinding& binding) {
     assert(binding.Track && binding.Scale && binding.Set);
     assert(!binding.Box || binding.Show);
     bindings_.push_back(binding);
+    // A screen reader hears the value from the start, before any change.
+    Speak(binding, binding.Scale(binding.Track->value()));
     // The binding is copied into the connection, so the table may grow freely.
     QObject::connect(binding.Track, &QSlider::valueChanged, binding.Track,
                      [binding](int) { Run(binding); });
@@ -46,6 +48,10 @@ void SliderBindings::Run(const SliderBinding& binding) {
     const double value = binding.Scale(binding.Track->value());
     binding.Set(value);
     if (binding.Box) ShowInBox(binding.Box, binding.Show(value));
+    Speak(binding, value);
+}
+
+void SliderBindings::Speak(const SliderBinding& binding, double value) {
     const QString spoken = binding.Speak  ? binding.Speak(value)
                            : binding.Show ? binding.Show(value).trimmed()
                                           : QString();

@@ -49,6 +49,8 @@ class SliderBindings {
   private:
     const SliderBinding& Find(const QSlider* track) const;
     static void Run(const SliderBinding& binding);
+    // Keeps what a screen reader says for the slider's value.
+    static void Speak(const SliderBinding& binding, double value);
     std::vector<SliderBinding> bindings_;
 };
 

@@ -60,6 +60,7 @@ TEST(Accessibility, SlidersSpeakTheirValueInTheProgramsUnits) {
                   [](double v) { return Format("%5.1f", v); }});
     bindings.Add({spoken, [](int p) { return p * -5.0; }, [&](double v) { b = v; }, nullptr,
                   nullptr, [](double v) { return QString("Target %1 mm").arg(v); }});
+    EXPECT_EQ(withBox->accessibleDescription(), "0.0");  // from the start
     withBox->setValue(15);
     spoken->setValue(-20);
     EXPECT_EQ(withBox->accessibleDescription(), "1.5");  // the box's text, trimmed

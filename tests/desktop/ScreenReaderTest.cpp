@@ -112,7 +112,7 @@ TEST_P(ScreenReader, NamesEveryControlAndDescribesEveryPicture) {
         }
         if (role == "slider" && !description.contains(QRegularExpression("[0-9]")))
             mute.push_back(label.toStdString());
-        if (role == "text" && (node["focusable"].toBool() || node["editable"].toBool()))
+        if (role == "text" && (node["focusable"].toBool() || !node["readOnly"].toBool()))
             focusableBoxes.push_back(label.toStdString());
         if (role == "image") {
             ++pictures;
@@ -139,7 +139,8 @@ TEST_P(ScreenReader, NamesEveryControlAndDescribesEveryPicture) {
     EXPECT_EQ(unnamed, std::vector<std::string>{}) << "controls without a name";
     EXPECT_EQ(shared, std::vector<std::string>{}) << "names shared by two controls";
     EXPECT_EQ(mute, std::vector<std::string>{}) << "sliders that do not say their value";
-    EXPECT_EQ(focusableBoxes, std::vector<std::string>{}) << "value boxes in the Tab order";
+    EXPECT_EQ(focusableBoxes, std::vector<std::string>{})
+        << "value boxes editable or in the Tab order";
     EXPECT_EQ(described, pictures);
     if (name != "Menu") {
         EXPECT_GT(pictures, 0);

@@ -16,6 +16,7 @@ def node(acc, depth):
         "description": acc.description or "",
         "focusable": states.contains(pyatspi.STATE_FOCUSABLE),
         "editable": states.contains(pyatspi.STATE_EDITABLE),
+        "readOnly": states.contains(pyatspi.STATE_READ_ONLY),
         "showing": states.contains(pyatspi.STATE_SHOWING),
     }
     return entry
