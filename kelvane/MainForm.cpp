@@ -2,9 +2,7 @@
 // the control handlers.
 #include "MainForm.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,15 +180,6 @@ void TMainForm::FitPicturesToBoxes() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     DemoWindow::resizeEvent(event);
     DockPanels();
-}
-
-void TMainForm::keyPressEvent(QKeyEvent* event) {
-    // Buttons outside a dialog leave Enter to their window.
-    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        button->click();
-    else
-        DemoWindow::keyPressEvent(event);
 }
 
 void TMainForm::AnnounceReorganization() {

@@ -114,7 +114,6 @@ class TMainForm : public shell::DemoWindow {
     bool IsPaused() const override { return Paused; }
     void resizeEvent(QResizeEvent* event) override;
     // Enter presses the focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControlPanel();

@@ -1,6 +1,8 @@
 #include "DemoWindow.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -68,6 +70,14 @@ void DemoWindow::setVisible(bool visible) {
         }
     }
     QWidget::setVisible(visible);
+}
+
+void DemoWindow::keyPressEvent(QKeyEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void DemoWindow::showEvent(QShowEvent* event) {

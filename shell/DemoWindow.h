@@ -47,6 +47,9 @@ class DemoWindow : public QWidget {
     virtual bool IsPaused() const { return false; }
 
     void showEvent(QShowEvent* event) override;
+    // Enter presses the focused button, as Space does (buttons outside a
+    // dialog leave Enter to their window).
+    void keyPressEvent(QKeyEvent* event) override;
 
   public:
     void setVisible(bool visible) override;

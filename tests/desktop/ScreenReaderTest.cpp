@@ -1,6 +1,7 @@
 // Every window of the suite as a screen reader sees it over AT-SPI: each
-// window runs in a child process with the accessibility bridge on, and its
-// tree is read twice, a few seconds apart, by tests/desktop/atspi_tree.py.
+// window runs in a child process with the accessibility bridge on; its tree
+// is read by tests/desktop/atspi_tree.py, the window is worked over AT-SPI
+// (sliders moved, a button pressed), and the tree is read again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,6 +40,21 @@ QString WhyNoScreenReader() {
     if (!QFile::exists("/usr/libexec/at-spi-bus-launcher"))
         return "at-spi2-core is not installed (scripts/install-deps installs it)";
     return {};
+}
+
+// Works the window over AT-SPI: every slider moved, and the button `press`
+// (if any) pressed, so that the simulation changes what it shows.
+void Poke(qint64 pid, const QString& press) {
+    QStringList arguments{QStringLiteral(CORVALE_DESKTOP_DIR "/atspi_tree.py"),
+                          QString::number(pid), "--poke"};
+    if (!press.isEmpty()) arguments << "--press" << press;
+    QProcess::execute(Python(), arguments);
+}
+
+// What to press in a window whose picture only changes when pushed (it has
+// no slider that moves it).
+QString ButtonThatMovesThePicture(const QString& window) {
+    return window == "Dravik" ? QStringLiteral("Turn Force ON") : QString();
 }
 
 QJsonArray ReadTree(qint64 pid) {
@@ -92,7 +108,8 @@ TEST_P(ScreenReader, NamesEveryControlAndDescribesEveryPicture) {
     ASSERT_TRUE(child.waitForStarted(5000));
     QThread::msleep(3500);
     const QJsonArray first = ReadTree(child.processId());
-    QThread::msleep(3000);
+    Poke(child.processId(), ButtonThatMovesThePicture(name));
+    QThread::msleep(2500);
     const QJsonArray second = ReadTree(child.processId());
     child.waitForFinished(30000);
     ASSERT_FALSE(first.isEmpty()) << "no tree read";
@@ -144,7 +161,8 @@ TEST_P(ScreenReader, NamesEveryControlAndDescribesEveryPicture) {
     EXPECT_EQ(described, pictures);
     if (name != "Menu") {
         EXPECT_GT(pictures, 0);
-        EXPECT_NE(firstDescriptions, secondDescriptions) << "no picture followed the simulation";
+        EXPECT_NE(firstDescriptions, secondDescriptions)
+            << "no picture followed the simulation when it was worked";
     }
 }
 
