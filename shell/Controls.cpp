@@ -183,6 +183,20 @@ void RadioGroup::OnChoice(QObject* context, std::function<void(int)> handler) co
                      });
 }
 
+namespace {
+
+// Tab stops at a radio group once, on its chosen item (the first when none
+// is chosen); the arrow keys move within the group.
+void KeepTabStopOnChoice(const QButtonGroup* buttons) {
+    const QList<QAbstractButton*> items = buttons->buttons();
+    const QAbstractButton* stop = buttons->checkedButton();
+    if (!stop && !items.isEmpty()) stop = items.first();
+    for (QAbstractButton* item : items)
+        item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
 RadioGroup MakeRadioGroup(QWidget* parent, const QString& caption, const QRect& geometry,
                           const QStringList& items, int index, int top, int itemHeight) {
     RadioGroup group;
@@ -195,6 +209,9 @@ RadioGroup MakeRadioGroup(QWidget* parent, const QString& caption, const QRect& 
         group.Items.push_back(item);
     }
     group.SetItemIndex(index);
+    KeepTabStopOnChoice(group.Buttons);
+    QObject::connect(group.Buttons, &QButtonGroup::idToggled, group.Buttons,
+                     [buttons = group.Buttons](int, bool) { KeepTabStopOnChoice(buttons); });
     return group;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QFocusFrame>
 #include <QPixmap>
 #include <cmath>
 
@@ -63,6 +64,7 @@ std::vector<std::string> ControlsCutOff(const QWidget& window) {
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         const QWidget* parent = w->parentWidget();
         if (!parent || w->isWindow() || !w->isVisibleTo(&window)) continue;
+        if (qobject_cast<const QFocusFrame*>(w)) continue;  // drawn around the focus, by design
         bool scrolled = false;
         for (const QWidget* p = parent; p && p != &window; p = p->parentWidget())
             if (qobject_cast<const QAbstractScrollArea*>(p)) scrolled = true;

@@ -500,8 +500,8 @@ TEST_F(ArdenwickFixture, ControlsAreNamedApartAndTabReachesAllButTheValueBoxes) 
             if (auto* box = qobject_cast<QLineEdit*>(w)) {
                 EXPECT_TRUE(box->isReadOnly());
                 EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
-            } else {
-                tabbed.insert(w);
+            } else if (!qobject_cast<QRadioButton*>(w) || (w->focusPolicy() & Qt::TabFocus)) {
+                tabbed.insert(w);  // a radio group is one stop, on its chosen item
             }
         }
         EXPECT_EQ(TabChain(*window), tabbed);

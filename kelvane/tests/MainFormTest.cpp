@@ -382,7 +382,9 @@ TEST_F(KelvaneWindow, EveryControlIsNamedAndTabReachesItButNoValueBox) {
     std::vector<QWidget*> controls;
     std::set<QString> names;
     for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w.get())) continue;
+        // A radio group is one Tab stop (its chosen item); every item is a control.
+        const bool control = (c->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(c);
+        if (!control || !c->isVisibleTo(w.get())) continue;
         controls.push_back(c);
         const QString name = AccessibleName(c);
         EXPECT_FALSE(name.isEmpty()) << c->metaObject()->className();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -55,6 +56,7 @@ std::vector<std::string> GroupBoxOverlaps(QWidget& window) {
         const QRect inside = frame.adjusted(1, 1, -1, -1);
         for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isVisibleTo(&window) || child->isWindow()) continue;
+            if (qobject_cast<QFocusFrame*>(child)) continue;  // drawn around the focus
             const QRect g = child->geometry();
             if (g.intersects(label) || !inside.contains(g))
                 found.push_back((box->title() + ": " + child->metaObject()->className() + " " +

@@ -58,8 +58,9 @@ TEST_P(Keyboard, TabReachesEveryControl) {
     std::unique_ptr<QWidget> window = MakeWindow(GetParam());
     ASSERT_TRUE(window);
     window->showMaximized();
-    if (auto* demo = qobject_cast<shell::DemoWindow*>(window.get()))
+    if (auto* demo = qobject_cast<shell::DemoWindow*>(window.get())) {
         ASSERT_TRUE(RunUntil([&] { return demo->LoopState() == 1; }, 5000));
+    }
     RunFor(400);
     window->activateWindow();
     RunUntil([&] { return QApplication::activeWindow() == window.get(); }, 2000);

@@ -57,12 +57,19 @@ QString ButtonThatMovesThePicture(const QString& window) {
     return window == "Dravik" ? QStringLiteral("Turn Force ON") : QString();
 }
 
+// The tree, read again for a few seconds while the window's bridge is not
+// yet registered on a slow machine.
 QJsonArray ReadTree(qint64 pid) {
-    QProcess walker;
-    walker.start(Python(),
-                 {QStringLiteral(CORVALE_DESKTOP_DIR "/atspi_tree.py"), QString::number(pid)});
-    walker.waitForFinished(30000);
-    return QJsonDocument::fromJson(walker.readAllStandardOutput()).array();
+    QJsonArray tree;
+    for (int attempt = 0; attempt < 5 && tree.isEmpty(); ++attempt) {
+        if (attempt > 0) QThread::msleep(1000);
+        QProcess walker;
+        walker.start(Python(),
+                     {QStringLiteral(CORVALE_DESKTOP_DIR "/atspi_tree.py"), QString::number(pid)});
+        walker.waitForFinished(30000);
+        tree = QJsonDocument::fromJson(walker.readAllStandardOutput()).array();
+    }
+    return tree;
 }
 
 std::vector<std::string> WindowNames() {
@@ -104,7 +111,7 @@ TEST_P(ScreenReader, NamesEveryControlAndDescribesEveryPicture) {
     child.setProcessEnvironment(environment);
     child.start(
         QCoreApplication::applicationFilePath(),
-        {"--show-window", name, "9", QStringLiteral(CORVALE_SHOT_DIR "/a11y-") + name + ".png"});
+        {"--show-window", name, "14", QStringLiteral(CORVALE_SHOT_DIR "/a11y-") + name + ".png"});
     ASSERT_TRUE(child.waitForStarted(5000));
     QThread::msleep(3500);
     const QJsonArray first = ReadTree(child.processId());

@@ -42,6 +42,17 @@ def walk(acc, depth, out):
 
 def poke(acc, press):
     try:
+        poke_one(acc, press)
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                poke(child, press)
+    except Exception:  # an object that went away while walking
+        pass
+
+
+def poke_one(acc, press):
+    try:
         role = acc.getRoleName()
         if role == "slider":
             value = acc.queryValue()
@@ -55,10 +66,6 @@ def poke(acc, press):
             action.doAction(0)
     except Exception:  # an object that went away, or has no such interface
         pass
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            poke(child, press)
 
 
 def main():
