@@ -70,15 +70,6 @@ BlockPanel* Panel(QWidget* parent, const QString& name, const QString& caption, 
     return panel;
 }
 
-// Binds a slider and has it say its value from the start, before it first
-// moves (a binding speaks only when its slider is applied).
-void AddSpoken(shell::SliderBindings& sliders, const shell::SliderBinding& binding) {
-    sliders.Add(binding);
-    const double value = binding.Scale(binding.Track->value());
-    binding.Track->setAccessibleDescription(binding.Speak ? binding.Speak(value)
-                                                          : binding.Show(value).trimmed());
-}
-
 QPushButton* Button(QWidget* parent, const QString& caption, int x, int y) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(x, y, 86, 25);
@@ -197,10 +188,10 @@ void TMainForm::NameDiagramControls() {
 void TMainForm::ConnectHandlers() {
     auto shown = [](double v) { return Format("%5.1f", v); };
     for (int k = 1; k <= 3; ++k) {
-        AddSpoken(Sliders, {RefTrackBars[k], SliderValue,
-                            [this, k](double r) { Model.SetReference(k, r); }, REdits[k], shown});
-        AddSpoken(Sliders, {DTrackBars[k], SliderValue,
-                            [this, k](double d) { Model.SetDisturbance(k, d); }, DEdits[k], shown});
+        Sliders.Add({RefTrackBars[k], SliderValue,
+                     [this, k](double r) { Model.SetReference(k, r); }, REdits[k], shown});
+        Sliders.Add({DTrackBars[k], SliderValue,
+                     [this, k](double d) { Model.SetDisturbance(k, d); }, DEdits[k], shown});
     }
     connect(NewWeightsBtn, &QPushButton::clicked, this, &TMainForm::NewWeightsBtnClick);
     connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);

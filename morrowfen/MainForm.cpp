@@ -32,15 +32,6 @@ QString InSeconds(const QString& number) {
     return TMainForm::tr("%1 seconds").arg(number);
 }
 
-// Binds a slider and has it say its value from the start, before it first
-// moves (a binding speaks only when its slider is applied).
-void AddSpoken(shell::SliderBindings& sliders, const shell::SliderBinding& binding) {
-    sliders.Add(binding);
-    const double value = binding.Scale(binding.Track->value());
-    binding.Track->setAccessibleDescription(binding.Speak ? binding.Speak(value)
-                                                          : binding.Show(value).trimmed());
-}
-
 // A design length at the screen's scale, as the docked panels take it.
 int ScaledToScreen(int v) {
     return v * ScreenSize(QSize(kDesignScreenWidth, 800)).width() / kDesignScreenWidth;
@@ -81,34 +72,33 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::BindSliders() {
     auto hundredths = [](double v) { return Format("%7.2f", v); };
     auto tenths = [](double v) { return Format("%7.1f", v); };
-    AddSpoken(Sliders, {SetReference, ReferenceForPosition,
-                        [this](double v) { Model.SetReference(v); }, ReferenceCounter, hundredths});
-    AddSpoken(Sliders, {SetDisturbance, DisturbanceForPosition,
-                        [this](double v) { Model.SetManualDisturbance(v); }, DisturbanceCounter,
-                        hundredths});
-    AddSpoken(Sliders, {SetInputGain, InputGainForPosition,
-                        [this](double v) { Model.SetInputGain(v); }, InputGainCounter, hundredths});
-    AddSpoken(Sliders,
-              {SetInOutDelay, [](int p) { return double(DelayStepsForPosition(p)); },
-               [this](double steps) { Model.SetDelaySteps(static_cast<int>(steps)); },
-               InOutDelayCounter, [](double steps) { return Format("%7.3f", DelaySeconds(steps)); },
-               [](double steps) { return InSeconds(Format("%.3f", DelaySeconds(steps))); }});
-    AddSpoken(Sliders, {SetOutputGain, OutputGainForPosition,
-                        [this](double v) { Model.SetOutputGain(v); }, OutputGainCounter, tenths});
-    AddSpoken(Sliders,
-              {SetOutputTC, TimeConstantForPosition, [this](double v) { Model.SetTimeConstant(v); },
-               OutputTCCounter, tenths, [](double v) { return InSeconds(Format("%.1f", v)); }});
-    AddSpoken(Sliders, {SetFeedbackGain, FeedbackGainForPosition,
-                        [this](double v) { Model.SetFeedbackGain(v); }, FeedbackGainCounter,
-                        [](double v) { return Format("%6.2f", v); }});
+    Sliders.Add({SetReference, ReferenceForPosition, [this](double v) { Model.SetReference(v); },
+                 ReferenceCounter, hundredths});
+    Sliders.Add({SetDisturbance, DisturbanceForPosition,
+                 [this](double v) { Model.SetManualDisturbance(v); }, DisturbanceCounter,
+                 hundredths});
+    Sliders.Add({SetInputGain, InputGainForPosition, [this](double v) { Model.SetInputGain(v); },
+                 InputGainCounter, hundredths});
+    Sliders.Add({SetInOutDelay, [](int p) { return double(DelayStepsForPosition(p)); },
+                 [this](double steps) { Model.SetDelaySteps(static_cast<int>(steps)); },
+                 InOutDelayCounter,
+                 [](double steps) { return Format("%7.3f", DelaySeconds(steps)); },
+                 [](double steps) { return InSeconds(Format("%.3f", DelaySeconds(steps))); }});
+    Sliders.Add({SetOutputGain, OutputGainForPosition, [this](double v) { Model.SetOutputGain(v); },
+                 OutputGainCounter, tenths});
+    Sliders.Add({SetOutputTC, TimeConstantForPosition,
+                 [this](double v) { Model.SetTimeConstant(v); }, OutputTCCounter, tenths,
+                 [](double v) { return InSeconds(Format("%.1f", v)); }});
+    Sliders.Add({SetFeedbackGain, FeedbackGainForPosition,
+                 [this](double v) { Model.SetFeedbackGain(v); }, FeedbackGainCounter,
+                 [](double v) { return Format("%6.2f", v); }});
     // The amplitude applies to new columns of the graph only.
-    AddSpoken(Sliders,
-              {SetScale,
-               LoopGraph::ScaleForPosition,
-               [this](double scale) { Graph.GraphScale = scale; },
-               nullptr,
-               {},
-               [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }});
+    Sliders.Add({SetScale,
+                 LoopGraph::ScaleForPosition,
+                 [this](double scale) { Graph.GraphScale = scale; },
+                 nullptr,
+                 {},
+                 [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }});
 }
 
 // ---- Layout -------------------------------------------------------------------
