@@ -1,10 +1,21 @@
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDir>
 #include <QFocusFrame>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
+
+#include "Widgets.h"
 
 namespace testsupport {
 
@@ -77,6 +88,65 @@ std::vector<std::string> ControlsCutOff(const QWidget& window) {
                         std::to_string(parent->width()) + "x" + std::to_string(parent->height()));
     }
     return found;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+
+void CollectInteractive(QAccessibleInterface* node, std::vector<Interactive>& out) {
+    static const QAccessible::Role kRoles[] = {QAccessible::PushButton,   QAccessible::RadioButton,
+                                               QAccessible::CheckBox,     QAccessible::Slider,
+                                               QAccessible::EditableText, QAccessible::List,
+                                               QAccessible::ListItem,     QAccessible::SpinBox};
+    if (std::find(std::begin(kRoles), std::end(kRoles), node->role()) != std::end(kRoles))
+        out.push_back({node->text(QAccessible::Name), node->role()});
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) CollectInteractive(child, out);
+}
+
+}  // namespace
+
+std::vector<Interactive> InteractiveControls(QWidget& window) {
+    std::vector<Interactive> out;
+    CollectInteractive(QAccessible::queryAccessibleInterface(&window), out);
+    return out;
+}
+
+std::vector<QWidget*> ControlWidgets(QWidget& window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window) continue;
+        const bool valueBox =
+            qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        const bool focusablePicture =
+            qobject_cast<shell::PaintBox*>(w) && (w->focusPolicy() & Qt::TabFocus);
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || valueBox || focusablePicture)
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+QString KeysListOf(QWidget& window) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    return text;
+}
+
+QString RefreshedDescription(QWidget* picture) {
+    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(timer, "timeout");
+    return picture->accessibleDescription();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles for the paced loop and helpers for window tests.
 
+#include <QAccessible>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -89,5 +90,25 @@ int CountPixels(const QImage& image, const QRect& rect, QRgb rgb);
 // so cut off or hidden), as "Class name at x,y wxh in parent Class name wxh".
 // Children of scrolled views are left out: they scroll into sight.
 std::vector<std::string> ControlsCutOff(const QWidget& window);
+
+// A control a user can act on, as the accessibility tree shows it.
+struct Interactive {
+    QString name;
+    QAccessible::Role role;
+};
+// Every such control of `window`'s accessibility tree: buttons, radio items,
+// check boxes, sliders, editable texts, lists and their items, spin boxes.
+std::vector<Interactive> InteractiveControls(QWidget& window);
+
+// The widgets a keyboard or screen reader user works with in `window` (not
+// those of its dialogs): buttons, sliders, spin boxes, value boxes and
+// focusable pictures.
+std::vector<QWidget*> ControlWidgets(QWidget& window);
+
+// Opens `window`'s F1 keys list, closes it, and returns its text.
+QString KeysListOf(QWidget& window);
+
+// A picture's description as its next refresh leaves it.
+QString RefreshedDescription(QWidget* picture);
 
 }  // namespace testsupport

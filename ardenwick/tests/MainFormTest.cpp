@@ -444,24 +444,6 @@ TEST_F(ArdenwickFixture, ScreenshotInPractice) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
-// The controls a keyboard or screen reader user works with in `window` (not
-// those of its dialogs): buttons, sliders, spin boxes, value boxes and
-// focusable pictures.
-std::vector<QWidget*> InteractiveControls(QWidget& window) {
-    std::vector<QWidget*> controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->window() != &window) continue;
-        const bool valueBox =
-            qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
-        const bool focusablePicture =
-            qobject_cast<shell::PaintBox*>(w) && (w->focusPolicy() & Qt::TabFocus);
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-            qobject_cast<QAbstractSpinBox*>(w) || valueBox || focusablePicture)
-            controls.push_back(w);
-    }
-    return controls;
-}
-
 // The name a screen reader reads for `w`.
 QString ReadName(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
@@ -486,7 +468,7 @@ TEST_F(ArdenwickFixture, ControlsAreNamedApartAndTabReachesAllButTheValueBoxes) 
         SCOPED_TRACE(window->windowTitle().toStdString());
         QSet<QString> names;
         QSet<QWidget*> tabbed;
-        for (QWidget* w : InteractiveControls(*window)) {
+        for (QWidget* w : testsupport::ControlWidgets(*window)) {
             const QString name = ReadName(w);
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(name.trimmed().isEmpty()) << w->metaObject()->className();

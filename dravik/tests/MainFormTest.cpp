@@ -461,27 +461,10 @@ TEST_F(DravikFixture, Screenshot) {
     EXPECT_GT(testsupport::CountPixels(shot, shot.rect(), kGreen), 20);
 }
 
-// The controls a keyboard or screen reader user works with: buttons, spin
-// boxes, value boxes and focusable pictures (not those of the About box).
-std::vector<QWidget*> InteractiveControls(QWidget& window) {
-    std::vector<QWidget*> controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->window() != &window) continue;
-        const bool valueBox =
-            qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
-        const bool focusablePicture =
-            qobject_cast<shell::PaintBox*>(w) && (w->focusPolicy() & Qt::TabFocus);
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-            qobject_cast<QAbstractSpinBox*>(w) || valueBox || focusablePicture)
-            controls.push_back(w);
-    }
-    return controls;
-}
-
 TEST_F(DravikFixture, ControlsAreNamedApartAndTabReachesEveryOne) {
     QSet<QString> names;
     QSet<QWidget*> controls;
-    for (QWidget* w : InteractiveControls(form)) {
+    for (QWidget* w : testsupport::ControlWidgets(form)) {
         const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(name.trimmed().isEmpty()) << w->metaObject()->className();

@@ -350,49 +350,10 @@ TEST_F(MorrowfenFixture, ValueBoxesShowTheirWholeTextAtTheLimits) {
 
 namespace {
 
-// A control a user can act on, as the accessibility tree shows it.
-struct Interactive {
-    QString name;
-    QAccessible::Role role;
-};
-
-void CollectInteractive(QAccessibleInterface* node, std::vector<Interactive>& out) {
-    static const QAccessible::Role kRoles[] = {QAccessible::PushButton,   QAccessible::RadioButton,
-                                               QAccessible::CheckBox,     QAccessible::Slider,
-                                               QAccessible::EditableText, QAccessible::List,
-                                               QAccessible::ListItem,     QAccessible::SpinBox};
-    if (std::find(std::begin(kRoles), std::end(kRoles), node->role()) != std::end(kRoles))
-        out.push_back({node->text(QAccessible::Name), node->role()});
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i)) CollectInteractive(child, out);
-}
-
-std::vector<Interactive> InteractiveControls(QWidget& window) {
-    std::vector<Interactive> out;
-    CollectInteractive(QAccessible::queryAccessibleInterface(&window), out);
-    return out;
-}
-
-// Opens the F1 list and returns its text.
-QString KeysListOf(QWidget& window) {
-    QString text;
-    QTimer::singleShot(0, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
-    return text;
-}
-
-// The picture's description as its next refresh leaves it.
-QString RefreshedDescription(QWidget* picture) {
-    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-        QMetaObject::invokeMethod(timer, "timeout");
-    return picture->accessibleDescription();
-}
+using testsupport::Interactive;
+using testsupport::InteractiveControls;
+using testsupport::KeysListOf;
+using testsupport::RefreshedDescription;
 
 }  // namespace
 
