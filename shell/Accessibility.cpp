@@ -113,8 +113,10 @@ void InstallKeysHelp(QWidget* window, const QStringList& keys) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, [window, keys] {
+        // A window with the lecture tools lists their keys after its own.
+        const QStringList all = keys + window->property("corvaleToolKeys").toStringList();
         QMessageBox box(QMessageBox::NoIcon, QApplication::translate("shell", "Keys"),
-                        KeysHelpLines(keys).join('\n'), QMessageBox::Ok, window);
+                        KeysHelpLines(all).join('\n'), QMessageBox::Ok, window);
         box.exec();
     });
 }

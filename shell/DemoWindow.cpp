@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QStyle>
 
 #include "FinalSize.h"
+#include "LectureTools.h"
 #include "QtLoopServices.h"
 
 namespace shell {
@@ -51,6 +53,7 @@ void DemoWindow::StartLoop(LoopConfig config) {
     };
     loop_->SimulationTick = [this] { SimulationTick(); };
     loop_->IsPaused = [this] { return IsPaused(); };
+    loop_->SingleStep = [this] { SingleStep(); };
     idle_ = std::make_unique<IdleDriver>(*loop_, qtPump);
 }
 
@@ -70,6 +73,21 @@ void DemoWindow::setVisible(bool visible) {
         }
     }
     QWidget::setVisible(visible);
+}
+
+void DemoWindow::InstallTools(const ToolsSetup& setup) {
+    if (tools_ || !loop_) return;
+    tools_ = new LectureTools(this, *loop_, setup);
+    loop_->AfterTick = [this] { tools_->ShowState(); };
+}
+
+void DemoWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!tools_) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    tools_->ShowMenu(event->globalPos());
+    event->accept();
 }
 
 void DemoWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,13 +3,16 @@
 // it from the application's idle notification once the window is shown.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "PacedLoop.h"
 
 namespace shell {
 
 class IdleDriver;
+class LectureTools;
 class QtEventPump;
 class SteadyClock;
 
@@ -20,6 +23,17 @@ struct LoopServices {
     Clock* clock = nullptr;
     EventPump* pump = nullptr;
     bool InstallIdle = false;
+};
+
+// What a window tells the lecture tools (LectureTools.h) about itself.
+struct ToolsSetup {
+    QWidget* Picture = nullptr;  // the simulation picture: copied, saved, marked
+    // Where the "Paused" / "1/4 speed" mark shows on it: a corner where the
+    // picture draws nothing.
+    Qt::Corner MarkCorner = Qt::TopRightCorner;
+    QString FileName;  // default file names without suffix, e.g. "Dravik"
+    // The data the window shows, as CSV text (see core/Csv.h).
+    std::function<std::string()> ExportCsv;
 };
 
 class DemoWindow : public QWidget {
@@ -37,19 +51,42 @@ class DemoWindow : public QWidget {
     // Installs services for windows created from now on (tests); nullptr restores the real ones.
     static void UseServices(const LoopServices* services);
 
+    // The tools for teaching with the window (pause, single step, slow
+    // motion, reset, copy and save the picture, export the data); see
+    // LectureTools.h. Null until the window installs them.
+    LectureTools* Tools() const { return tools_; }
+
+    // Whether the simulation stands still. The shell's own pause, or a
+    // program's own (which then overrides this and TogglePause).
+    virtual bool IsPaused() const { return paused_; }
+    // Pauses a running simulation or resumes a paused one, as the program's
+    // own Pause button does where it has one.
+    virtual void TogglePause() { paused_ = !paused_; }
+    // Sets the shell's own pause flag (Reset clears it).
+    void SetShellPaused(bool paused) { paused_ = paused; }
+    // One tick taken while paused: by default the tick itself.
+    virtual void SingleStep() { SimulationTick(); }
+    // Puts the simulation and every control back as they were right after
+    // start-up (the same random seed), running.
+    virtual void ResetToStart() {}
+
   protected:
     // Ends window creation: reads the counter and arms the idle handler, which
     // starts calling once the window has been shown.
     void StartLoop(LoopConfig config);
 
+    // Turns the lecture tools on (once, in the constructor, after StartLoop).
+    void InstallTools(const ToolsSetup& setup);
+
     virtual void FirstCallSetup() = 0;
     virtual void SimulationTick() = 0;
-    virtual bool IsPaused() const { return false; }
 
     void showEvent(QShowEvent* event) override;
     // Enter presses the focused button, as Space does (buttons outside a
     // dialog leave Enter to their window).
     void keyPressEvent(QKeyEvent* event) override;
+    // The tools' menu, wherever no control has a menu of its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   public:
     void setVisible(bool visible) override;
@@ -59,6 +96,8 @@ class DemoWindow : public QWidget {
     std::unique_ptr<QtEventPump> realPump_;
     std::unique_ptr<PacedLoop> loop_;
     std::unique_ptr<IdleDriver> idle_;
+    LectureTools* tools_ = nullptr;
+    bool paused_ = false;
     bool installIdle_ = true;
     bool shownBefore_ = false;
     QSize firstLayoutSize_;

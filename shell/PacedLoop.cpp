@@ -47,8 +47,19 @@ void PacedLoop::IdleHandler(bool& done) {
         LoopState = 1;
     } else if (!(IsPaused && IsPaused())) {
         if (SimulationTick) SimulationTick();
+        if (AfterTick) AfterTick();
+    } else if (stepsRequested_ > 0) {
+        --stepsRequested_;
+        if (SingleStep)
+            SingleStep();
+        else if (SimulationTick)
+            SimulationTick();
+        if (AfterTick) AfterTick();
     }
+    paused_ = LoopState == 1 && IsPaused && IsPaused();
+    relaxed_ = paused_ || slowMotion_ > 1;
     WaitForPeriod();
+    paused_ = relaxed_ = false;
 }
 
 bool PacedLoop::EndReached(Ticks elapsed, double period) const {
@@ -57,7 +68,8 @@ bool PacedLoop::EndReached(Ticks elapsed, double period) const {
 }
 
 void PacedLoop::WaitForPeriod() {
-    const double period = static_cast<double>(CounterFrequency) / config_.StepsPerSecond;
+    const double period = static_cast<double>(CounterFrequency) / PacedRate();
+    const WaitEvents events = relaxed_ ? WaitEvents::Inside : config_.Events;
     const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
     Ticks now = 0;
     Ticks lastWake = -1;  // when the latest sleep of this wait ended
@@ -65,7 +77,7 @@ void PacedLoop::WaitForPeriod() {
         // The counter is read before events are processed, so elapsed is
         // measured just before the last event processing of the wait.
         now = clock_.Now();
-        if (config_.Events == WaitEvents::Inside) pump_.ProcessPendingEvents();
+        if (events == WaitEvents::Inside) pump_.ProcessPendingEvents();
         const Ticks elapsed = now - LastTick;
         if (EndReached(elapsed, period)) break;
         if (config_.SpinOnly) continue;
@@ -77,10 +89,10 @@ void PacedLoop::WaitForPeriod() {
         // the deadline is spun, so the end comes as exactly as a spin gives.
         // The margin is capped at half a period, so that at high rates the
         // wait keeps sleeping part of each period and keeps learning.
-        const double margin = std::min(double(wake_.Margin()), period / 2);
+        const double margin = paused_ ? 0.0 : std::min(double(wake_.Margin()), period / 2);
         const double spare = period - static_cast<double>(elapsed) - margin;
         if (spare < kMinSleepSeconds * static_cast<double>(CounterFrequency)) continue;
-        if (config_.Events == WaitEvents::Inside && spare > eventBlock + eventBlock / 4) {
+        if (events == WaitEvents::Inside && spare > eventBlock + eventBlock / 4) {
             // Blocked in the event loop, input is handled the moment it comes;
             // the last stretch is slept, as the event loop's own time-outs
             // can end a millisecond or two late.
@@ -89,6 +101,7 @@ void PacedLoop::WaitForPeriod() {
         }
         const Ticks target = now + static_cast<Ticks>(spare);
         clock_.SleepUntil(target);
+        if (paused_) continue;
         lastWake = clock_.Now();
         wake_.Record(target, lastWake);
     }

@@ -93,8 +93,13 @@ class PacedLoop {
     std::function<void()> FirstCallSetup;  // first idle call; no step in that call
     std::function<void()> SimulationTick;  // every later idle call unless paused
     std::function<bool()> IsPaused;        // optional; a paused demo still waits
+    // One tick taken while paused (a single step); SimulationTick when unset.
+    std::function<void()> SingleStep;
+    // Runs after every idle call's tick or step (the window's state mark).
+    std::function<void()> AfterTick;
 
-    // One idle call: setup or tick, then WaitForPeriod. Sets done to false.
+    // One idle call: setup, tick (or, while paused, a requested single step),
+    // then WaitForPeriod. Sets done to false.
     void IdleHandler(bool& done);
     void WaitForPeriod();
 
@@ -102,6 +107,18 @@ class PacedLoop {
     void SetStepsPerSecond(double stepsPerSecond) { config_.StepsPerSecond = stepsPerSecond; }
     double StepsPerSecond() const { return config_.StepsPerSecond; }
     const LoopConfig& Config() const { return config_; }
+
+    // Slow motion: the idle calls come `divisor` times less often than the
+    // rate asks (1 is real time). Only the pacing changes, never a step.
+    void SetSlowMotion(int divisor) { slowMotion_ = divisor < 1 ? 1 : divisor; }
+    int SlowMotion() const { return slowMotion_; }
+    // The rate the idle calls are paced at: StepsPerSecond / SlowMotion.
+    double PacedRate() const { return config_.StepsPerSecond / slowMotion_; }
+
+    // Asks for one tick in a later idle call while paused (each request one tick).
+    void RequestSingleStep() { ++stepsRequested_; }
+    int StepsRequested() const { return stepsRequested_; }
+    void DropStepRequests() { stepsRequested_ = 0; }
 
     int LoopState = 0;
     Ticks CounterFrequency = 0;
@@ -126,6 +143,12 @@ class PacedLoop {
     bool EndReached(Ticks elapsed, double period) const;
 
     LoopConfig config_;
+    int slowMotion_ = 1;
+    int stepsRequested_ = 0;
+    // The current wait is a paused or slowed one: it handles events inside
+    // (so the window answers however long the wait) and, paused, sleeps to
+    // the deadline without spinning (its timing shows nowhere).
+    bool relaxed_ = false, paused_ = false;
     WakeMargin wake_;
     Clock& clock_;
     EventPump& pump_;

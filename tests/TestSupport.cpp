@@ -1,20 +1,25 @@
 #include "TestSupport.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "LectureTools.h"
 #include "Widgets.h"
 
 namespace testsupport {
@@ -31,9 +36,8 @@ FakeLoopScope::~FakeLoopScope() {
 }
 
 void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count) {
-    const auto period = static_cast<shell::Ticks>(
-                            std::ceil(double(loop.CounterFrequency) / loop.StepsPerSecond())) +
-                        1;
+    const auto period =
+        static_cast<shell::Ticks>(std::ceil(double(loop.CounterFrequency) / loop.PacedRate())) + 1;
     for (int i = 0; i < count; ++i) {
         clock.now += period;
         bool done = true;
@@ -147,6 +151,62 @@ QString RefreshedDescription(QWidget* picture) {
     for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
         QMetaObject::invokeMethod(timer, "timeout");
     return picture->accessibleDescription();
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : folder_(folder) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // Root writes into any folder: act as an ordinary user meanwhile.
+    if (geteuid() == 0 && seteuid(65534) == 0) droppedRoot_ = true;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    if (droppedRoot_ && seteuid(0) != 0) std::abort();
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+std::string ExportedText(shell::DemoWindow& window) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("data.csv");
+    if (!window.Tools() || !window.Tools()->ExportTo(path)) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    // Nothing else is left in the folder (no temporary file).
+    if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() != 1)
+        return {};
+    return bytes.toStdString();
+}
+
+::testing::AssertionResult FailedExportKeepsTheOldFile(shell::DemoWindow& window) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("data.csv");
+    const QByteArray old = "an older export, kept\n";
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
+            return ::testing::AssertionFailure() << "could not write the old file";
+    }
+    bool saved = true;
+    {
+        ReadOnlyFolder readOnly(folder.path());
+        saved = window.Tools()->ExportTo(path);
+    }
+    QMessageBox* box = window.findChild<QMessageBox*>("SaveFailure");
+    const bool boxShown = box && box->isVisible() && box->text().contains("data.csv");
+    if (box) box->close();
+    QApplication::processEvents();
+    QFile file(path);
+    const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QStringList left =
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (saved) return ::testing::AssertionFailure() << "the export reported success";
+    if (!boxShown) return ::testing::AssertionFailure() << "no message box named the file";
+    if (now != old) return ::testing::AssertionFailure() << "the old file changed";
+    if (left != QStringList{"data.csv"})
+        return ::testing::AssertionFailure()
+               << "left in the folder: " << left.join(", ").toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 #pragma once
 // Test doubles for the paced loop and helpers for window tests.
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QImage>
 #include <QString>
@@ -110,5 +112,28 @@ QString KeysListOf(QWidget& window);
 
 // A picture's description as its next refresh leaves it.
 QString RefreshedDescription(QWidget* picture);
+
+// Makes `folder` read-only for this process while it lives (as root, by
+// acting as an ordinary user meanwhile, since root may write anywhere).
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  private:
+    QString folder_;
+    bool droppedRoot_ = false;
+};
+
+// Exports `window`'s data through its tools into a fresh folder and returns
+// the file's text; empty when the export failed or left anything else behind.
+std::string ExportedText(shell::DemoWindow& window);
+
+// An export over an existing file in a read-only folder: it must fail, say
+// so in a message box naming the file, and leave the old file byte for byte
+// and nothing else in the folder.
+::testing::AssertionResult FailedExportKeepsTheOldFile(shell::DemoWindow& window);
 
 }  // namespace testsupport

@@ -1,0 +1,328 @@
+#include "LectureTools.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
+#include <cmath>
+
+#include "Accessibility.h"
+#include "SaveFile.h"
+
+namespace shell {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QApplication::translate("shell", text);
+}
+
+// "1/4 speed" for 4.
+QString SpeedText(int divisor) {
+    return divisor == 1 ? Tr("Real time") : Tr("1/%1 speed").arg(divisor);
+}
+
+// The folder the save dialogs open in: where the last file went, at first
+// the user's documents.
+QString& LastFolder() {
+    static QString folder;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    }
+    return folder;
+}
+
+constexpr int kMarkMargin = 6;
+
+}  // namespace
+
+LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup& setup)
+    : QObject(window), window_(window), loop_(loop), setup_(setup) {
+    if (!setup_.Picture) setup_.Picture = window;
+    BuildMenu();
+
+    // The mark: large enough to read from the back of a lecture hall, on a
+    // dark ground so that it stands out on every picture.
+    mark_ = new QLabel(setup_.Picture);
+    mark_->setObjectName("StateMark");
+    mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark_->setFocusPolicy(Qt::NoFocus);
+    QFont font = mark_->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    mark_->setFont(font);
+    mark_->setStyleSheet(
+        "QLabel { color: white; background: rgba(0, 0, 0, 170); padding: 2px 8px; }");
+    mark_->hide();
+    setup_.Picture->installEventFilter(this);
+    announcer_ = new Announcer(window);
+
+    window->setProperty("corvaleToolKeys", KeyLines());
+}
+
+LectureTools::~LectureTools() = default;
+
+QAction* LectureTools::AddAction(const QString& text, const QList<QKeySequence>& keys,
+                                 void (LectureTools::*slot)()) {
+    auto* action = new QAction(text, window_);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    window_->addAction(action);
+    return action;
+}
+
+void LectureTools::BuildMenu() {
+    menu_ = new QMenu(window_);
+    menu_->setObjectName("LectureToolsMenu");
+    pause_ = AddAction(Tr("Pause"), {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
+                       &LectureTools::TogglePause);
+    step_ = AddAction(Tr("Step one tick"), {QKeySequence(Qt::Key_N)}, &LectureTools::Step);
+    menu_->addAction(pause_);
+    menu_->addAction(step_);
+
+    QMenu* speed = menu_->addMenu(Tr("Speed"));
+    speeds_ = new QActionGroup(this);
+    for (int divisor : kSlowMotions) {
+        QAction* choice = speed->addAction(SpeedText(divisor));
+        choice->setCheckable(true);
+        choice->setChecked(divisor == 1);
+        choice->setData(divisor);
+        speeds_->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, divisor] { SetSlowMotion(divisor); });
+    }
+    speed->addSeparator();
+    speed->addAction(AddAction(Tr("Slower"), {QKeySequence(Qt::Key_Minus)}, &LectureTools::Slower));
+    speed->addAction(AddAction(Tr("Faster"),
+                               {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
+                               &LectureTools::Faster));
+    menu_->addAction(AddAction(Tr("Reset everything"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                               &LectureTools::Reset));
+    menu_->addSeparator();
+    menu_->addAction(AddAction(Tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                               &LectureTools::CopyPicture));
+    menu_->addAction(AddAction(Tr("Copy window"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                               &LectureTools::CopyWindow));
+    menu_->addAction(AddAction(Tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                               &LectureTools::SavePicture));
+    menu_->addAction(AddAction(Tr("Save window..."),
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                               &LectureTools::SaveWindow));
+    QAction* exportData = AddAction(Tr("Export data..."), {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                                    &LectureTools::ExportData);
+    exportData->setEnabled(bool(setup_.ExportCsv));
+    menu_->addAction(exportData);
+    ShowState();
+}
+
+QList<QAction*> LectureTools::Actions() const {
+    QList<QAction*> all;
+    for (QAction* action : menu_->actions()) {
+        if (action->menu())
+            all += action->menu()->actions();
+        else if (!action->isSeparator())
+            all += action;
+    }
+    return all;
+}
+
+QStringList LectureTools::KeyLines() {
+    return {
+        Tr("P or Pause: pause or resume the simulation"),
+        Tr("N: one tick forward while paused"),
+        Tr("Minus, Plus: slower, faster (real time, 1/2, 1/4, 1/10 speed)"),
+        Tr("Ctrl+R: reset everything to the start"),
+        Tr("Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window"),
+        Tr("Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG"),
+        Tr("Ctrl+E: export the data as CSV"),
+        Tr("Menu key or right click: all of these in a menu"),
+    };
+}
+
+void LectureTools::TogglePause() {
+    window_->TogglePause();
+    ShowState();
+}
+
+void LectureTools::Step() {
+    if (window_->IsPaused()) loop_.RequestSingleStep();
+}
+
+void LectureTools::SetSlowMotion(int divisor) {
+    loop_.SetSlowMotion(divisor);
+    ShowState();
+}
+
+int LectureTools::SlowMotion() const {
+    return loop_.SlowMotion();
+}
+
+void LectureTools::Slower() {
+    for (int divisor : kSlowMotions)
+        if (divisor > SlowMotion()) return SetSlowMotion(divisor);
+}
+
+void LectureTools::Faster() {
+    int faster = 1;
+    for (int divisor : kSlowMotions)
+        if (divisor < SlowMotion()) faster = divisor;
+    SetSlowMotion(faster);
+}
+
+void LectureTools::Reset() {
+    loop_.DropStepRequests();
+    window_->SetShellPaused(false);
+    window_->ResetToStart();
+    ShowState();
+}
+
+QString LectureTools::MarkText() const {
+    const bool paused = window_->IsPaused();
+    const int divisor = SlowMotion();
+    if (paused && divisor > 1) return Tr("Paused, %1").arg(SpeedText(divisor));
+    if (paused) return Tr("Paused");
+    if (divisor > 1) return SpeedText(divisor);
+    return {};
+}
+
+void LectureTools::ShowState() {
+    const bool paused = window_->IsPaused();
+    const int divisor = SlowMotion();
+    if (paused == shownPaused_ && divisor == shownSlowMotion_ && menu_ && mark_) return;
+    const bool announce = mark_ && (paused != shownPaused_ || divisor != shownSlowMotion_);
+    shownPaused_ = paused;
+    shownSlowMotion_ = divisor;
+    pause_->setText(paused ? Tr("Resume") : Tr("Pause"));
+    step_->setEnabled(paused);
+    for (QAction* choice : speeds_->actions())
+        choice->setChecked(choice->data().toInt() == divisor);
+    if (!mark_) return;
+    const QString text = MarkText();
+    mark_->setText(text);
+    mark_->setAccessibleName(text);
+    mark_->setVisible(!text.isEmpty());
+    PlaceMark();
+    if (announce) announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
+}
+
+void LectureTools::PlaceMark() {
+    mark_->adjustSize();
+    const QRect area =
+        setup_.Picture->rect().adjusted(kMarkMargin, kMarkMargin, -kMarkMargin, -kMarkMargin);
+    const QSize size = mark_->size();
+    const Qt::Corner corner = setup_.MarkCorner;
+    const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+    const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+    mark_->move(left ? area.left() : area.right() + 1 - size.width(),
+                top ? area.top() : area.bottom() + 1 - size.height());
+    mark_->raise();
+}
+
+bool LectureTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == setup_.Picture && event->type() == QEvent::Resize && mark_) PlaceMark();
+    return QObject::eventFilter(watched, event);
+}
+
+void LectureTools::ShowMenu(const QPoint& globalPos) {
+    ShowState();
+    menu_->popup(globalPos);
+}
+
+qreal LectureTools::ScreenRatio() const {
+    return window_->devicePixelRatioF();
+}
+
+QImage LectureTools::Grab(QWidget* widget, qreal ratio) const {
+    const QSize size(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(widget->palette().window().color());
+    const bool markShown = mark_ && mark_->isVisible();
+    if (markShown) mark_->hide();
+    widget->render(&image, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (markShown) mark_->show();
+    return image;
+}
+
+QImage LectureTools::GrabPicture(qreal ratio) const {
+    return Grab(setup_.Picture, ratio);
+}
+
+QImage LectureTools::GrabWindow(qreal ratio) const {
+    return Grab(window_, ratio);
+}
+
+void LectureTools::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(GrabPicture(ScreenRatio()));
+    announcer_->Announce(Tr("Picture copied"));
+}
+
+void LectureTools::CopyWindow() {
+    QGuiApplication::clipboard()->setImage(GrabWindow(ScreenRatio()));
+    announcer_->Announce(Tr("Window copied"));
+}
+
+QString LectureTools::AskFileName(const QString& title, const QString& suffix,
+                                  const QString& filter) {
+    const QString name = setup_.FileName.isEmpty() ? window_->windowTitle() : setup_.FileName;
+    const QString path = QFileDialog::getSaveFileName(
+        window_, title, QDir(LastFolder()).filePath(name + suffix), filter);
+    if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void LectureTools::SavePicture() {
+    const QImage image = GrabPicture(ScreenRatio());
+    const QString path =
+        AskFileName(Tr("Save the picture"), " picture.png", Tr("PNG images (*.png)"));
+    if (!path.isEmpty()) SaveImageTo(path, image);
+}
+
+void LectureTools::SaveWindow() {
+    const QImage image = GrabWindow(ScreenRatio());
+    const QString path =
+        AskFileName(Tr("Save the window"), " window.png", Tr("PNG images (*.png)"));
+    if (!path.isEmpty()) SaveImageTo(path, image);
+}
+
+void LectureTools::ExportData() {
+    if (!setup_.ExportCsv) return;
+    const QString path = AskFileName(Tr("Export the data"), " data.csv", Tr("CSV files (*.csv)"));
+    if (!path.isEmpty()) ExportTo(path);
+}
+
+bool LectureTools::SaveImageTo(const QString& path, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!image.save(&buffer, "PNG"))
+        reason = Tr("the picture could not be made into a PNG");
+    else
+        reason = WriteFileAtomically(path, bytes);
+    if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
+    return reason.isEmpty();
+}
+
+bool LectureTools::ExportTo(const QString& path) {
+    if (!setup_.ExportCsv) return false;
+    // The data as they are now: export runs between two ticks.
+    const std::string text = setup_.ExportCsv();
+    const QString reason =
+        WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
+    return reason.isEmpty();
+}
+
+}  // namespace shell
