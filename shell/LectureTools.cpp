@@ -128,10 +128,9 @@ void LectureTools::BuildMenu() {
 QList<QAction*> LectureTools::Actions() const {
     QList<QAction*> all;
     for (QAction* action : menu_->actions()) {
-        if (action->menu())
-            all += action->menu()->actions();
-        else if (!action->isSeparator())
-            all += action;
+        const QList<QAction*> items = action->menu() ? action->menu()->actions() : QList{action};
+        for (QAction* item : items)
+            if (!item->isSeparator()) all += item;
     }
     return all;
 }

@@ -255,3 +255,80 @@ TEST(PacedLoop, AfterAPreemptedSpinTheMarginLeavesOutRareLateWakeups) {
     f.Waits(1);
     EXPECT_EQ(f.Margin(), shell::Ticks(shell::WakeMargin::kMaxSeconds * 1e6));
 }
+
+TEST(PacedLoop, SlowMotionStretchesOnlyThePacingAndKeepsTheWindowAnswering) {
+    for (int divisor : {1, 2, 4, 10}) {
+        SCOPED_TRACE(divisor);
+        FakeClock clock;
+        FakePump pump(clock);
+        PacedLoop loop({kRate, WaitEvents::None, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
+        Probe probe;
+        probe.Attach(loop);
+        loop.SetSlowMotion(divisor);
+        EXPECT_EQ(loop.PacedRate(), kRate / divisor);
+        clock.AutoAdvance = 250;
+        bool done;
+        loop.IdleHandler(done);
+        const shell::Ticks start = loop.LastTick;
+        for (int i = 0; i < 3; ++i) loop.IdleHandler(done);
+        EXPECT_EQ(probe.ticks, 3);  // one tick per idle call, as at real time
+        EXPECT_EQ(loop.LastTick - start, 3 * 1000 * divisor);
+        // Slowed, a window that handles no events in its wait still answers
+        // inside the longer one; at real time its pacing is as it was.
+        if (divisor == 1)
+            EXPECT_EQ(pump.processed, 0);
+        else
+            EXPECT_GE(pump.processed, 3 * (4 * divisor - 1));
+    }
+}
+
+TEST(PacedLoop, EachRequestedStepTakesOneTickWhilePaused) {
+    FakeClock clock;
+    FakePump pump(clock);
+    PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
+    Probe probe;
+    probe.Attach(loop);
+    int steps = 0, afterTicks = 0;
+    loop.SingleStep = [&] { ++steps; };
+    loop.AfterTick = [&] { ++afterTicks; };
+    clock.AutoAdvance = 250;
+    bool done;
+    loop.IdleHandler(done);
+    probe.paused = true;
+    loop.RequestSingleStep();
+    loop.RequestSingleStep();
+    const shell::Ticks start = loop.LastTick;
+    for (int i = 0; i < 4; ++i) loop.IdleHandler(done);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(probe.ticks, 0);
+    EXPECT_EQ(afterTicks, 2);
+    EXPECT_EQ(loop.LastTick - start, 4000);  // every call still waits its period
+    // Dropped requests take no step.
+    loop.RequestSingleStep();
+    loop.DropStepRequests();
+    loop.IdleHandler(done);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(PacedLoop, PausedWaitSleepsToTheDeadlineWithoutSpinning) {
+    for (const auto events : {WaitEvents::None, WaitEvents::Inside}) {
+        FakeClock clock;
+        FakePump pump(clock);
+        PacedLoop loop({60, events, WaitEnd::AtLeast}, clock, pump);
+        Probe probe;
+        probe.Attach(loop);
+        probe.paused = true;
+        clock.AutoAdvance = 1;
+        bool done;
+        loop.IdleHandler(done);
+        const int readsBefore = clock.reads;
+        const shell::Ticks start = loop.LastTick;
+        loop.IdleHandler(done);
+        EXPECT_GE(loop.LastTick - start, 16667);
+        EXPECT_LE(loop.LastTick - start, 16667 + 5);
+        // Blocked for events, then asleep to the deadline: a few reads, no
+        // spin over the wake-up margin.
+        EXPECT_LE(clock.reads - readsBefore, 6);
+        EXPECT_GE(pump.waits, 1);
+    }
+}
