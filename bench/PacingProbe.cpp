@@ -98,7 +98,7 @@ ProbeOptions ParseProbeOptions(int argc, char** argv, double defaultSeconds) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == "--baseline") {
             options.baseline = true;
-        } else if (arg == "--load") {
+        } else if (arg == "--load" || arg == "--slow") {
             ++i;  // its count is read by RunPacingProbe
         } else if (const double s = arg.toDouble(); s > 0) {
             options.seconds = s;
@@ -132,10 +132,18 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     };
     const int busy = LoadOption();
     BusyProcesses load(busy);
+    // "--slow D": slow motion at 1/D; "--paused": the simulation paused from
+    // the start (the cost of a paused window standing in a lecture).
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype slowAt = args.indexOf("--slow");
+    if (slowAt >= 0 && slowAt + 1 < args.size()) loop.SetSlowMotion(args[slowAt + 1].toInt());
+    const bool paused = args.contains("--paused");
 
     window.showMaximized();
-    // Let the window settle (first-call setup, first paints) before measuring.
-    const double settle = 1.0;
+    if (paused && !window.IsPaused()) window.TogglePause();
+    // Let the window settle (first-call setup, first paints; a pause that
+    // waits for the program's next second) before measuring.
+    const double settle = paused ? 2.5 : 1.0;
     double cpuStart = 0, wallStart = 0;
     size_t firstIndex = 0;
     double tickCpuStart = 0;
@@ -156,7 +164,8 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
 
     PacingReport report;
     report.seconds = wall;
-    report.targetRate = loop.StepsPerSecond();
+    report.targetRate = loop.PacedRate();
+    report.paused = window.IsPaused();
     report.steps = long(starts.size() - firstIndex);
     // The rate from the ends of the waits before the ticks (one tick each), so
     // the edges of the window (a part of a period at each end) do not count as
@@ -193,8 +202,8 @@ Jitter RunWakeProbe(double seconds, double stepsPerSecond) {
 }
 
 void PrintPacingReport(const QString& name, const PacingReport& r) {
-    std::printf("%s pacing over %.2f s with %d busy processes\n", qPrintable(name), r.seconds,
-                r.busyProcesses);
+    std::printf("%s pacing over %.2f s with %d busy processes%s\n", qPrintable(name), r.seconds,
+                r.busyProcesses, r.paused ? ", paused" : "");
     std::printf("  steps per second   %.2f of %.0f (ratio %.4f)\n", r.stepsPerSecond, r.targetRate,
                 r.stepsPerSecond / r.targetRate);
     std::printf("  wait-end jitter    p50 %.1f us, p99 %.1f us, max %.1f us\n", r.waitEnd.p50,

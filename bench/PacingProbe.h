@@ -39,11 +39,12 @@ struct PacingReport {
     double cpuPerWall = 0;            // process CPU seconds per wall second
     double tickCpuPerWall = 0;        // of that, the ticks themselves (model and drawing)
     int busyProcesses = 0;            // CPU-bound processes running alongside
+    bool paused = false;              // measured with the simulation paused
     double preemptionsPerSecond = 0;  // the window's thread switched out while runnable
 };
 
-// What a probe's command line asks for: "[seconds] [--baseline] [--load N]"
-// (the load option is read by RunPacingProbe itself).
+// What a probe's command line asks for: "[seconds] [--baseline] [--load N]
+// [--slow D] [--paused]" (the last three are read by RunPacingProbe itself).
 struct ProbeOptions {
     double seconds = 5.0;
     bool baseline = false;  // measure a bare window at the same rate first
