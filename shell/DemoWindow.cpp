@@ -78,7 +78,7 @@ void DemoWindow::setVisible(bool visible) {
 void DemoWindow::InstallTools(const ToolsSetup& setup) {
     if (tools_ || !loop_) return;
     tools_ = new LectureTools(this, *loop_, setup);
-    loop_->AfterTick = [this] { tools_->ShowState(); };
+    loop_->AfterEachCall = [this] { tools_->ShowState(); };
 }
 
 void DemoWindow::contextMenuEvent(QContextMenuEvent* event) {

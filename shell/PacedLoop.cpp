@@ -47,15 +47,14 @@ void PacedLoop::IdleHandler(bool& done) {
         LoopState = 1;
     } else if (!(IsPaused && IsPaused())) {
         if (SimulationTick) SimulationTick();
-        if (AfterTick) AfterTick();
     } else if (stepsRequested_ > 0) {
         --stepsRequested_;
         if (SingleStep)
             SingleStep();
         else if (SimulationTick)
             SimulationTick();
-        if (AfterTick) AfterTick();
     }
+    if (AfterEachCall) AfterEachCall();
     paused_ = LoopState == 1 && IsPaused && IsPaused();
     relaxed_ = paused_ || slowMotion_ > 1;
     WaitForPeriod();

@@ -95,8 +95,9 @@ class PacedLoop {
     std::function<bool()> IsPaused;        // optional; a paused demo still waits
     // One tick taken while paused (a single step); SimulationTick when unset.
     std::function<void()> SingleStep;
-    // Runs after every idle call's tick or step (the window's state mark).
-    std::function<void()> AfterTick;
+    // Runs in every idle call before its wait, tick or not (the window's
+    // state mark follows a pause however it came about).
+    std::function<void()> AfterEachCall;
 
     // One idle call: setup, tick (or, while paused, a requested single step),
     // then WaitForPeriod. Sets done to false.

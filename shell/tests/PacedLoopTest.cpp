@@ -288,9 +288,9 @@ TEST(PacedLoop, EachRequestedStepTakesOneTickWhilePaused) {
     PacedLoop loop({kRate, WaitEvents::Inside, WaitEnd::AtLeast, kSpinOnly}, clock, pump);
     Probe probe;
     probe.Attach(loop);
-    int steps = 0, afterTicks = 0;
+    int steps = 0, calls = 0;
     loop.SingleStep = [&] { ++steps; };
-    loop.AfterTick = [&] { ++afterTicks; };
+    loop.AfterEachCall = [&] { ++calls; };
     clock.AutoAdvance = 250;
     bool done;
     loop.IdleHandler(done);
@@ -301,7 +301,7 @@ TEST(PacedLoop, EachRequestedStepTakesOneTickWhilePaused) {
     for (int i = 0; i < 4; ++i) loop.IdleHandler(done);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(probe.ticks, 0);
-    EXPECT_EQ(afterTicks, 2);
+    EXPECT_EQ(calls, 5);                     // every call, stepped or not
     EXPECT_EQ(loop.LastTick - start, 4000);  // every call still waits its period
     // Dropped requests take no step.
     loop.RequestSingleStep();
