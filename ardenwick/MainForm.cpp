@@ -84,6 +84,22 @@ void TMainForm::StartBtnClick() {
     MouseTrack->setFocus(Qt::OtherFocusReason);
 }
 
+void TMainForm::ResetToStart() {
+    if (ModelingForm->isVisible()) ModelingForm->reject();
+    Run->Restart();
+    Sliders.MoveTo(MouseTrack, 0);
+    SetStatus("Practice", clRed);
+    ETcounter->setText("0");
+    for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup})
+        for (QLineEdit* box : g->Edits) box->clear();
+    SetHighlight(-1);
+    GraphsShowRun = false;
+    ClearGraphs();
+    ObjectPaint->Picture.fill(Qt::black);
+    ObjectPaint->update();
+    ModelingForm->ResetToStart();
+}
+
 void TMainForm::ResetBtnClick() {
     if (!Run->Abort()) return;
     SetStatus("Practice", clRed);

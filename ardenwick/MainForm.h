@@ -114,6 +114,12 @@ class TMainForm : public shell::DemoWindow {
     // The smallest client size at which that layout shows everything whole.
     QSize SmallestClientSize() const;
 
+    // Everything as at start-up, with the disturbances of this start again:
+    // the model, the Control Pad, the run's boxes, the graphs, the
+    // correlations and the highlight, and the model window. The Abort
+    // button keeps its own, narrower meaning.
+    void ResetToStart() override;
+
     void StartBtnClick();
     void ResetBtnClick();
     void ModelBtnClick();

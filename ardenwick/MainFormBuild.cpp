@@ -11,6 +11,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Dock.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "Graphs.h"
 #include "InstructForm.h"
@@ -82,6 +83,9 @@ TMainForm::TMainForm(QWidget* parent)
     ModelingForm = new TModelingForm(*Run, this);
     MakeAccessible();
     StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});
+    // The object is the picture; its top corners stay clear of it at every
+    // position, tilt and shape.
+    InstallTools({ObjectPaint, Qt::TopLeftCorner, "Ardenwick", [this] { return ExportCsv(*Run); }});
 }
 
 TMainForm::~TMainForm() = default;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "Accessibility.h"
@@ -147,6 +148,21 @@ QStringList TModelingForm::OwnKeys() {
 
 void TModelingForm::InitModelFit() {
     Characteristic.SetItemIndex(run_.ChosenCharacteristic);
+}
+
+void TModelingForm::ResetToStart() {
+    {
+        // The model is back at gain 1 and reference 0 already; the boxes
+        // only follow it, without a click's refresh.
+        const QSignalBlocker gain(GainUpDown), ref(RefUpDown);
+        GainUpDown->setValue(1);
+        RefUpDown->setValue(0);
+    }
+    SpeakGain();
+    InitModelFit();
+    ModelPaint->Picture.fill(Qt::white);
+    ModelPaint->update();
+    RmsBox->clear();
 }
 
 void TModelingForm::DrawModel(double Scale) {

@@ -30,6 +30,8 @@ class TModelingForm : public QDialog {
     // reset the model's gain and reference); the up-down buttons and their
     // boxes are left as they are.
     void InitModelFit();
+    // The controls and the display as at start-up, from the model's restarted fit.
+    void ResetToStart();
     // Draws the user's slider, the model's and their difference, and the RMS error.
     void DrawModel(double Scale);
     // Each control is one model call, then the curve is drawn again.

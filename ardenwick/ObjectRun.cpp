@@ -13,11 +13,29 @@ ObjectRun::ObjectRun()
 
 void ObjectRun::SetupDemo() {
     Random.SeedFromClock();
+    StartRandom = Random;
     StartState();
 }
 
 void ObjectRun::SetupDemo(std::uint32_t seed) {
     Random.Seed(seed);
+    StartRandom = Random;
+    StartState();
+}
+
+void ObjectRun::Restart() {
+    Random = StartRandom;
+    MouseValue = 0;
+    Dist1 = Dist2 = Dist3 = 0;
+    PositionValue = AxisValue = ShapeValue = 0;
+    Object = ObjectValues{};
+    ElapsedSeconds = 0;
+    Data = RecordedRun{};
+    Corr = Correlations{};
+    AnalysisChoice = -1;
+    Params = ModelParams{};
+    ModelMouse = Series{};
+    RmsError = 0;
     StartState();
 }
 

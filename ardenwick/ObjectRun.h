@@ -71,6 +71,11 @@ class ObjectRun {
     // disturbances' first tables in the order position, axis, shape.
     void SetupDemo();
     void SetupDemo(std::uint32_t seed);
+    // Back to the state SetupDemo left, with the generator as it was seeded
+    // then (so the same disturbances replay): practice, the Pad at 0, no run
+    // recorded or analysed, the fit at gain 1 and reference 0. The picture
+    // sizes stay, as they belong to the window.
+    void Restart();
 
     // The picture the object is drawn in: a third of its height is the
     // object's size, its width sets the travel.
@@ -125,6 +130,8 @@ class ObjectRun {
 
     // The program's one generator; it feeds the three disturbances.
     shell::Uniform Random;
+    // The generator as SetupDemo seeded it, before the first tables.
+    shell::Uniform StartRandom;
     TDisturb Disturb1, Disturb2, Disturb3;
     double DisturbAmplitude = 1200;
 
