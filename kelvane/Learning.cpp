@@ -31,6 +31,7 @@ void EndCycle(ReorgModel& m) {
         m.ReorgTick = false;
     }
     ++m.Iterations;
+    m.History.Add({m.Iterations, r.CycleMSE, r.GraphMSE, r.ReorgTick});
 }
 
 WeightsRecord RecordWeights(const ReorgModel& m) {

@@ -29,7 +29,7 @@ bool Tick(ReorgModel& m, const TickInputs& in);
 
 // The end of a cycle: records what the displays show in LastCycleEnd, raises
 // CycleMSE to its floor, counts the red tick a decision has left and the
-// finished cycle.
+// finished cycle, and keeps the graph's point in History.
 void EndCycle(ReorgModel& m);
 
 // The weights table's numbers as they stand.

@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "AboutBox.h"
+#include "Export.h"
 #include "InstructForm.h"
+#include "LectureTools.h"
 #include "Modal.h"
 #include "NumberFormat.h"
 #include "Spoken.h"
@@ -38,6 +40,11 @@ void TMainForm::FirstCallSetup() {
     // Until the first cycle end (or a repaint) the boxes show what they had.
     weightsDirty_ = QRect(QPoint(0, 0), WeightsPaintBox->size());
     errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
+    StartThreeD();
+    startModel_ = Model;
+}
+
+void TMainForm::StartThreeD() {
     ShowThreeD();
     ThreeD.Clear();
     ThreeD.DrawCube();
@@ -49,10 +56,18 @@ TickInputs TMainForm::Inputs() const {
 }
 
 void TMainForm::SimulationTick() {
+    // At the fast speed the 3-D picture reaches the screen only at cycle ends.
+    RunTick(!FastSpeed);
+}
+
+void TMainForm::SingleStep() {
+    RunTick(true);
+}
+
+void TMainForm::RunTick(bool showEveryStep) {
     const bool cycleEnd = Tick(Model, Inputs());
     if (cycleEnd) EndOfCycleDisplay();
-    // At the fast speed the 3-D picture reaches the screen only at cycle ends.
-    if (!FastSpeed) {
+    if (showEveryStep) {
         if (cycleEnd) ThreeD.DrawCube();
         ShowThreeD();
     }
@@ -127,6 +142,42 @@ void TMainForm::ExitBtnClick() {
 void TMainForm::PauseBtnClick() {
     Paused = !Paused;
     PauseBtn->setText(Paused ? "Continue" : "Pause");
+    // The button pauses without a tick: the mark follows at once.
+    if (Tools()) Tools()->ShowState();
+}
+
+void TMainForm::ResetToStart() {
+    if (LoopState() == 0) return;  // nothing has started yet
+    // The controls first: their handlers act on the model, which is then
+    // put back whole.
+    Paused = false;
+    PauseBtn->setText("Pause");
+    SpeedRadio.SetItemIndex(1);
+    FastSpeed = false;
+    Loop().SetStepsPerSecond(kSlowRate);
+    PatternRadio.SetItemIndex(0);
+    ReorgRadio.SetItemIndex(0);
+    WeightRadio.SetItemIndex(0);
+    for (QSlider* ref : {SetRefX, SetRefY, SetRefZ}) ref->setValue(0);
+    Sliders.MoveTo(DetTrackBar, 4);
+    Sliders.MoveTo(ChangeSize, 0);
+    ResetView();
+    Model = startModel_;
+    ThreeD.View.EyeDistance = 1000;
+    // The pictures and boxes as the first call left them.
+    ThreeD.Clear();
+    ThreeD.DrawCube();
+    StartThreeD();
+    Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
+    Weights.ShowInputWeights = true;
+    Weights.WriteWeightsTitles();
+    Weights.WriteWeightsTable(RecordWeights(Model));
+    Errors.ClearErrorGraph();
+    weightsDirty_ = errorsDirty_ = QRect();
+    WeightsPaintBox->update();
+    ReorgPaintBox->update();
+    for (QLineEdit* box : {RmsEdit, IterationsEdit, ReorgCountEdit}) box->clear();
+    reorganizationPending_ = false;
 }
 
 void TMainForm::SpeedRadioClick(int index) {

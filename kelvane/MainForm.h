@@ -108,14 +108,33 @@ class TMainForm : public shell::DemoWindow {
     // start view, and an error graph as wide as its key line.
     QSize SmallestClientSize() const;
 
+    // The lecture tools' pause is the Pause button's: immediate, and the
+    // button reads "Continue" while paused. Resuming continues the same cycle.
+    bool IsPaused() const override { return Paused; }
+    void TogglePause() override { PauseBtnClick(); }
+    // One tick while paused, with the 3-D picture shown as the slow speed
+    // shows it (at the fast speed too, so that the step can be seen).
+    void SingleStep() override;
+    // Back to the state of the first call, with the generator as it was then
+    // (the same input weights and the same reorganizations follow), every
+    // control at its start, the graph and the table as at start, running.
+    void ResetToStart() override;
+
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
-    bool IsPaused() const override { return Paused; }
     void resizeEvent(QResizeEvent* event) override;
     // Enter presses the focused button, as Space does.
 
   private:
+    // One tick's body; `showEveryStep` copies the 3-D picture to the screen
+    // (as the slow speed does on every tick).
+    void RunTick(bool showEveryStep);
+    // The 3-D picture shown with the cube and then cleared for the first
+    // cycle, as the first call leaves it.
+    void StartThreeD();
+    // The model as the first call left it: what ResetToStart goes back to.
+    ReorgModel startModel_;
     void BuildControlPanel();
     void BuildDisplay();
     void BuildBottom();

@@ -15,6 +15,7 @@
 #include "AboutBox.h"
 #include "Dock.h"
 #include "ErrorGraph.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -90,6 +91,10 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     SetSmallestClientSize(this, SmallestClientSize());
     // Nothing happens in the wait: the event loop handles events between ticks.
     StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast});
+    // The mark stands in the 3-D picture's top left corner, clear of the
+    // cube at the start view.
+    InstallTools(
+        {ThreeDPaintBox, Qt::TopLeftCorner, "Kelvane", [this] { return ExportCsv(Model); }});
 }
 
 TMainForm::~TMainForm() = default;

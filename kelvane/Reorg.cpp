@@ -188,6 +188,7 @@ void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw) {
     m.Phase = 0;
     m.Iterations = 0;
     m.Reorganizations = 0;
+    m.History.Clear();
     ClearOutWeights(m);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "Array1to3.h"
+#include "CycleHistory.h"
 #include "Uniform.h"
 
 namespace kelvane {
@@ -75,6 +76,7 @@ struct ReorgModel {
     int Reorganizations = 0;  // red ticks counted since then
     double DetLow = 0.4;      // lower end of the accepted determinant range
     CycleEndRecord LastCycleEnd;
+    CycleHistory History;  // the error graph's points since the input weights were drawn
     // The program's one generator. Creation draws from it before it is ever
     // seeded; Reseed seeds it on the first call and after every draw of input
     // weights, from the clock unless a test or a replay gives fixed seeds.
@@ -129,7 +131,7 @@ bool DeterminantInRange(double DetLow, double d);
 // Draws input weights from Random until their determinant is in range,
 // reseeds Random, runs `afterDraw` (where the window shows the cube and the
 // new table), then starts the run again: Phase 0, both counters 0, output
-// weights 0.
+// weights 0, no cycle in History.
 void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw = nullptr);
 
 void ClearOutWeights(ReorgModel& m);

@@ -14,17 +14,13 @@
 
 #include "Learning.h"
 #include "MainForm.h"
+#include "ModelCompare.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
 
 using namespace kelvane;
 
 namespace {
-
-// Seeds 1000, 1001, ... in turn: the window's clock seeds made repeatable.
-void FixedSeeds(ReorgModel& m) {
-    m.Reseed = [seed = 1000u](shell::Uniform& u) mutable { u.Seed(seed++); };
-}
 
 // The model alone, with what the controls would give it.
 struct Headless {
@@ -51,55 +47,6 @@ struct Headless {
 using Input = testsupport::ScriptedInput<TMainForm, Headless>;
 
 const std::function<void(Headless&)> kDisplayOnly = [](Headless&) {};
-
-// The first field in which two models differ, or success.
-::testing::AssertionResult SameModel(const ReorgModel& a, const ReorgModel& b) {
-    testsupport::FieldComparer d;
-    for (int k = 1; k <= 3; ++k) {
-        const ReorgSystemType &s = a.Systems[k], &t = b.Systems[k];
-        const std::string n = "Systems[" + std::to_string(k) + "].";
-        d.Member(n, "P", s.P, t.P);
-        d.Member(n, "R", s.R, t.R);
-        d.Member(n, "E", s.E, t.E);
-        d.Member(n, "Qo", s.Qo, t.Qo);
-        d.Member(n, "Gain", s.Gain, t.Gain);
-        d.Member(n, "SlowFactor", s.SlowFactor, t.SlowFactor);
-        d.Member(n, "InWeights", s.InWeights, t.InWeights);
-        d.Member(n, "OutWeights", s.OutWeights, t.OutWeights);
-    }
-    d("ReorgWeights", a.ReorgWeights, b.ReorgWeights);
-    d("EV", a.EV, b.EV);
-    d("Dt", a.Dt, b.Dt);
-    d("Phase", a.Phase, b.Phase);
-    d("CycleEnd", a.CycleEnd, b.CycleEnd);
-    d("ReorgRequested", a.ReorgRequested, b.ReorgRequested);
-    d("SumSq", a.SumSq, b.SumSq);
-    d("SystemSumSq", a.SystemSumSq, b.SystemSumSq);
-    d("CycleMSE", a.CycleMSE, b.CycleMSE);
-    d("PrevError", a.PrevError, b.PrevError);
-    d("DriftRate", a.DriftRate, b.DriftRate);
-    d("DriftCap", a.DriftCap, b.DriftCap);
-    d("GlobalMode", a.GlobalMode, b.GlobalMode);
-    d("ReorgTick", a.ReorgTick, b.ReorgTick);
-    d("Iterations", a.Iterations, b.Iterations);
-    d("Reorganizations", a.Reorganizations, b.Reorganizations);
-    d("DetLow", a.DetLow, b.DetLow);
-    const CycleEndRecord &r = a.LastCycleEnd, &q = b.LastCycleEnd;
-    d("LastCycleEnd.CycleMSE", r.CycleMSE, q.CycleMSE);
-    d("LastCycleEnd.GraphMSE", r.GraphMSE, q.GraphMSE);
-    d("LastCycleEnd.ReorgTick", r.ReorgTick, q.ReorgTick);
-    d("LastCycleEnd.Iterations", r.Iterations, q.Iterations);
-    d("LastCycleEnd.Reorganizations", r.Reorganizations, q.Reorganizations);
-    d("LastCycleEnd.Weights.In", r.Weights.In, q.Weights.In);
-    d("LastCycleEnd.Weights.Reorg", r.Weights.Reorg, q.Weights.Reorg);
-    d("LastCycleEnd.Weights.Out", r.Weights.Out, q.Weights.Out);
-    d("LastCycleEnd.Weights.Determinant", r.Weights.Determinant, q.Weights.Determinant);
-    d("LastCycleEnd.Weights.Iterations", r.Weights.Iterations, q.Weights.Iterations);
-    // The generators are in the same state when they draw the same next values.
-    shell::Uniform ga = a.Random, gb = b.Random;
-    for (int i = 0; i < 3; ++i) d("next draw", ga.Next(), gb.Next());
-    return d.Result();
-}
 
 }  // namespace
 
