@@ -39,6 +39,7 @@ void Tick(FenwoldModel& m) {
 
 void MeasureBode(FenwoldModel& m) {
     m.Bode = MeasureBodePlots(m.Load);
+    m.BodeMeasured = true;
 }
 
 }  // namespace fenwold

@@ -51,6 +51,7 @@ struct FenwoldModel {
     int PlotColumns = 0;              // width of the time plot; 0 until it is laid out
     std::vector<PlotColumn> Run;      // the latest run, one entry per column
     std::array<BodeCurve, 3> Bode{};  // the latest measurement of the three loads
+    bool BodeMeasured = false;        // Bode holds a measurement (the button was pressed)
 };
 
 // The values no slider sets: position reference 0, previous position 0 and

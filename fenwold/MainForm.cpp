@@ -17,6 +17,7 @@
 #include "Canvas.h"
 #include "Controls.h"
 #include "Dock.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "InstructForm.h"
 #include "LoadPicture.h"
@@ -76,6 +77,10 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     // Input is handled inside the wait, so controls answer at once rather than
     // up to a quarter second later.
     StartLoop({4, shell::WaitEvents::Inside, shell::WaitEnd::Greater});
+    // The time plot with its key is the picture; the traces end at the target,
+    // well below the box's top right corner.
+    InstallTools(
+        {TimePlotBox, Qt::TopRightCorner, "Fenwold", [this] { return ExportCsv(model_); }});
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -165,12 +170,26 @@ void TMainForm::ArrangePlots() {
 void TMainForm::FirstCallSetup() {
     SetDefaults();
     ArrangePanels();
+    ShowEmptyPlots();
+}
+
+void TMainForm::ShowEmptyPlots() {
     for (shell::PaintBox* box : BodePaint) {
         DrawBodeAxes(box->Picture, BodeFontPixels());
         box->update();
     }
     // Until the first run the time plot shows an empty cream panel.
     TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
+    TimePlotPaint->update();
+}
+
+void TMainForm::ResetToStart() {
+    if (LoopState() == 0) return;            // nothing has started yet
+    const int columns = model_.PlotColumns;  // the layout stays
+    model_ = FenwoldModel{};
+    SetPlotColumns(model_, columns);
+    SetDefaults();
+    ShowEmptyPlots();
 }
 
 void TMainForm::SimulationTick() {

@@ -72,6 +72,10 @@ class TMainForm : public shell::DemoWindow {
     // The keys this window adds to the shared ones, as F1 lists them.
     static QStringList OwnKeys();
 
+    // Back to the first call's state: every slider at its start, no run and
+    // no Bode measurement, the time plot empty and the Bode plots bare axes.
+    void ResetToStart() override;
+
     const FenwoldModel& Model() const { return model_; }
     int BodeFontSize() const { return bodeFontSize_; }
 
@@ -123,6 +127,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
     void BindSliders();
+    // The Bode plots as bare axes and the time plot empty, as at start.
+    void ShowEmptyPlots();
     // The pictures' names and descriptions, and F1.
     void DescribeForScreenReaders();
     // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.

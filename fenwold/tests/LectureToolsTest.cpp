@@ -1,0 +1,205 @@
+// Fenwold's window with the lecture tools, through the real idle loop and a
+// fake counter: pause (the Bode button still measures), a single step, slow
+// motion, the reset to the start, the export of the step response and the
+// Bode points, and a screenshot of the mark.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "Csv.h"
+#include "LectureTools.h"
+#include "MainForm.h"
+#include "ModelCompare.h"
+#include "TestSupport.h"
+#include "TimePlot.h"
+#include "Widgets.h"
+
+namespace fenwold {
+namespace {
+
+struct FenwoldTools : ::testing::Test {
+    testsupport::FakeLoopScope scope;
+    std::unique_ptr<TMainForm> w = NewWindow();
+
+    static std::unique_ptr<TMainForm> NewWindow() {
+        auto window = std::make_unique<TMainForm>();
+        window->showMaximized();
+        QApplication::processEvents();
+        return window;
+    }
+    void Idle(TMainForm& window, int calls) {
+        testsupport::RunIdleCalls(window.Loop(), scope.clock, calls);
+    }
+    void Idle(int calls) { Idle(*w, calls); }
+    shell::LectureTools& Tools() { return *w->Tools(); }
+};
+
+// Paused, the time plot stands still while the sliders still set the model
+// and their boxes, and the Bode button still measures (it is no tick).
+TEST_F(FenwoldTools, PausedThePlotStandsStillWhileControlsAct) {
+    Idle(3);
+    Tools().TogglePause();
+    ASSERT_TRUE(w->IsPaused());
+    EXPECT_EQ(Tools().MarkText(), "Paused");
+    const std::vector<PlotColumn> run = w->Model().Run;
+    const QImage plot = w->TimePlotPaint->Picture.copy();
+    w->PosGainTrack->setValue(40);
+    w->BodeUpDateBtn->click();
+    EXPECT_EQ(w->Model().Load.PositionGain, 4.0);
+    EXPECT_EQ(w->PosGainEdit->text(), "  4.0");
+    EXPECT_TRUE(w->Model().BodeMeasured);
+    FenwoldModel expected = w->Model();
+    expected.Run = run;
+    Idle(100);
+    EXPECT_TRUE(SameModel(w->Model(), expected));
+    EXPECT_TRUE(w->TimePlotPaint->Picture == plot);
+    Tools().TogglePause();
+    Idle(1);
+    EXPECT_FALSE(SameModel(w->Model(), expected));
+}
+
+// One step recomputes the plot once, as a headless tick does, and draws it.
+TEST_F(FenwoldTools, OneStepIsOneRecomputationOfThePlot) {
+    Idle(3);
+    Tools().TogglePause();
+    w->MassTrack->setValue(200);
+    FenwoldModel headless = w->Model();
+    Tick(headless);
+    Tools().Step();
+    Idle(1);
+    EXPECT_TRUE(SameModel(w->Model(), headless));
+    QImage expected = w->TimePlotPaint->Picture.copy();
+    DrawTimePlot(headless.Run, expected);
+    EXPECT_TRUE(w->TimePlotPaint->Picture == expected);
+    // One request, one tick: a slider moved now waits for the next step.
+    w->MassTrack->setValue(0);
+    SetLoadMass(headless, 0);
+    Idle(10);
+    EXPECT_TRUE(SameModel(w->Model(), headless));
+}
+
+// A quarter speed: one recomputation a second instead of four, the same plots.
+TEST_F(FenwoldTools, QuarterSpeedPacesOnceASecondWithTheSamePlots) {
+    Idle(1);
+    Tools().SetSlowMotion(4);
+    scope.clock.AutoAdvance = 1;  // the wait reads the counter until the period is over
+    FenwoldModel headless = w->Model();
+    for (int call = 0; call < 6; ++call) {
+        if (call == 3) w->SpringTrack->setValue(250);
+        if (call == 3) SetSpring(headless, 250);
+        const shell::Ticks last = w->Loop().LastTick;
+        bool done = true;
+        w->Loop().IdleHandler(done);
+        const double gap = double(w->Loop().LastTick - last);
+        EXPECT_GT(gap, 1e6) << "call " << call;  // the wait ends after a whole second
+        EXPECT_LT(gap, 1e6 + 50) << "call " << call;
+        Tick(headless);
+    }
+    EXPECT_TRUE(SameModel(w->Model(), headless));
+}
+
+// Reset after the sliders moved, the Bode plots were measured and the run was
+// paused: the model, the sliders, their boxes and the pictures of a fresh
+// window after the same calls.
+TEST_F(FenwoldTools, ResetGivesTheFreshWindowsStart) {
+    Idle(2);
+    const struct {
+        QSlider* slider;
+        int position;
+    } moves[] = {{w->PosGainTrack, 100}, {w->VelGainTrack, 3},   {w->MassTrack, 120},
+                 {w->SpringTrack, 80},   {w->DampingTrack, 700}, {w->TargetTrack, 7}};
+    for (const auto& m : moves) m.slider->setValue(m.position);
+    w->BodeUpDateBtn->click();
+    Idle(2);
+    Tools().TogglePause();
+    Tools().Reset();
+    EXPECT_FALSE(w->IsPaused());
+    EXPECT_FALSE(w->Model().BodeMeasured);
+    Idle(2);
+
+    const std::unique_ptr<TMainForm> fresh = NewWindow();
+    Idle(*fresh, 3);
+    EXPECT_TRUE(SameModel(w->Model(), fresh->Model()));
+    for (auto slider : {&TMainForm::PosGainTrack, &TMainForm::VelGainTrack, &TMainForm::MassTrack,
+                        &TMainForm::SpringTrack, &TMainForm::DampingTrack, &TMainForm::TargetTrack})
+        EXPECT_EQ(((*w).*slider)->value(), ((*fresh).*slider)->value());
+    for (auto box : {&TMainForm::PosGainEdit, &TMainForm::VelGainEdit, &TMainForm::MassEdit,
+                     &TMainForm::SpringEdit, &TMainForm::DampingEdit, &TMainForm::TargetPosEdit})
+        EXPECT_EQ(((*w).*box)->text(), ((*fresh).*box)->text());
+    EXPECT_TRUE(w->TimePlotPaint->Picture == fresh->TimePlotPaint->Picture);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(w->BodePaint[k]->Picture == fresh->BodePaint[k]->Picture) << k;
+}
+
+// The step response always, the Bode points once measured, each read back to
+// the model's values exactly.
+TEST_F(FenwoldTools, ExportReadsBackToThePlotAndTheBodePoints) {
+    Idle(2);
+    const FenwoldModel& m = w->Model();
+    auto tables = shell::ReadCsv(testsupport::ExportedText(*w));
+    ASSERT_EQ(tables.size(), 1u);  // no Bode points before the button
+    w->BodeUpDateBtn->click();
+    tables = shell::ReadCsv(testsupport::ExportedText(*w));
+    ASSERT_EQ(tables.size(), 2u);
+
+    const shell::CsvTable& plot = tables[0];
+    EXPECT_EQ(plot.Header,
+              (std::vector<std::string>{"time (s)", "target (units)", "position (units)",
+                                        "velocity (units/s)", "force (units)"}));
+    ASSERT_EQ(plot.Rows.size(), m.Run.size());
+    ASSERT_GT(m.Run.size(), 100u);
+    for (std::size_t c : {std::size_t(0), std::size_t(29), std::size_t(30), m.Run.size() - 1}) {
+        const auto& row = plot.Rows[c];
+        EXPECT_EQ(std::stod(row[0]), double(10 * c + 1) * 0.0005) << c;
+        EXPECT_EQ(std::stod(row[1]), m.Run[c].Target) << c;
+        EXPECT_EQ(std::stod(row[2]), m.Run[c].Position) << c;
+        EXPECT_EQ(std::stod(row[3]), m.Run[c].Velocity) << c;
+        EXPECT_EQ(std::stod(row[4]), m.Run[c].Force) << c;
+    }
+    EXPECT_EQ(std::stod(plot.Rows[30][1]), 100);  // the target's step
+
+    const shell::CsvTable& bode = tables[1];
+    ASSERT_EQ(bode.Header.size(), 6u);
+    ASSERT_EQ(bode.Rows.size(), 3u * kBodeFrequencies);
+    for (int k = 0; k < 3; ++k) {
+        for (int f : {0, kBodeFrequencies - 1}) {
+            const auto& row = bode.Rows[std::size_t(k * kBodeFrequencies + f)];
+            const BodePoint& p = m.Bode[std::size_t(k)][std::size_t(f)];
+            EXPECT_EQ(row[0], kBodeCases[std::size_t(k)].Title);
+            EXPECT_EQ(std::stod(row[1]), p.Frequency);
+            EXPECT_EQ(std::stod(row[2]), 2 * std::numbers::pi * p.Frequency);
+            EXPECT_EQ(std::stod(row[3]), p.Ratio);
+            EXPECT_EQ(std::stoi(row[5]), p.Phase);
+        }
+    }
+    // The lowest frequency is 0.1 rad/s.
+    EXPECT_NEAR(std::stod(bode.Rows[0][2]), 0.1, 1e-12);
+    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*w));
+}
+
+TEST_F(FenwoldTools, ScreenshotPausedAtAQuarterSpeedWithTheMark) {
+    Idle(3);
+    Tools().SetSlowMotion(4);
+    Tools().TogglePause();
+    EXPECT_EQ(Tools().MarkText(), "Paused, 1/4 speed");
+    EXPECT_TRUE(Tools().Mark()->isVisible());
+    testsupport::SaveScreenshot(*w, "fenwold_paused_quarter_speed");
+    w->showNormal();
+    w->resize(w->minimumSize());
+    QApplication::processEvents();
+    Idle(1);
+    testsupport::SaveScreenshot(*w, "fenwold_paused_smallest");
+    EXPECT_TRUE(w->TimePlotBox->rect().contains(Tools().Mark()->geometry()));
+}
+
+}  // namespace
+}  // namespace fenwold
