@@ -110,6 +110,12 @@ void TMainForm::ModelBtnClick() {
     if (opening == FitOpening::Refused) return;
     if (opening == FitOpening::AnalysedThenOpen) ShowAnalysis();
     ModelingForm->Characteristic.SetItemIndex(Run->ChosenCharacteristic);
+    // Running, the next step draws the model's curve; paused, no step
+    // comes, so the window opens on it drawn here.
+    if (IsPaused()) {
+        Run->RefreshModel();
+        ModelingForm->DrawModel(kModelScale);
+    }
     ModelingForm->ShowModal();
 }
 

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
+#include "NumberFormat.h"
 #include "SameRun.h"
 #include "TestSupport.h"
 #include "Widgets.h"
@@ -255,6 +257,37 @@ TEST_F(ArdenwickTools, ResetToStartIsAFreshStartWithTheSameDisturbances) {
             EXPECT_TRUE(reset.pictures[k] == start.pictures[k]) << "picture " << k;
         tools.SetSlowMotion(1);
     }
+}
+
+// Paused, no step draws the model window's curve: it opens drawn all the
+// same, and its controls still redraw it.
+TEST_F(ArdenwickTools, ModelWindowOpenedWhilePausedShowsItsCurve) {
+    Idle(3);
+    form.Run->Data.Dist2Data.fill(300);
+    form.Run->RunState = rsAnalysed;
+    form.Run->ChosenCharacteristic = 1;
+    tools.TogglePause();
+    TModelingForm& fit = *form.ModelingForm;
+    auto limePixels = [&fit] {
+        const QImage& p = fit.ModelPaint->Picture;
+        return testsupport::CountPixels(p, p.rect(), 0x00FF00);
+    };
+    int opened = -1, afterGain = -1;
+    std::string rms, rmsOfTheModel;
+    QTimer::singleShot(0, &fit, [&] {
+        opened = limePixels();
+        rms = fit.RmsBox->text().toStdString();
+        rmsOfTheModel = shell::Format("%10.2f", form.Run->RmsError).toStdString();
+        fit.GainUpDown->setValue(100);  // the model reaches -300 sooner: more lime low down
+        afterGain = limePixels();
+        fit.reject();
+    });
+    form.ModelBtn->click();
+    EXPECT_GT(opened, 500);
+    EXPECT_FALSE(rms.empty());
+    EXPECT_EQ(rms, rmsOfTheModel);
+    EXPECT_NE(afterGain, opened);
+    EXPECT_TRUE(form.IsPaused());
 }
 
 std::vector<shell::CsvTable> Exported(TMainForm& form) {
