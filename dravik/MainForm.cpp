@@ -1,11 +1,13 @@
 #include "MainForm.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "AboutBox.h"
+#include "Export.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -33,6 +35,8 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 
     // Pending events are handled inside the wait, between two steps.
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
+    // The picture is the display panel: pendulum, graph and their captions.
+    InstallTools({DisplayPanel, Qt::TopRightCorner, "Dravik", [this] { return ExportCsv(Model); }});
 }
 
 void TMainForm::FirstCallSetup() {
@@ -42,9 +46,33 @@ void TMainForm::FirstCallSetup() {
 }
 
 void TMainForm::SimulationTick() {
+    TakeTick(false);
+}
+
+void TMainForm::SingleStep() {
+    TakeTick(true);
+}
+
+void TMainForm::TakeTick(bool singleStep) {
     const TickEvents events = Tick(Model);
-    if (events.Frame) DrawFrame(events);
+    if (events.Frame)
+        DrawFrame(events);
+    else if (singleStep || SlowMotionShowsPendulum())
+        ShowPendulum();
     Pictures.DrawImpulseMarker(Model, events.ImpulseStarts, events.ImpulseEnds);
+}
+
+bool TMainForm::SlowMotionShowsPendulum() const {
+    const int slowMotion = Loop().SlowMotion();
+    // StepCount has counted this tick: the frames come where it was a
+    // multiple of StepsPerFrame before.
+    return slowMotion > 1 && (Model.StepCount - 1) % (StepsPerFrame / slowMotion) == 0;
+}
+
+void TMainForm::ShowPendulum() {
+    Pictures.DrawPendulumFrame(Model);
+    Pictures.DrawReferenceTick(Model);
+    Display->update(Pictures.TakeDisplayDirty());
 }
 
 void TMainForm::DrawFrame(const TickEvents& events) {
@@ -103,6 +131,22 @@ void TMainForm::ResetBtnClick() {
     ResetModel(Model);
     SpinEditImpL->setValue(Model.ImpulseLength);
     ControlTogBtn->setText("Turn &Control OFF");
+    ForceTogBtn->setText("Turn &Force ON");
+}
+
+void TMainForm::ResetToStart() {
+    // As the constructor and the first call leave them: the remembered
+    // positions from the upright start, both pictures laid out anew and white.
+    Model = PendulumModel();
+    InitPendulum(Model);
+    Pictures = PendulumDisplay();
+    Pictures.DrawPendulumFrame(Model);
+    Pictures.DrawReferenceTick(Model);
+    LayOutPictures(PendulumDisplay::kFirstTrackOffset);
+    Display->update(Pictures.TakeDisplayDirty());
+    GraphDisplay->update(Pictures.TakeGraphDirty());
+    SpinEditImpL->setValue(Model.ImpulseLength);
+    ControlTogBtn->setText(kControlOffStartCaption);
     ForceTogBtn->setText("Turn &Force ON");
 }
 

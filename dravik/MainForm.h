@@ -33,6 +33,9 @@ class TMainForm : public shell::DemoWindow {
     // Pixels an arrow key moves the reference on the pendulum picture (5 cm),
     // and with Shift (50 cm).
     static constexpr int kReferenceKeyStep = 10, kReferenceShiftStep = 100;
+    // The Control button's caption at start (with a leading space, which the
+    // button's own toggling does not write).
+    static constexpr const char* kControlOffStartCaption = " Turn &Control OFF";
 
     // Model and pictures (read by tests and benchmarks).
     PendulumModel Model;
@@ -67,6 +70,12 @@ class TMainForm : public shell::DemoWindow {
     // The window's own keys, as F1 lists them.
     static QStringList OwnKeys();
 
+    // One tick while paused; the pendulum and its reference are drawn after
+    // it whether or not the tick brings a frame.
+    void SingleStep() override;
+    // The model, both pictures and the controls as at start.
+    void ResetToStart() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FirstCallSetup() override;
@@ -88,8 +97,16 @@ class TMainForm : public shell::DemoWindow {
     // Sizes both pictures to their paint boxes, cleared, with the track
     // `trackOffset` below the display's middle; the model learns the graph's width.
     void LayOutPictures(int trackOffset);
+    // One tick and what it draws; after a single step the pendulum and its
+    // reference are drawn even without a frame.
+    void TakeTick(bool singleStep);
+    // Whether a tick without a frame shows the pendulum anyway: in slow
+    // motion, so that it still moves about as often a second as in real time.
+    bool SlowMotionShowsPendulum() const;
     // Pendulum, reference tick and graph column, then copy both pictures.
     void DrawFrame(const TickEvents& events);
+    // The pendulum and the reference tick alone, copied to the screen.
+    void ShowPendulum();
 };
 
 }  // namespace dravik

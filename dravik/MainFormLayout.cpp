@@ -130,7 +130,7 @@ void TMainForm::BuildLayout() {
 
     OptionsBox = new QGroupBox("Options", ControlPanel);
     auto* optionsLayout = new QVBoxLayout(OptionsBox);
-    ControlTogBtn = new QPushButton(" Turn &Control OFF", OptionsBox);
+    ControlTogBtn = new QPushButton(kControlOffStartCaption, OptionsBox);
     ForceTogBtn = new QPushButton("Turn &Force ON", OptionsBox);
     optionsLayout->addWidget(ControlTogBtn);
     optionsLayout->addWidget(ForceTogBtn);

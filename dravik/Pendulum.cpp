@@ -124,8 +124,11 @@ void ResetModel(PendulumModel& m) {
 TickEvents Tick(PendulumModel& m) {
     TickEvents events;
     StepModel(m);
+    ++m.TicksElapsed;
     if (m.StepCount % StepsPerFrame == 0) {
         events.Frame = true;
+        m.GraphHistory.Add({m.TicksElapsed, double(m.TicksElapsed) * PhysicsDt,
+                            m.BobPosSys.Reference, m.Bob.X, m.Cart.X});
         events.GraphColumn = m.GraphX;
         ++m.GraphX;
         // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.

@@ -6,6 +6,10 @@
 // the window's tick: one step with the counters that decide when a frame and
 // a column of the time graph are drawn.
 
+#include <cstdint>
+
+#include "RecentRows.h"
+
 namespace dravik {
 
 // One moving body: position, net force, velocity and mass.
@@ -34,6 +38,18 @@ inline constexpr double BobVelLimit = 0.4;          // m, largest lean asked for
 inline constexpr int DefaultImpulseLength = 500;    // steps
 inline constexpr int StepsPerFrame = 300;           // a frame on every 300th step
 
+// One column of the time graph: the tick it was drawn after (counted from
+// start), its simulated time and the three traces' positions.
+struct GraphRow {
+    std::int64_t Tick = 0;
+    double Time = 0;       // s
+    double Reference = 0;  // m, the bob position reference
+    double Bob = 0;        // m, the bob's x
+    double Cart = 0;       // m, the cart's x
+};
+// A minute and more of columns at 20 a second.
+inline constexpr int GraphHistoryColumns = 1280;
+
 // The whole model: bodies, rod, user inputs and the five control systems
 // from the top of the hierarchy down.
 struct PendulumModel {
@@ -48,6 +64,10 @@ struct PendulumModel {
     int StepCount = 0;                         // steps since start, Reset or the last graph wrap
     int GraphX = 0;                            // column of the time graph the next frame draws
     int GraphWidth = 0;                        // columns of the time graph; it wraps at this
+    // Ticks since start (Reset and the graph's wraps leave it running), and
+    // the latest columns of the time graph as drawn, for export.
+    std::int64_t TicksElapsed = 0;
+    RecentRows<GraphRow, GraphHistoryColumns> GraphHistory;
 
     ControlRec BobPosSys;
     ControlRec BobVelSys;
@@ -98,8 +118,8 @@ struct TickEvents {
 };
 
 // One tick of the window: StepModel; on every StepsPerFrame-th step a frame
-// with the next graph column (the graph wraps at its width and restarts the
-// count); the impulse countdown; the step count.
+// with the next graph column (recorded in GraphHistory; the graph wraps at
+// its width and restarts the count); the impulse countdown; the step count.
 TickEvents Tick(PendulumModel& m);
 
 }  // namespace dravik

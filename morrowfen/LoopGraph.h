@@ -39,6 +39,7 @@ class LoopGraph {
     QRect ScrollSource, ScrollDestination;
 
     static double ScaleForPosition(int position) { return (11 - position) / 3.0; }
+    static constexpr int kStartAmplitude = 5;  // the amplitude slider's start position
 };
 
 }  // namespace morrowfen

@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
+#include <utility>
 
 #include "AboutBox.h"
 #include "Dock.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -53,6 +55,8 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ConnectHandlers();
     DescribeForScreenReaders();
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
+    // The picture is the diagram with its counters; its top right corner is empty.
+    InstallTools({Panel2, Qt::TopRightCorner, "Morrowfen", [this] { return ExportCsv(Model); }});
 }
 
 TMainForm::~TMainForm() = default;
@@ -189,8 +193,12 @@ void TMainForm::DrawBlockDiagram() {
 void TMainForm::FirstCallSetup() {
     Diagram->SizePictureToBox();
     GraphSpace->SizePictureToBox();
-    GraphSpace->Picture.fill(Qt::white);
     CentrePanel2(true);
+    StartState();
+}
+
+void TMainForm::StartState() {
+    GraphSpace->Picture.fill(Qt::white);
     DrawBlockDiagram();
     Diagram->update();
     Model.Init();
@@ -209,6 +217,46 @@ void TMainForm::FirstCallSetup() {
 
 void TMainForm::SimulationTick() {
     StepLoop();
+}
+
+void TMainForm::SingleStep() {
+    StepWhilePaused(Model);
+    UpdateCounters();
+    DrawGraphColumn();
+}
+
+void TMainForm::ResetToStart() {
+    // The controls first: their handlers write into the model, which then
+    // starts anew (its generator and the disturbance's lags too).
+    AutoDisturb.SetItemIndex(0);
+    SetSpeed.SetItemIndex(0);
+    ShowSliders.SetItemIndex(1);
+    if (GraphsOn) SetGraphsClick();
+    PauseButton->setText("Pause");
+    const std::pair<QSlider*, int> starts[] = {
+        {SetReference, kReferencePositions.Start},
+        {SetDisturbance, kDisturbancePositions.Start},
+        {SetInputGain, kInputGainPositions.Start},
+        {SetInOutDelay, kDelayPositions.Start},
+        {SetOutputGain, kOutputGainPositions.Start},
+        {SetOutputTC, kTimeConstantPositions.Start},
+        {SetFeedbackGain, kFeedbackGainPositions.Start},
+        {SetScale, LoopGraph::kStartAmplitude},
+    };
+    for (const auto& [slider, position] : starts) Sliders.MoveTo(slider, position);
+    for (int s = 0; s < kSignals; ++s)
+        SetVariablesToGraph->item(s)->setCheckState(
+            kSignalStyles[s].PlottedAtStart ? Qt::Checked : Qt::Unchecked);
+    Model = SingleLoop();
+    DiagramDrawing = BlockDiagram();
+    // The diagram's panel where the first call centred it: with the graph's
+    // strip still docked, which the start state then hides.
+    Panel1->show();
+    DockPanels();
+    CentrePanel2(true);
+    StartState();
+    UpdateCounters();
+    GraphSpace->update();
 }
 
 // ---- The model and its display ------------------------------------------------------

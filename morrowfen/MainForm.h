@@ -102,13 +102,24 @@ class TMainForm : public shell::DemoWindow {
     // The keys this window adds to the shared ones, as F1 lists them.
     static QStringList OwnKeys();
 
+    // The tools' pause is the Pause button's: a pause that begins at the
+    // graph's next tick mark, or a resume.
+    bool IsPaused() const override { return Model.Paused; }
+    void TogglePause() override { PauseButtonClick(); }
+    // One step of the paused loop, drawn as a running one is.
+    void SingleStep() override;
+    // Everything as the first call left it, controls and graph included.
+    void ResetToStart() override;
+
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;
-    bool IsPaused() const override { return Model.Paused; }
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The first call's start state of the model, the counters and the graph,
+    // once the pictures have their sizes.
+    void StartState();
     void BuildControlPanel();
     void BuildDiagram();
     void BuildGraphPanel();

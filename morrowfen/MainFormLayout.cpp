@@ -216,7 +216,8 @@ void TMainForm::BuildGraphPanel() {
     SetScalePanel = new QWidget(GraphControlsPanel);
     SetScalePanel->setGeometry(179, 16, 77, 183);
     auto* amplitudeCaption = Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
-    SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, 5, Qt::Vertical);
+    SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, LoopGraph::kStartAmplitude,
+                      Qt::Vertical);
     NameControl(SetScale, tr("Amplitude"), amplitudeCaption);
     // Position 1 at the top.
     SetScale->setTickPosition(QSlider::TicksBothSides);

@@ -34,9 +34,18 @@ void StepLoop(SingleLoop& loop) {
         std::clamp(loop.OutputQuantity, -SingleLoop::kOutputLimit, SingleLoop::kOutputLimit);
 }
 
-void Tick(SingleLoop& loop) {
-    if (loop.Paused) return;
+namespace {
+
+void Record(SingleLoop& loop) {
+    ++loop.StepsTaken;
+    loop.SlowStepsElapsed += loop.NormalSpeed ? kSlowFactor : 1;
+    loop.History.Add({loop.StepsTaken, loop.SimulatedTime(), SignalValues(loop)});
+}
+
+// The tick of a running loop.
+void RunningTick(SingleLoop& loop) {
     StepLoop(loop);
+    Record(loop);
     loop.TickMark = ++loop.TickCount >= SingleLoop::kTickMarkEvery;
     if (!loop.TickMark) return;
     loop.TickCount = 0;
@@ -44,6 +53,16 @@ void Tick(SingleLoop& loop) {
         loop.Paused = true;
         loop.PauseRequested = false;
     }
+}
+
+}  // namespace
+
+void Tick(SingleLoop& loop) {
+    if (!loop.Paused) RunningTick(loop);
+}
+
+void StepWhilePaused(SingleLoop& loop) {
+    RunningTick(loop);
 }
 
 std::array<double, kSignals> SignalValues(const SingleLoop& loop) {
@@ -69,6 +88,9 @@ void SingleLoop::Init() {
     start.PauseRequested = PauseRequested;
     start.Random = std::move(Random);
     start.AutoLags = AutoLags;
+    start.StepsTaken = StepsTaken;
+    start.SlowStepsElapsed = SlowStepsElapsed;
+    start.History = std::move(History);
     *this = std::move(start);
 }
 

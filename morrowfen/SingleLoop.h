@@ -6,7 +6,9 @@
 // into calls of this model.
 
 #include <array>
+#include <cstdint>
 
+#include "RecentRows.h"
 #include "Uniform.h"
 
 namespace morrowfen {
@@ -80,6 +82,14 @@ class DelayLine {
 // The seven signals in the graph's list order.
 enum Signal { kReference, kPerceptual, kError, kInput, kOutput, kFeedback, kDisturbance, kSignals };
 
+// One step as the strip chart draws it: its number since start, the
+// simulated time at its end and the seven signals.
+struct SignalRow {
+    std::int64_t Step = 0;
+    double Time = 0;  // seconds
+    std::array<double, kSignals> Values{};
+};
+
 struct SingleLoop {
     // Signals
     double Reference = 0;
@@ -116,6 +126,13 @@ struct SingleLoop {
     // program and move only while the automatic disturbance is on.
     std::array<double, 3> AutoLags{};
 
+    // Steps taken since start, and the simulated time they make, counted in
+    // Slow steps (a Normal step counts kSlowFactor) so that it stays exact.
+    std::int64_t StepsTaken = 0;
+    std::int64_t SlowStepsElapsed = 0;
+    // The signals of the latest steps, for export: over a minute at 60 steps a second.
+    RecentRows<SignalRow, 4096> History;
+
     static constexpr double kErrorLimit = 1000;
     static constexpr double kOutputLimit = 10000;
     static constexpr double kAutoTau = 0.8;  // seconds, each lag of the automatic disturbance
@@ -124,7 +141,9 @@ struct SingleLoop {
     // The model's part of the start state: every value above back to its
     // default and the delay line cleared. What lives on: DelaySteps (the delay
     // slider keeps its position), the disturbance slider's value, the
-    // automatic disturbance's switch, lags and generator, and a pause request.
+    // automatic disturbance's switch, lags and generator, a pause request,
+    // and the count of steps, the simulated time and the history (the strip
+    // chart goes on across a Reset).
     void Init();
     // The Reset button: Init, the five parameters at the values of
     // kResetPositions, the reference 0, Normal speed and no pause pending.
@@ -157,15 +176,23 @@ struct SingleLoop {
     bool OffersResume() const { return Paused || PauseRequested; }
 
     double NextAutoDisturbance();
+
+    // Seconds simulated since start.
+    double SimulatedTime() const {
+        return double(SlowStepsElapsed) / double(kSlowFactor * kStepsPerSecond);
+    }
 };
 
 // One step in the order of updates.
 void StepLoop(SingleLoop& loop);
 
 // One tick of the window's paced loop: nothing while paused; otherwise one
-// step, then the count towards the graph's next tick mark, where a requested
-// pause begins.
+// step, its record in the history, then the count towards the graph's next
+// tick mark, where a requested pause begins.
 void Tick(SingleLoop& loop);
+// The same tick taken although the loop is paused (a single step): it stays
+// paused.
+void StepWhilePaused(SingleLoop& loop);
 
 // The signal values of the loop in the graph's list order.
 std::array<double, kSignals> SignalValues(const SingleLoop& loop);

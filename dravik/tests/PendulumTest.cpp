@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -289,6 +290,25 @@ TEST(Tick, ReportsTheFirstAndLastStepOfAnImpulse) {
         EXPECT_EQ(starts, std::vector<int>{0});
         EXPECT_EQ(ends, std::vector<int>{length - 1});
     }
+}
+
+// The history keeps the latest columns, one every 300 ticks whatever the
+// graph's wraps, and drops the oldest once it holds GraphHistoryColumns.
+TEST(Tick, GraphHistoryKeepsTheLatestColumns) {
+    PendulumModel m = Fresh();
+    SetGraphWidth(m, 500);
+    SetMouseReference(m, 40);
+    constexpr int kColumns = GraphHistoryColumns + 20;
+    for (int i = 0; i < kColumns * StepsPerFrame; ++i) Tick(m);
+    ASSERT_EQ(m.GraphHistory.Size(), std::size_t(GraphHistoryColumns));
+    for (std::size_t i = 0; i < m.GraphHistory.Size(); ++i) {
+        const GraphRow& row = m.GraphHistory[i];
+        const std::int64_t tick = std::int64_t(20 + i) * StepsPerFrame + 1;
+        ASSERT_EQ(row.Tick, tick) << i;
+        ASSERT_EQ(row.Time, double(tick) * PhysicsDt) << i;
+    }
+    EXPECT_EQ(m.GraphHistory.Newest().Reference, 0.2);
+    EXPECT_EQ(m.TicksElapsed, std::int64_t(kColumns) * StepsPerFrame);
 }
 
 }  // namespace

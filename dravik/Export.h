@@ -1,0 +1,13 @@
+#pragma once
+// The time graph's data as CSV: one row per graph column of the latest
+// minute and more, with its simulated time and the three traces' positions.
+
+#include <string>
+
+#include "Pendulum.h"
+
+namespace dravik {
+
+std::string ExportCsv(const PendulumModel& m);
+
+}  // namespace dravik

@@ -1,0 +1,37 @@
+#pragma once
+// The latest rows of a recording, up to a fixed number: once full, each new
+// row replaces the oldest. The storage is taken at the first row, so an
+// empty recording costs nothing to make or move.
+
+#include <cstddef>
+#include <vector>
+
+namespace morrowfen {
+
+template <typename Row, std::size_t Capacity>
+class RecentRows {
+  public:
+    static constexpr std::size_t kCapacity = Capacity;
+
+    void Add(const Row& row) {
+        if (rows_.size() < Capacity) {
+            if (rows_.empty()) rows_.reserve(Capacity);
+            rows_.push_back(row);
+        } else {
+            rows_[next_] = row;
+        }
+        next_ = (next_ + 1) % Capacity;
+    }
+    std::size_t Size() const { return rows_.size(); }
+    // Row `i` counted from the oldest kept.
+    const Row& operator[](std::size_t i) const {
+        return rows_[rows_.size() < Capacity ? i : (next_ + i) % Capacity];
+    }
+    const Row& Newest() const { return (*this)[rows_.size() - 1]; }
+
+  private:
+    std::vector<Row> rows_;
+    std::size_t next_ = 0;  // where the next row goes once full
+};
+
+}  // namespace morrowfen
