@@ -21,8 +21,8 @@ using shell::Format;
 void TMainForm::FirstCallSetup() {
     DockPanels();
     DiagramPaint->SizePictureToBox();
-    Model.Random.SeedFromClock();
-    Model.NewWeights();
+    SeedRandom(Model.Random);
+    Model.Start();
     ShowWeights();
     ArrangeDiagram(DiagramBox->width(), DiagramBox->height());
     DrawDiagram();
@@ -32,6 +32,21 @@ void TMainForm::FirstCallSetup() {
 void TMainForm::SimulationTick() {
     Tick(Model);
     ShowValues();
+}
+
+void TMainForm::ResetToStart() {
+    if (LoopState() == 0) return;  // not started yet
+    Model.Restart();
+    for (int k = 1; k <= 3; ++k) {
+        Sliders.MoveTo(RefTrackBars[k], 0);
+        Sliders.MoveTo(DTrackBars[k], 0);
+    }
+    // The sliders wrote their boxes; until the first step every value box is empty.
+    for (int k = 1; k <= 3; ++k)
+        for (QLineEdit* box :
+             {REdits[k], PEdits[k], EEdits[k], QiEdits[k], QoEdits[k], EVEdits[k], DEdits[k]})
+            box->clear();
+    ShowWeights();
 }
 
 void TMainForm::NewWeightsBtnClick() {

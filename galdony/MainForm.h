@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QStringList>
+#include <functional>
 
 #include "Bindings.h"
 #include "Colors.h"
@@ -41,6 +42,8 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     ThreeSystems Model;
+    // How the first call seeds the generator: from the clock (a test may fix it).
+    std::function<void(shell::Uniform&)> SeedRandom = [](shell::Uniform& u) { u.SeedFromClock(); };
 
     // Control panel.
     QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
@@ -69,6 +72,10 @@ class TMainForm : public shell::DemoWindow {
     void InstructionBtnClick();
     void AboutBtnClick();
     void ExitBtnClick();
+
+    // Everything as the first call left it: the systems at rest with the
+    // same first weights, the sliders at 0, the value boxes empty.
+    void ResetToStart() override;
 
     // Weight boxes from the model, "%5.3f".
     void ShowWeights();

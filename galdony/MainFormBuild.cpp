@@ -12,6 +12,7 @@
 #include "Accessibility.h"
 #include "BlockPanel.h"
 #include "Controls.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "InstructForm.h"
 #include "MainForm.h"
@@ -96,6 +97,10 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     InstructForm = new TInstructForm(this);
     setWindowState(Qt::WindowMaximized);
     StartLoop({60, WaitEvents::None, WaitEnd::AtLeast});
+    // The diagram with its boxes is the picture; its lower right corner is
+    // empty (the environmental variables and disturbances lie further left).
+    InstallTools(
+        {DiagramBox, Qt::BottomRightCorner, "Galdony", [this] { return ExportCsv(Model); }});
 }
 
 TMainForm::~TMainForm() = default;

@@ -4,6 +4,20 @@
 
 namespace galdony {
 
+void ThreeSystems::Start() {
+    StartRandom = Random;
+    NewWeights();
+}
+
+void ThreeSystems::Restart() {
+    const shell::Uniform seeded = StartRandom;
+    const double dt = Dt;
+    *this = ThreeSystems();
+    Dt = dt;
+    Random = seeded;
+    Start();
+}
+
 void ThreeSystems::NewWeights() {
     NewWeights([this] { return Random.Next(); });
 }
@@ -43,6 +57,22 @@ void StepSystems(ThreeSystems& model) {
         for (int k = 1; k <= 3; ++k)
             model.EV[j] = model.Systems[k].Qo * model.Systems[k].OutWeights[j] + model.EV[j];
     }
+}
+
+void Tick(ThreeSystems& model) {
+    StepSystems(model);
+    SignalRow row;
+    row.Step = ++model.Steps;
+    for (int k = 1; k <= 3; ++k) {
+        const SystemType& s = model.Systems[k];
+        row.R[k] = s.R;
+        row.P[k] = s.P;
+        row.E[k] = s.E;
+        row.Qo[k] = s.Qo;
+        row.D[k] = s.D;
+        row.EV[k] = model.EV[k];
+    }
+    model.Record.Add(row);
 }
 
 }  // namespace galdony

@@ -11,6 +11,7 @@
 #include <cassert>
 
 #include "Array1to3.h"
+#include "SignalRecord.h"
 #include "Uniform.h"
 
 namespace galdony {
@@ -34,6 +35,7 @@ struct SystemType {
     double D = 0;                  // disturbance of this system's input
     Array1to3<double> InWeights;   // applied to EV 1..3 to form P
     Array1to3<double> OutWeights;  // with which Qo acts on EV 1..3
+    friend bool operator==(const SystemType&, const SystemType&) = default;
 };
 
 // The three systems and the three environmental variables they share.
@@ -44,6 +46,10 @@ struct ThreeSystems {
     // The program's one generator, for the weights; the window seeds it from
     // the clock before it draws the first ones.
     shell::Uniform Random;
+    // The generator as Start found it, so that Restart draws the same weights.
+    shell::Uniform StartRandom;
+    long long Steps = 0;  // steps taken since the start
+    SignalRecord Record;  // the signals of the last minute of steps
 
     static constexpr double OutputGain = 40;     // per second, of the integrating output
     static constexpr double OutputLimit = 2000;  // bound on |Qo|
@@ -55,18 +61,26 @@ struct ThreeSystems {
     // The same from the draws of `uniform` (values in [0, 1)).
     void NewWeights(const shell::UniformFn& uniform);
 
+    // The start of a run, once the generator is seeded: keeps the generator
+    // as it stands and draws the first weights from it.
+    void Start();
+    // Back to the state Start left: every signal and variable 0, references
+    // and disturbances 0, no steps, an empty record and the same first weights
+    // from the same generator.
+    void Restart();
+
     // R (reference) or D (disturbance) of system k.
     void SetReference(int k, double r) { Systems[k].R = r; }
     void SetDisturbance(int k, double d) { Systems[k].D = d; }
+
+    friend bool operator==(const ThreeSystems&, const ThreeSystems&) = default;
 };
 
 // Advances by one step of Dt: every system perceives the variables of the
 // previous step, then the variables are formed from the three new outputs.
 void StepSystems(ThreeSystems& model);
 
-// One tick of the window's paced loop: one step.
-inline void Tick(ThreeSystems& model) {
-    StepSystems(model);
-}
+// One tick of the window's paced loop: one step, counted and recorded.
+void Tick(ThreeSystems& model);
 
 }  // namespace galdony
