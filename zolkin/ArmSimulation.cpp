@@ -28,7 +28,10 @@ void ArmSimulation::MoveTargetBy(int dx, int dy, int panelWidth, int panelHeight
 
 void Tick(ArmSimulation& model) {
     PoseArm(model.Arm);
+    model.Record.Add(
+        {model.Steps, model.Arm.JointAngle, model.Arm.HandPoint, model.Arm.TargetPoint});
     StepArm(model.Control, model.Arm);
+    ++model.Steps;
 }
 
 }  // namespace zolkin

@@ -7,6 +7,7 @@
 
 #include "ArmControl.h"
 #include "FloatArmTrk.h"
+#include "PoseRecord.h"
 #include "Rounding.h"
 
 namespace zolkin {
@@ -58,6 +59,8 @@ inline int KdPosition(double Kd) {
 struct ArmSimulation {
     ArmModel Arm;
     ArmControl Control;
+    long long Steps = 0;  // control steps taken since the start
+    PoseRecord Record;    // the poses of the last minute of steps
 
     // Before the first tick: the joints at rest with their masses, the
     // default gains and the step length. Touches neither the target, the
@@ -96,9 +99,9 @@ struct ArmSimulation {
 };
 
 // One tick: the arm is posed with the joint angles of the last step and
-// senses its points, then the control steps from what it sensed. The faces
-// stay posed as sensed, so a picture drawn after the tick shows the joint
-// angles of the step before.
+// senses its points, the pose is recorded, then the control steps from what
+// it sensed. The faces stay posed as sensed, so a picture drawn after the
+// tick shows the joint angles of the step before.
 void Tick(ArmSimulation& model);
 
 }  // namespace zolkin

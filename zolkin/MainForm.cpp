@@ -18,6 +18,7 @@
 #include "Canvas.h"
 #include "Controls.h"
 #include "DragPanel.h"
+#include "Export.h"
 #include "FinalSize.h"
 #include "NumberFormat.h"
 #include "Spoken.h"
@@ -44,6 +45,9 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     SetUpAccessibility();
     DockPanels();
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
+    // The arm is drawn right of the picture's middle-left shoulder; the top
+    // left corner stays grey in every view the sliders give.
+    InstallTools({ArmPaintBox, Qt::TopLeftCorner, "Zolkin", [this] { return ExportCsv(Model); }});
 }
 
 TMainForm::~TMainForm() = default;
@@ -85,9 +89,19 @@ void TMainForm::BindSliders() {
     ArmSimulation& m = Model;
     Sliders.Add(Binding(
         TargetZTrack, [](int p) { return double(TargetZForPosition(p)); },
-        [&m](double z) { m.SetTargetZ(int(z)); }, UnitsText));
-    Sliders.Add(Binding(RotateHorizTrack, AngleForPosition, [&m](double a) { m.SetViewYaw(a); }));
-    Sliders.Add(Binding(RotateVertTrack, AngleForPosition, [&m](double a) { m.SetViewPitch(a); }));
+        [this](double z) {
+            Model.SetTargetZ(int(z));
+            RedrawIfPaused();
+        },
+        UnitsText));
+    Sliders.Add(Binding(RotateHorizTrack, AngleForPosition, [this](double a) {
+        Model.SetViewYaw(a);
+        RedrawIfPaused();
+    }));
+    Sliders.Add(Binding(RotateVertTrack, AngleForPosition, [this](double a) {
+        Model.SetViewPitch(a);
+        RedrawIfPaused();
+    }));
     Sliders.Add(Binding(PitchTrack, AngleForPosition, [&m](double a) { m.SetHandPitch(a); }));
     Sliders.Add(Binding(YawTrack, AngleForPosition, [&m](double a) { m.SetHandYaw(a); }));
     Sliders.Add(Binding(RollTrack, RollForPosition, [&m](double a) { m.SetHandRoll(a); }));
@@ -135,6 +149,41 @@ void TMainForm::SimulationTick() {
     DrawArm(Model.Arm, ArmPaintBox->Picture);
     ArmPaintBox->update();
     if (DebugPanel->isVisible()) WriteDebugLabels();
+}
+
+void TMainForm::RedrawIfPaused() {
+    // Before the first step there is no pose to show.
+    if (!IsPaused() || LoopState() == 0 || Model.Record.Size() == 0) return;
+    // The pose the picture shows (the last one recorded), on a copy: the
+    // model keeps every value the next tick starts from.
+    ArmModel shown = Model.Arm;
+    shown.JointAngle = Model.Record[Model.Record.Size() - 1].JointAngle;
+    PoseArm(shown);
+    DrawArm(shown, ArmPaintBox->Picture);
+    ArmPaintBox->update();
+}
+
+void TMainForm::ResetToStart() {
+    if (LoopState() == 0) return;  // not started yet
+    Model = ArmSimulation();
+    Model.SetPictureWidth(ArmPaintBox->width());
+    const std::pair<QSlider*, SliderPositions> starts[] = {{TargetZTrack, kTargetZPositions},
+                                                           {RotateHorizTrack, kViewYawPositions},
+                                                           {RotateVertTrack, kViewPitchPositions},
+                                                           {PitchTrack, kHandPitchPositions},
+                                                           {YawTrack, kHandYawPositions},
+                                                           {RollTrack, kHandRollPositions},
+                                                           {ShoulderTrack, kShoulderRollPositions},
+                                                           {KoTrack, kKoPositions},
+                                                           {KvTrack, kKvPositions},
+                                                           {KdTrack, kKdPositions}};
+    for (const auto& [track, positions] : starts) Sliders.MoveTo(track, positions.Start);
+    Model.Start();
+    SetDefaultGains();
+    ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
+    ArmPaintBox->update();
+    for (QLabel* label : DebugLabels) label->clear();
+    TargetPanel->setAccessibleDescription(TargetAreaDescription(Model.Arm));
 }
 
 void TMainForm::WriteDebugLabels() {
@@ -193,10 +242,12 @@ void TMainForm::ExitBtnClick() {
 void TMainForm::TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (!(buttons & Qt::LeftButton)) return;
     Model.DragTarget(X, Y, TargetPanel->width(), TargetPanel->height());
+    RedrawIfPaused();
 }
 
 void TMainForm::TargetPanelArrowKey(int dx, int dy) {
     Model.MoveTargetBy(dx, dy, TargetPanel->width(), TargetPanel->height());
+    RedrawIfPaused();
     // Said at once, so that each press is heard.
     TargetPanel->setAccessibleDescription(TargetAreaDescription(Model.Arm));
 }

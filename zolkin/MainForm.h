@@ -72,6 +72,15 @@ class TMainForm : public shell::DemoWindow {
     void GainResetBtnClick();
     void RtDisplayPaintPaint();
 
+    // Everything as the first call left it: the arm at rest, the gains, the
+    // target, the view and the hand and shoulder sliders at their start
+    // positions, the picture empty until the first step.
+    void ResetToStart() override;
+    // While paused, a change of the view or the target (or of the picture's
+    // size) draws the standing arm again, in the pose the picture shows;
+    // nothing of the simulation changes.
+    void RedrawIfPaused();
+
     // The gains to their defaults, with their sliders and captions.
     void SetDefaultGains();
     // Rewrites the twelve diagnostic labels.

@@ -227,6 +227,7 @@ void TMainForm::DockPanels() {
         RotateViewHorizLabel->y());
     Model.SetPictureWidth(ArmPaintBox->width());
     RtDisplayPaint->update();
+    RedrawIfPaused();
 }
 
 }  // namespace zolkin
