@@ -65,7 +65,7 @@ LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup
         "QLabel { color: white; background: rgba(0, 0, 0, 170); padding: 2px 8px; }");
     mark_->hide();
     setup_.Picture->installEventFilter(this);
-    announcer_ = new Announcer(window);
+    announcer_ = std::make_unique<Announcer>(window);
 
     window->setProperty("corvaleToolKeys", KeyLines());
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
 #include "DemoWindow.h"
 
@@ -86,7 +87,7 @@ class LectureTools : public QObject {
     PacedLoop& loop_;
     ToolsSetup setup_;
     QLabel* mark_ = nullptr;
-    Announcer* announcer_ = nullptr;
+    std::unique_ptr<Announcer> announcer_;
     QMenu* menu_ = nullptr;
     QAction *pause_ = nullptr, *step_ = nullptr;
     QActionGroup* speeds_ = nullptr;
