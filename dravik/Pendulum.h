@@ -67,7 +67,7 @@ struct PendulumModel {
     // Ticks since start (Reset and the graph's wraps leave it running), and
     // the latest columns of the time graph as drawn, for export.
     std::int64_t TicksElapsed = 0;
-    RecentRows<GraphRow, GraphHistoryColumns> GraphHistory;
+    shell::RecentRows<GraphRow, GraphHistoryColumns> GraphHistory;
 
     ControlRec BobPosSys;
     ControlRec BobVelSys;

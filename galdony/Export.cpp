@@ -17,7 +17,7 @@ shell::CsvTable SignalTable(const ThreeSystems& model) {
         for (const char* name : {"R", "P = Qi", "E", "Qo", "D"})
             table.Header.push_back(std::string(name) + " system " + std::to_string(k));
     for (int j = 1; j <= 3; ++j) table.Header.push_back("EV " + std::to_string(j));
-    for (int i = 0; i < model.Record.Size(); ++i) {
+    for (std::size_t i = 0; i < model.Record.Size(); ++i) {
         const SignalRow& r = model.Record[i];
         std::vector<shell::CsvCell> cells{r.Step, double(r.Step) * model.Dt};
         for (int k = 1; k <= 3; ++k)

@@ -3,8 +3,7 @@
 // the input weights were last drawn, the latest kCapacity of them (at the
 // fast speed about a hundred cycles end each second, so well over a minute).
 
-#include <cstddef>
-#include <vector>
+#include "RecentRows.h"
 
 namespace kelvane {
 
@@ -17,33 +16,6 @@ struct CyclePoint {
     friend bool operator==(const CyclePoint&, const CyclePoint&) = default;
 };
 
-class CycleHistory {
-  public:
-    static constexpr std::size_t kCapacity = 16384;
-
-    // Keeps `point`, dropping the oldest once kCapacity are kept.
-    void Add(const CyclePoint& point) {
-        if (points_.size() < kCapacity) {
-            points_.push_back(point);
-            return;
-        }
-        points_[oldest_] = point;
-        oldest_ = (oldest_ + 1) % kCapacity;
-    }
-    void Clear() {
-        points_.clear();
-        oldest_ = 0;
-    }
-    std::size_t Size() const { return points_.size(); }
-    // The i-th kept point, oldest first.
-    const CyclePoint& operator[](std::size_t i) const {
-        return points_[(oldest_ + i) % points_.size()];
-    }
-    friend bool operator==(const CycleHistory&, const CycleHistory&) = default;
-
-  private:
-    std::vector<CyclePoint> points_;
-    std::size_t oldest_ = 0;  // where the oldest point is once the record is full
-};
+using CycleHistory = shell::RecentRows<CyclePoint, 16384>;
 
 }  // namespace kelvane

@@ -131,7 +131,7 @@ struct SingleLoop {
     std::int64_t StepsTaken = 0;
     std::int64_t SlowStepsElapsed = 0;
     // The signals of the latest steps, for export: over a minute at 60 steps a second.
-    RecentRows<SignalRow, 4096> History;
+    shell::RecentRows<SignalRow, 4096> History;
 
     static constexpr double kErrorLimit = 1000;
     static constexpr double kOutputLimit = 10000;

@@ -15,7 +15,7 @@ std::string ExportCsv(const ArmSimulation& model) {
     for (const char* point : {"hand", "target"})
         for (const char* axis : {"X", "Y", "Z"})
             table.Header.push_back(std::string(point) + " " + axis + " (arm units)");
-    for (int i = 0; i < model.Record.Size(); ++i) {
+    for (std::size_t i = 0; i < model.Record.Size(); ++i) {
         const PoseRow& r = model.Record[i];
         std::vector<shell::CsvCell> cells{r.Step, double(r.Step) * model.Control.Dt};
         for (double angle : r.JointAngle) cells.emplace_back(angle);

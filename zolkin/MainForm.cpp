@@ -157,7 +157,7 @@ void TMainForm::RedrawIfPaused() {
     // The pose the picture shows (the last one recorded), on a copy: the
     // model keeps every value the next tick starts from.
     ArmModel shown = Model.Arm;
-    shown.JointAngle = Model.Record[Model.Record.Size() - 1].JointAngle;
+    shown.JointAngle = Model.Record.Newest().JointAngle;
     PoseArm(shown);
     DrawArm(shown, ArmPaintBox->Picture);
     ArmPaintBox->update();

@@ -3,9 +3,9 @@
 // ring that holds the newest kCapacity rows and drops the oldest.
 
 #include <array>
-#include <vector>
 
 #include "FloatArmTrk.h"
+#include "RecentRows.h"
 
 namespace zolkin {
 
@@ -18,21 +18,6 @@ struct PoseRow {
     friend bool operator==(const PoseRow&, const PoseRow&) = default;
 };
 
-class PoseRecord {
-  public:
-    static constexpr int kCapacity = 3600;  // one minute at 60 steps a second
-
-    void Add(const PoseRow& row);
-    void Clear();
-    int Size() const { return int(rows_.size()); }
-    // Row i, oldest first.
-    const PoseRow& operator[](int i) const;
-
-    friend bool operator==(const PoseRecord&, const PoseRecord&) = default;
-
-  private:
-    std::vector<PoseRow> rows_;
-    int oldest_ = 0;  // where the oldest row is once the ring is full
-};
+using PoseRecord = shell::RecentRows<PoseRow, 3600>;  // one minute at 60 steps a second
 
 }  // namespace zolkin

@@ -1,12 +1,13 @@
 #pragma once
-// The latest rows of a recording, up to a fixed number: once full, each new
-// row replaces the oldest. The storage is taken at the first row, so an
-// empty recording costs nothing to make or move.
+// The latest rows of a recording, at most `Capacity` of them: once full, each
+// new row replaces the oldest. What the exports' "last minute" histories are
+// kept in. The storage is taken whole at the first row, so no later step
+// allocates, and an empty record costs nothing to make or copy.
 
 #include <cstddef>
 #include <vector>
 
-namespace morrowfen {
+namespace shell {
 
 template <typename Row, std::size_t Capacity>
 class RecentRows {
@@ -22,6 +23,10 @@ class RecentRows {
         }
         next_ = (next_ + 1) % Capacity;
     }
+    void Clear() {
+        rows_.clear();
+        next_ = 0;
+    }
     std::size_t Size() const { return rows_.size(); }
     // Row `i` counted from the oldest kept.
     const Row& operator[](std::size_t i) const {
@@ -29,9 +34,11 @@ class RecentRows {
     }
     const Row& Newest() const { return (*this)[rows_.size() - 1]; }
 
+    friend bool operator==(const RecentRows&, const RecentRows&) = default;
+
   private:
     std::vector<Row> rows_;
     std::size_t next_ = 0;  // where the next row goes once full
 };
 
-}  // namespace morrowfen
+}  // namespace shell
