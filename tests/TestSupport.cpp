@@ -153,6 +153,31 @@ QString RefreshedDescription(QWidget* picture) {
     return picture->accessibleDescription();
 }
 
+::testing::AssertionResult PacedIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count,
+                                          const std::function<void(int)>& before) {
+    const shell::Ticks autoAdvance = clock.AutoAdvance;
+    clock.AutoAdvance = 1;
+    const double period = double(loop.CounterFrequency) / loop.PacedRate();
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    int measured = 0;
+    for (int call = 0; call < count; ++call) {
+        if (before) before(call);
+        const shell::Ticks last = loop.LastTick;
+        const bool atOnce = clock.now <= last + 1;
+        clock.now = std::max(clock.now, last + 1);
+        bool done = true;
+        loop.IdleHandler(done);
+        const double took = double(loop.LastTick - last);
+        measured += atOnce;
+        if (atOnce && result && (took < period || took >= period + period / 100))
+            result = ::testing::AssertionFailure()
+                     << "call " << call << " waited " << took << " counts, not " << period;
+    }
+    clock.AutoAdvance = autoAdvance;
+    if (measured == 0) return ::testing::AssertionFailure() << "no call came at once";
+    return result;
+}
+
 ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : folder_(folder) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);

@@ -82,6 +82,14 @@ class FakeLoopScope {
 // Runs `count` idle calls, advancing the fake clock one period before each.
 void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count);
 
+// Runs `count` idle calls that each come at once after the previous wait
+// (the counter moves only as the wait reads it, one count a read), so the
+// wait alone sets the pace; `before(call)` runs before each. Fails unless
+// every wait lasted one paced period (StepsPerSecond / SlowMotion) within
+// a hundredth of it. A call whose clock others moved on is not measured.
+::testing::AssertionResult PacedIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count,
+                                          const std::function<void(int)>& before = {});
+
 // Saves a window's image as <build>/screenshots/<name>.png; returns the path.
 QString SaveScreenshot(QWidget& window, const QString& name);
 

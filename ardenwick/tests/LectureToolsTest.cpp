@@ -169,20 +169,10 @@ TEST_F(ArdenwickTools, QuarterSpeedPacesAQuarterAsOftenAndTicksAlike) {
     ASSERT_EQ(tools.SlowMotion(), 4);
     EXPECT_EQ(tools.MarkText(), "1/4 speed");
     Start();
-    shell::PacedLoop& loop = form.Loop();
-    const double period = double(loop.CounterFrequency) / TMainForm::kStepsPerSecond;
-    scope.clock.AutoAdvance = 1;  // each reading moves on, as a spin does
-    for (int call = 0; call < 200; ++call) {
-        const shell::Ticks before = loop.LastTick;
-        scope.clock.now = before + 1;  // the idle call comes at once
-        bool done = true;
-        loop.IdleHandler(done);
+    EXPECT_TRUE(testsupport::PacedIdleCalls(form.Loop(), scope.clock, 200, [&](int call) {
+        if (call == 101) Pad(-300);
         twin->Tick({});
-        const double took = double(loop.LastTick - before);
-        ASSERT_GE(took, 4 * period) << call;
-        ASSERT_LT(took, 4 * period + 0.01 * period) << call;
-        if (call == 100) Pad(-300);
-    }
+    }));
     EXPECT_TRUE(SameRun(*form.Run, *twin));
     EXPECT_EQ(form.Run->RunCounter, 200 - 180);
 }

@@ -129,20 +129,8 @@ TEST_F(DravikTools, SlowMotionPacesOnlyTheIdleCalls) {
     form->Tools()->SetSlowMotion(4);
     EXPECT_EQ(form->Tools()->MarkText(), "1/4 speed");
 
-    scope.clock.AutoAdvance = 1;  // so that the wait's last stretch, spun, ends
-    const double period = double(form->Loop().CounterFrequency) / TMainForm::kStepsPerSecond;
     constexpr int kTicks = 676;  // up to 75 ticks after the frame at StepCount 9600
-    for (int tick = 0; tick < kTicks; ++tick) {
-        const shell::Ticks before = form->Loop().LastTick;
-        scope.clock.now += 1;
-        bool done = true;
-        form->Loop().IdleHandler(done);
-        if (tick == 0) continue;  // the other window's calls came in between
-        const double interval = double(form->Loop().LastTick - before);
-        ASSERT_GE(interval, 4 * period);
-        ASSERT_LT(interval, 4 * period + period / 10);
-    }
-    scope.clock.AutoAdvance = 0;
+    EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, kTicks));
     RunIdleCalls(realTime->Loop(), scope.clock, kTicks);
     EXPECT_TRUE(SameModel(form->Model, realTime->Model));
     EXPECT_TRUE(PendulumShowsTheModel(*form));

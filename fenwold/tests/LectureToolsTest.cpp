@@ -91,19 +91,13 @@ TEST_F(FenwoldTools, OneStepIsOneRecomputationOfThePlot) {
 TEST_F(FenwoldTools, QuarterSpeedPacesOnceASecondWithTheSamePlots) {
     Idle(1);
     Tools().SetSlowMotion(4);
-    scope.clock.AutoAdvance = 1;  // the wait reads the counter until the period is over
     FenwoldModel headless = w->Model();
-    for (int call = 0; call < 6; ++call) {
+    // Once a second: the wait ends after a whole second.
+    EXPECT_TRUE(testsupport::PacedIdleCalls(w->Loop(), scope.clock, 6, [&](int call) {
         if (call == 3) w->SpringTrack->setValue(250);
         if (call == 3) SetSpring(headless, 250);
-        const shell::Ticks last = w->Loop().LastTick;
-        bool done = true;
-        w->Loop().IdleHandler(done);
-        const double gap = double(w->Loop().LastTick - last);
-        EXPECT_GT(gap, 1e6) << "call " << call;  // the wait ends after a whole second
-        EXPECT_LT(gap, 1e6 + 50) << "call " << call;
         Tick(headless);
-    }
+    }));
     EXPECT_TRUE(SameModel(w->Model(), headless));
 }
 

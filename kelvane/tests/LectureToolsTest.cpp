@@ -108,23 +108,14 @@ TEST_F(KelvaneTools, SlowMotionDividesTheRateOfEitherSpeed) {
     const struct {
         int speedItem;
         int divisor;
-        double period;  // counts of the fake counter (10^6 a second) between calls
-    } cases[] = {{1, 4, 1e6 / 25}, {0, 10, 1e6 / 6000}};
-    scope.clock.AutoAdvance = 1;  // the wait reads the counter until the period is over
+    } cases[] = {{1, 4}, {0, 10}};  // Slow 100 a second at 1/4, Fast 60,000 at 1/10
     for (const auto& c : cases) {
         SCOPED_TRACE(c.divisor);
         w->SpeedRadio.Items[c.speedItem]->click();
         Tools().SetSlowMotion(c.divisor);
         ReorgModel headless = w->Model;
-        for (int call = 0; call < 700; ++call) {
-            const shell::Ticks last = w->Loop().LastTick;
-            bool done = true;
-            w->Loop().IdleHandler(done);
-            const double gap = double(w->Loop().LastTick - last);
-            ASSERT_GE(gap, c.period) << "call " << call;
-            ASSERT_LT(gap, c.period + 50) << "call " << call;
-            Tick(headless, w->Inputs());
-        }
+        EXPECT_TRUE(testsupport::PacedIdleCalls(w->Loop(), scope.clock, 700,
+                                                [&](int) { Tick(headless, w->Inputs()); }));
         EXPECT_TRUE(SameModel(w->Model, headless));
         EXPECT_GE(w->Model.Iterations, 1);
     }

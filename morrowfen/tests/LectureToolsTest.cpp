@@ -163,17 +163,7 @@ TEST_F(MorrowfenTools, SlowMotionPacesOnlyTheIdleCalls) {
     form->Tools()->SetSlowMotion(4);
     EXPECT_EQ(form->Tools()->MarkText(), "1/4 speed");
 
-    scope.clock.AutoAdvance = 1;  // so that the wait's last stretch, spun, ends
-    const double period = double(form->Loop().CounterFrequency) / morrowfen::kStepsPerSecond;
-    for (int tick = 0; tick < 130; ++tick) {
-        const shell::Ticks before = form->Loop().LastTick;
-        scope.clock.now += 1;
-        bool done = true;
-        form->Loop().IdleHandler(done);
-        const double interval = double(form->Loop().LastTick - before);
-        ASSERT_GE(interval, 4 * period);
-        ASSERT_LT(interval, 4 * period + period / 100);
-    }
+    EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, 130));
     RunIdleCalls(realTime->Loop(), scope.clock, 130);
     EXPECT_TRUE(SameLoop(form->Model, realTime->Model));
 }

@@ -106,19 +106,8 @@ TEST_F(ZolkinTools, QuarterSpeedPacesAQuarterAsOftenWithTheSameSteps) {
     EXPECT_EQ(slow->Tools()->MarkText(), "1/4 speed");
     Drive(*slow);
     Drive(*full);
-    // The clock moves only as the wait reads it: the wait alone sets the pace.
-    scope.clock.AutoAdvance = 1;
-    const double period = double(slow->Loop().CounterFrequency) / 60;
     constexpr int kTicks = 24;
-    for (int i = 0; i < kTicks; ++i) {
-        const shell::Ticks before = slow->Loop().LastTick;
-        bool done = true;
-        slow->Loop().IdleHandler(done);
-        const double gap = double(slow->Loop().LastTick - before);
-        EXPECT_GE(gap, 4 * period);
-        EXPECT_LT(gap, 4 * period + 50) << i;
-    }
-    scope.clock.AutoAdvance = 0;
+    EXPECT_TRUE(testsupport::PacedIdleCalls(slow->Loop(), scope.clock, kTicks));
     Idle(*full, kTicks);
     EXPECT_EQ(slow->Model.Steps, kTicks);
     EXPECT_TRUE(slow->Model == full->Model);
