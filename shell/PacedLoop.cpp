@@ -69,7 +69,10 @@ bool PacedLoop::EndReached(Ticks elapsed, double period) const {
 void PacedLoop::WaitForPeriod() {
     const double period = static_cast<double>(CounterFrequency) / PacedRate();
     const WaitEvents events = relaxed_ ? WaitEvents::Inside : config_.Events;
-    const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
+    // Paused, the wait blocks for events right up to its deadline: one
+    // wakeup a period, and its lateness shows nowhere.
+    const double eventBlock =
+        paused_ ? 0.0 : kEventBlockSeconds * static_cast<double>(CounterFrequency);
     Ticks now = 0;
     Ticks lastWake = -1;  // when the latest sleep of this wait ended
     for (;;) {

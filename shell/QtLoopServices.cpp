@@ -78,8 +78,10 @@ void QtEventPump::ProcessPendingEvents() {
 }
 
 void QtEventPump::WaitForEvents(Ticks counts) {
-    const qint64 ms = counts * 1000 / clock_.Frequency();
-    if (ms <= 0) return;
+    // Whole milliseconds, rounded up: a wait that blocks right up to its
+    // deadline must not wake just before it and spin out the remainder.
+    const qint64 ms = (counts * 1000 + clock_.Frequency() - 1) / clock_.Frequency();
+    if (counts <= 0) return;
     // A timer of this call's own: a modal window opened by an event handled
     // here runs idle calls, and so waits, nested inside this one; a shared
     // timer stopped by such a nested wait would leave this one blocked until

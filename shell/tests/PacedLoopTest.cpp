@@ -310,7 +310,7 @@ TEST(PacedLoop, EachRequestedStepTakesOneTickWhilePaused) {
     EXPECT_EQ(steps, 2);
 }
 
-TEST(PacedLoop, PausedWaitSleepsToTheDeadlineWithoutSpinning) {
+TEST(PacedLoop, PausedWaitBlocksForEventsToTheDeadlineWithoutSpinning) {
     for (const auto events : {WaitEvents::None, WaitEvents::Inside}) {
         FakeClock clock;
         FakePump pump(clock);
@@ -326,9 +326,10 @@ TEST(PacedLoop, PausedWaitSleepsToTheDeadlineWithoutSpinning) {
         loop.IdleHandler(done);
         EXPECT_GE(loop.LastTick - start, 16667);
         EXPECT_LE(loop.LastTick - start, 16667 + 5);
-        // Blocked for events, then asleep to the deadline: a few reads, no
-        // spin over the wake-up margin.
-        EXPECT_LE(clock.reads - readsBefore, 6);
-        EXPECT_GE(pump.waits, 1);
+        // Blocked for events right up to the deadline: one block, a few
+        // reads, no sleep and no spin over the wake-up margin.
+        EXPECT_LE(clock.reads - readsBefore, 4);
+        EXPECT_EQ(pump.waits, 2);  // the first call's wait and this one
+        EXPECT_EQ(clock.sleeps, 0);
     }
 }
