@@ -62,7 +62,7 @@ LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup
     font.setBold(true);
     mark_->setFont(font);
     mark_->setStyleSheet(
-        "QLabel { color: white; background: rgba(0, 0, 0, 170); border: 1px solid white; "
+        "QLabel { color: white; background: rgb(40, 40, 40); border: 1px solid white; "
         "padding: 2px 8px; }");
     mark_->hide();
     setup_.Picture->installEventFilter(this);
