@@ -55,10 +55,14 @@ void PacedLoop::IdleHandler(bool& done) {
             SimulationTick();
     }
     if (AfterEachCall) AfterEachCall();
+    // Kept for the wait of an idle call this one runs nested inside (under a
+    // modal window opened by an event handled in that wait).
+    const bool outerPaused = paused_, outerRelaxed = relaxed_;
     paused_ = LoopState == 1 && IsPaused && IsPaused();
     relaxed_ = paused_ || slowMotion_ > 1;
     WaitForPeriod();
-    paused_ = relaxed_ = false;
+    paused_ = outerPaused;
+    relaxed_ = outerRelaxed;
 }
 
 bool PacedLoop::EndReached(Ticks elapsed, double period) const {
@@ -69,10 +73,7 @@ bool PacedLoop::EndReached(Ticks elapsed, double period) const {
 void PacedLoop::WaitForPeriod() {
     const double period = static_cast<double>(CounterFrequency) / PacedRate();
     const WaitEvents events = relaxed_ ? WaitEvents::Inside : config_.Events;
-    // Paused, the wait blocks for events right up to its deadline: one
-    // wakeup a period, and its lateness shows nowhere.
-    const double eventBlock =
-        paused_ ? 0.0 : kEventBlockSeconds * static_cast<double>(CounterFrequency);
+    const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
     Ticks now = 0;
     Ticks lastWake = -1;  // when the latest sleep of this wait ended
     for (;;) {
@@ -93,6 +94,13 @@ void PacedLoop::WaitForPeriod() {
         // wait keeps sleeping part of each period and keeps learning.
         const double margin = paused_ ? 0.0 : std::min(double(wake_.Margin()), period / 2);
         const double spare = period - static_cast<double>(elapsed) - margin;
+        if (paused_) {
+            // Paused, the wait blocks for events to its deadline, and for at
+            // least the event loop's shortest time-out (a millisecond), so a
+            // paused program at thousands of steps a second does not spin.
+            pump_.WaitForEvents(std::max<Ticks>(1, static_cast<Ticks>(spare)));
+            continue;
+        }
         if (spare < kMinSleepSeconds * static_cast<double>(CounterFrequency)) continue;
         if (events == WaitEvents::Inside && spare > eventBlock + eventBlock / 4) {
             // Blocked in the event loop, input is handled the moment it comes;
@@ -103,7 +111,6 @@ void PacedLoop::WaitForPeriod() {
         }
         const Ticks target = now + static_cast<Ticks>(spare);
         clock_.SleepUntil(target);
-        if (paused_) continue;
         lastWake = clock_.Now();
         wake_.Record(target, lastWake);
     }
