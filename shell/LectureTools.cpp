@@ -123,7 +123,7 @@ void LectureTools::BuildMenu() {
                                     &LectureTools::ExportData);
     exportData->setEnabled(bool(setup_.ExportCsv));
     menu_->addAction(exportData);
-    ShowState();
+    step_->setEnabled(false);  // as ShowState keeps it: a step only while paused
 }
 
 QList<QAction*> LectureTools::Actions() const {
@@ -198,21 +198,19 @@ QString LectureTools::MarkText() const {
 void LectureTools::ShowState() {
     const bool paused = window_->IsPaused();
     const int divisor = SlowMotion();
-    if (paused == shownPaused_ && divisor == shownSlowMotion_ && menu_ && mark_) return;
-    const bool announce = mark_ && (paused != shownPaused_ || divisor != shownSlowMotion_);
+    if (paused == shownPaused_ && divisor == shownSlowMotion_) return;
     shownPaused_ = paused;
     shownSlowMotion_ = divisor;
     pause_->setText(paused ? Tr("Resume") : Tr("Pause"));
     step_->setEnabled(paused);
     for (QAction* choice : speeds_->actions())
         choice->setChecked(choice->data().toInt() == divisor);
-    if (!mark_) return;
     const QString text = MarkText();
     mark_->setText(text);
     mark_->setAccessibleName(text);
     mark_->setVisible(!text.isEmpty());
     PlaceMark();
-    if (announce) announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
+    announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
 }
 
 void LectureTools::PlaceMark() {

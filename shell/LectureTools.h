@@ -91,6 +91,7 @@ class LectureTools : public QObject {
     QMenu* menu_ = nullptr;
     QAction *pause_ = nullptr, *step_ = nullptr;
     QActionGroup* speeds_ = nullptr;
+    // What the menu and the mark show now (as built: running at real time).
     bool shownPaused_ = false;
     int shownSlowMotion_ = 1;
 };
