@@ -2,8 +2,13 @@
 // each frequency, and the ratio and phase read from its signals.
 #include "BodeMeasure.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "Rounding.h"
 
@@ -12,6 +17,17 @@ namespace fenwold {
 namespace {
 
 constexpr int kCyclesPerFrequency = 8;
+constexpr size_t kCases = kBodeCases.size();
+
+// The 13 frequencies in cycles per second, lowest first, each 130^(1/12)
+// times the one before.
+std::array<double, kBodeFrequencies> BodeFrequencies() {
+    const double ratioStep = std::pow(130.0, 1.0 / 12.0);
+    std::array<double, kBodeFrequencies> f;
+    f[0] = kLowestAngularFrequency / (2 * std::numbers::pi);
+    for (size_t i = 1; i < f.size(); ++i) f[i] = f[i - 1] * ratioStep;
+    return f;
+}
 
 // Zero crossings of the last cycle, kept across the frequencies of one load:
 // a frequency whose last cycle has no crossing reuses the previous time.
@@ -19,78 +35,215 @@ struct Crossings {
     double Error = 0, Force = 0;
 };
 
-// Simulates one frequency for every load in `lanes` side by side, each for 8
-// full cycles of a sinusoidal target of amplitude 200 from rest and zero force.
-// The lanes share the time and the target and never mix otherwise, so each
-// gets exactly the numbers it would get alone; interleaving them lets the
-// processor overlap the otherwise serial chains of the steps.
-template <size_t N>
-void MeasureFrequency(std::array<TwoLevelLoad, N>& lanes, double f,
-                      std::array<Crossings, N>& crossings, std::array<BodePoint, N>& points) {
-    // Local copies whose addresses never escape stay in registers across the
-    // calls to sin, instead of being stored and reloaded around each call.
-    std::array<TwoLevelLoad, N> s = lanes;
-    std::array<Crossings, N> crossing = crossings;
-    std::array<double, N> sumError2{}, sumForce2{}, previousError{}, previousForce{};
-    for (TwoLevelLoad& lane : s) {
-        lane.Velocity = 0;
-        lane.Target = 0;
-        lane.Position = 0;
-        // No force is carried over from the previous frequency.
-        lane.Force = 0;
-    }
+BodePoint PointOf(double f, double sumError2, double sumForce2, const Crossings& crossing) {
+    BodePoint point;
+    point.Frequency = f;
+    point.Ratio = std::sqrt(sumForce2 / sumError2);
+    // Crossing times lie within a cycle of this or an earlier frequency: the
+    // phase is finite and a few hundred degrees at most.
+    int phase = static_cast<int>(shell::RoundHalfEven((crossing.Force - crossing.Error) * f * 360));
+    if (phase > 180) phase -= 360;
+    point.Phase = phase;
+    return point;
+}
+
+// Each simulation starts from rest with zero force: nothing of the previous
+// frequency's run is carried over.
+void StartFromRest(TwoLevelLoad& lane) {
+    lane.Velocity = 0;
+    lane.Target = 0;
+    lane.Position = 0;
+    lane.Force = 0;
+}
+
+// ---------------------------------------------------------------------------
+// One load, one frequency after another: the plain loop.
+
+// Simulates one frequency for one load for 8 full cycles of a sinusoidal
+// target of amplitude 200.
+BodePoint MeasureFrequency(TwoLevelLoad& lane, double f, Crossings& crossings) {
+    // A local copy whose address never escapes is not stored and reloaded
+    // around each call to sin.
+    TwoLevelLoad l = lane;
+    Crossings crossing = crossings;
+    double sumError2 = 0, sumForce2 = 0, previousError = 0, previousForce = 0;
+    StartFromRest(l);
     const double omega = 2 * std::numbers::pi * f;
-    const double stepTime = s[0].StepTime;
+    const double stepTime = l.StepTime;
     double t = 0;
     int cycles = 0;
     while (cycles < kCyclesPerFrequency) {
-        const double target = 200 * std::sin(omega * t);
-        for (size_t k = 0; k < N; ++k) {
-            TwoLevelLoad& l = s[k];
-            l.Target = target;
-            StepTwoLevel(l);
-            sumError2[k] += l.PositionError * l.PositionError;
-            sumForce2[k] += l.Force * l.Force;
-            if (cycles == kCyclesPerFrequency - 1) {
-                // Downward crossings; a later one in the cycle overwrites an earlier one.
-                if (l.PositionError < 0 && previousError[k] >= 0) crossing[k].Error = t;
-                previousError[k] = l.PositionError;
-                if (l.Force < 0 && previousForce[k] >= 0) crossing[k].Force = t;
-                previousForce[k] = l.Force;
-            }
+        l.Target = 200 * std::sin(omega * t);
+        StepTwoLevel(l);
+        sumError2 += l.PositionError * l.PositionError;
+        sumForce2 += l.Force * l.Force;
+        if (cycles == kCyclesPerFrequency - 1) {
+            // Downward crossings; a later one in the cycle overwrites an earlier one.
+            if (l.PositionError < 0 && previousError >= 0) crossing.Error = t;
+            previousError = l.PositionError;
+            if (l.Force < 0 && previousForce >= 0) crossing.Force = t;
+            previousForce = l.Force;
         }
         t += stepTime;
         if (f * t >= 1) t = 0;
         if (t == 0) ++cycles;
     }
-    for (size_t k = 0; k < N; ++k) {
-        points[k].Frequency = f;
-        points[k].Ratio = std::sqrt(sumForce2[k] / sumError2[k]);
-        // Crossing times lie within a cycle of this or an earlier frequency: the
-        // phase is finite and a few hundred degrees at most.
-        int phase = static_cast<int>(
-            shell::RoundHalfEven((crossing[k].Force - crossing[k].Error) * f * 360));
-        if (phase > 180) phase -= 360;
-        points[k].Phase = phase;
-    }
-    lanes = s;
+    lane = l;
     crossings = crossing;
+    return PointOf(f, sumError2, sumForce2, crossing);
 }
 
-// Measures the 13 frequencies for each lane, whose load parameters are set.
-template <size_t N>
-std::array<BodeCurve, N> MeasureLanes(std::array<TwoLevelLoad, N>& lanes) {
-    const double ratioStep = std::pow(130.0, 1.0 / 12.0);
-    double f = kLowestAngularFrequency / (2 * std::numbers::pi);
-    std::array<Crossings, N> crossings{};
-    std::array<BodeCurve, N> curves;
-    for (int i = 0; i < kBodeFrequencies; ++i) {
-        std::array<BodePoint, N> points;
-        MeasureFrequency(lanes, f, crossings, points);
-        for (size_t k = 0; k < N; ++k) curves[k][i] = points[k];
-        f *= ratioStep;
+// ---------------------------------------------------------------------------
+// The three loads at every frequency, the frequencies shared out between
+// threads. The step's chain of dependent operations (two divisions among
+// them) is long, so each thread steps two frequencies' three loads side by
+// side: six independent chains the processor overlaps. Every chain does
+// exactly the operations of the plain loop in the same order, so the numbers
+// are the same to the bit.
+
+// What one frequency's run gives for the three loads. Written only by the
+// thread that ran it, read after the threads have joined.
+struct FrequencyRun {
+    std::array<TwoLevelLoad, kCases> Lanes;  // the cases' loads; after the run, their last state
+    std::array<double, kCases> SumError2{}, SumForce2{};
+    // Downward crossings of the last cycle, if it had any.
+    std::array<std::optional<double>, kCases> ErrorCrossing, ForceCrossing;
+};
+
+// A frequency in flight on one thread: where it is in which cycle, and the
+// target of one cycle, computed in the first and read in the others (every
+// cycle steps through the same times).
+struct InFlight {
+    FrequencyRun* Run = nullptr;
+    double F = 0, Omega = 0;
+    std::vector<double> Targets;
+    int CycleSteps = 0;
+    int Step = 0;  // within the cycle
+    int Cycle = 0;
+    double T = 0;  // the time within the cycle
+    std::array<double, kCases> PreviousError{}, PreviousForce{};
+};
+
+// The steps of one cycle at frequency f: the time goes up by one step time
+// and starts again once f t reaches 1.
+int StepsPerCycle(double f, double stepTime) {
+    int steps = 0;
+    double t = 0;
+    do {
+        ++steps;
+        t += stepTime;
+        if (f * t >= 1) t = 0;
+    } while (t != 0);
+    return steps;
+}
+
+void Start(InFlight& flight, FrequencyRun& run, double f) {
+    flight = InFlight{};
+    flight.Run = &run;
+    flight.F = f;
+    flight.Omega = 2 * std::numbers::pi * f;
+    for (TwoLevelLoad& lane : run.Lanes) StartFromRest(lane);
+    flight.CycleSteps = StepsPerCycle(f, run.Lanes[0].StepTime);
+    flight.Targets.resize(static_cast<size_t>(flight.CycleSteps));
+}
+
+// The state a chunk of steps changes, copied out of the flights so that it
+// stays local to the loop.
+struct Lanes {
+    std::array<TwoLevelLoad, kCases> L;
+    std::array<double, kCases> SumError2, SumForce2, PreviousError, PreviousForce;
+    std::array<std::optional<double>, kCases> ErrorCrossing, ForceCrossing;
+    double T;
+};
+
+// Steps every flight `steps` times, all within their current cycles.
+template <size_t G>
+void Advance(const std::array<InFlight*, G>& flights, int steps) {
+    std::array<Lanes, G> s;
+    std::array<double*, G> targets;
+    std::array<bool, G> first, last;
+    std::array<double, G> omega, stepTime;
+    for (size_t g = 0; g < G; ++g) {
+        InFlight& f = *flights[g];
+        s[g] = {f.Run->Lanes,    f.Run->SumError2,     f.Run->SumForce2,     f.PreviousError,
+                f.PreviousForce, f.Run->ErrorCrossing, f.Run->ForceCrossing, f.T};
+        targets[g] = f.Targets.data() + f.Step;
+        first[g] = f.Cycle == 0;
+        last[g] = f.Cycle == kCyclesPerFrequency - 1;
+        omega[g] = f.Omega;
+        stepTime[g] = f.Run->Lanes[0].StepTime;
     }
-    return curves;
+    for (int i = 0; i < steps; ++i) {
+        for (size_t g = 0; g < G; ++g) {
+            Lanes& x = s[g];
+            if (first[g]) targets[g][i] = 200 * std::sin(omega[g] * x.T);
+            const double target = targets[g][i];
+            for (size_t k = 0; k < kCases; ++k) {
+                TwoLevelLoad& l = x.L[k];
+                l.Target = target;
+                StepTwoLevel(l);
+                x.SumError2[k] += l.PositionError * l.PositionError;
+                x.SumForce2[k] += l.Force * l.Force;
+                if (last[g]) {
+                    // Downward crossings; a later one in the cycle overwrites an earlier one.
+                    if (l.PositionError < 0 && x.PreviousError[k] >= 0) x.ErrorCrossing[k] = x.T;
+                    x.PreviousError[k] = l.PositionError;
+                    if (l.Force < 0 && x.PreviousForce[k] >= 0) x.ForceCrossing[k] = x.T;
+                    x.PreviousForce[k] = l.Force;
+                }
+            }
+            x.T += stepTime[g];
+        }
+    }
+    for (size_t g = 0; g < G; ++g) {
+        InFlight& f = *flights[g];
+        const Lanes& x = s[g];
+        f.Run->Lanes = x.L;
+        f.Run->SumError2 = x.SumError2;
+        f.Run->SumForce2 = x.SumForce2;
+        f.Run->ErrorCrossing = x.ErrorCrossing;
+        f.Run->ForceCrossing = x.ForceCrossing;
+        f.PreviousError = x.PreviousError;
+        f.PreviousForce = x.PreviousForce;
+        f.T = x.T;
+        f.Step += steps;
+        if (f.Step == f.CycleSteps) {
+            // f t has reached 1: the time starts again.
+            f.Step = 0;
+            f.T = 0;
+            ++f.Cycle;
+        }
+    }
+}
+
+// One thread's share: frequencies taken from `next` (lowest, the longest,
+// first), two in flight at a time, until none is left.
+void RunFrequencies(std::atomic<int>& next, std::array<FrequencyRun, kBodeFrequencies>& runs,
+                    const std::array<double, kBodeFrequencies>& frequencies) {
+    std::array<InFlight, 2> slots;
+    std::array<bool, 2> busy{};
+    for (;;) {
+        for (size_t k = 0; k < slots.size(); ++k) {
+            if (busy[k]) continue;
+            const int i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= kBodeFrequencies) continue;
+            Start(slots[k], runs[static_cast<size_t>(i)], frequencies[static_cast<size_t>(i)]);
+            busy[k] = true;
+        }
+        std::array<InFlight*, 2> active{};
+        size_t n = 0;
+        for (size_t k = 0; k < slots.size(); ++k)
+            if (busy[k]) active[n++] = &slots[k];
+        if (n == 0) return;
+        int steps = active[0]->CycleSteps - active[0]->Step;
+        if (n == 2) steps = std::min(steps, active[1]->CycleSteps - active[1]->Step);
+        if (n == 2)
+            Advance<2>({active[0], active[1]}, steps);
+        else
+            Advance<1>({active[0]}, steps);
+        for (size_t k = 0; k < slots.size(); ++k)
+            if (busy[k] && slots[k].Cycle == kCyclesPerFrequency) busy[k] = false;
+    }
 }
 
 void SetCase(TwoLevelLoad& load, const BodeCase& loadCase) {
@@ -99,26 +252,57 @@ void SetCase(TwoLevelLoad& load, const BodeCase& loadCase) {
 
 }  // namespace
 
+unsigned BodeThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 BodeCurve MeasureBodeCase(TwoLevelLoad& load, const BodeCase& loadCase) {
     SetCase(load, loadCase);
-    std::array<TwoLevelLoad, 1> lane{load};
-    const BodeCurve curve = MeasureLanes(lane)[0];
-    load = lane[0];
+    const std::array<double, kBodeFrequencies> frequencies = BodeFrequencies();
+    Crossings crossings;
+    BodeCurve curve;
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = MeasureFrequency(load, frequencies[i], crossings);
     return curve;
 }
 
-std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load) {
-    std::array<TwoLevelLoad, 3> lanes{load, load, load};
-    for (size_t c = 0; c < lanes.size(); ++c) SetCase(lanes[c], kBodeCases[c]);
-    const std::array<BodeCurve, 3> curves = MeasureLanes(lanes);
-    load = lanes.back();
+std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load, unsigned threads) {
+    const std::array<double, kBodeFrequencies> frequencies = BodeFrequencies();
+    std::array<FrequencyRun, kBodeFrequencies> runs;
+    for (FrequencyRun& run : runs) {
+        run.Lanes.fill(load);
+        for (size_t c = 0; c < kCases; ++c) SetCase(run.Lanes[c], kBodeCases[c]);
+    }
+    std::atomic<int> next = 0;
+    // Two frequencies in flight per thread: more threads than half the
+    // frequencies would find nothing to do.
+    const unsigned useful = std::min(std::max(threads, 1u), unsigned(kBodeFrequencies + 1) / 2);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned k = 1; k < useful; ++k)
+            helpers.emplace_back([&] { RunFrequencies(next, runs, frequencies); });
+        RunFrequencies(next, runs, frequencies);
+    }
+    // The phases in frequency order, each crossing kept until a later
+    // frequency's last cycle has one.
+    std::array<BodeCurve, 3> curves;
+    for (size_t c = 0; c < kCases; ++c) {
+        Crossings crossing;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const FrequencyRun& run = runs[i];
+            crossing.Error = run.ErrorCrossing[c].value_or(crossing.Error);
+            crossing.Force = run.ForceCrossing[c].value_or(crossing.Force);
+            curves[c][i] = PointOf(frequencies[i], run.SumError2[c], run.SumForce2[c], crossing);
+        }
+    }
+    load = runs.back().Lanes.back();
     return curves;
 }
 
-std::array<BodeCurve, 3> MeasureBodePlots(TwoLevelLoad& load) {
+std::array<BodeCurve, 3> MeasureBodePlots(TwoLevelLoad& load, unsigned threads) {
     const LoadParameters sliderLoad = LoadOf(load);
     ResetLoadState(load);
-    const std::array<BodeCurve, 3> curves = MeasureBodeCases(load);
+    const std::array<BodeCurve, 3> curves = MeasureBodeCases(load, threads);
     SetLoad(load, sliderLoad);
     return curves;
 }

@@ -39,14 +39,18 @@ using BodeCurve = std::array<BodePoint, kBodeFrequencies>;
 // the case's load parameters in `load`. Each simulation starts with zero force.
 BodeCurve MeasureBodeCase(TwoLevelLoad& load, const BodeCase& loadCase);
 
-// The three cases of kBodeCases with the gains in `load`, simulated side by
-// side; each curve is exactly what MeasureBodeCase gives for its case. Leaves
-// the state of the last case in `load`.
-std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load);
+// The threads a measurement uses: one per processor, at least one.
+unsigned BodeThreads();
+
+// The three cases of kBodeCases with the gains in `load`, the frequencies
+// shared out between `threads` threads (1: all on the calling thread). Each
+// curve is exactly what MeasureBodeCase gives for its case, whatever the
+// number of threads. Leaves the state of the last case in `load`.
+std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load, unsigned threads = BodeThreads());
 
 // The window's measurement: the load put at rest, the three cases measured
 // with its gains, then its own load parameters put back; the rest of the
 // state is what the last case left.
-std::array<BodeCurve, 3> MeasureBodePlots(TwoLevelLoad& load);
+std::array<BodeCurve, 3> MeasureBodePlots(TwoLevelLoad& load, unsigned threads = BodeThreads());
 
 }  // namespace fenwold

@@ -1,7 +1,6 @@
 // The Bode measurement of all three loads (about nine million steps, drawn
-// into three pictures), and one tick of a 1000-pixel-wide time plot (the run
-// simulated and drawn) reported as a fraction of the quarter second between
-// ticks.
+// into three pictures) on every processor and on one, and one tick of a 1000-pixel-wide time plot
+// (the run simulated and drawn) reported as a fraction of the quarter second between ticks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,7 +22,8 @@ fenwold::TwoLevelLoad StartSettings() {
     return load;
 }
 
-// What the Bode button does: the measurement, then its drawing.
+// What the Bode button does: the measurement (on every processor), then its
+// drawing; and the same measurement on one thread for comparison.
 void BM_ComputeBodePlots(benchmark::State& state) {
     fenwold::FenwoldModel model;
     model.Load = StartSettings();
@@ -34,19 +34,53 @@ void BM_ComputeBodePlots(benchmark::State& state) {
         fenwold::DrawBodePlots({&pictures[0], &pictures[1], &pictures[2]}, model.Bode, 13);
         benchmark::DoNotOptimize(pictures[0].constBits());
     }
+    state.counters["threads"] = fenwold::BodeThreads();
 }
-BENCHMARK(BM_ComputeBodePlots)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComputeBodePlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// The measurement alone, without the drawing: the three cases side by side
-// as the window runs them, and one after another for comparison.
+void BM_ComputeBodePlotsOneThread(benchmark::State& state) {
+    fenwold::FenwoldModel model;
+    model.Load = StartSettings();
+    QImage pictures[3];
+    for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
+    for (auto _ : state) {
+        model.Bode = fenwold::MeasureBodePlots(model.Load, 1);
+        fenwold::DrawBodePlots({&pictures[0], &pictures[1], &pictures[2]}, model.Bode, 13);
+        benchmark::DoNotOptimize(pictures[0].constBits());
+    }
+}
+BENCHMARK(BM_ComputeBodePlotsOneThread)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The measurement alone, without the drawing: the three cases on `threads`
+// threads (0: one per processor, as the window runs them), and one case after
+// another on the plain loop for comparison.
 void BM_MeasureBodeCases(benchmark::State& state) {
     fenwold::TwoLevelLoad load = StartSettings();
+    const unsigned threads = state.range(0) > 0 ? unsigned(state.range(0)) : fenwold::BodeThreads();
     for (auto _ : state) {
-        const auto curves = fenwold::MeasureBodeCases(load);
+        const auto curves = fenwold::MeasureBodeCases(load, threads);
         benchmark::DoNotOptimize(curves[0][0].Ratio);
     }
 }
-BENCHMARK(BM_MeasureBodeCases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MeasureBodeCases)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
+// The drawing alone, of a measurement made once.
+void BM_DrawBodePlots(benchmark::State& state) {
+    fenwold::TwoLevelLoad load = StartSettings();
+    const auto curves = fenwold::MeasureBodePlots(load);
+    QImage pictures[3];
+    for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
+    for (auto _ : state) {
+        fenwold::DrawBodePlots({&pictures[0], &pictures[1], &pictures[2]}, curves, 13);
+        benchmark::DoNotOptimize(pictures[0].constBits());
+    }
+}
+BENCHMARK(BM_DrawBodePlots)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureBodeCasesOneByOne(benchmark::State& state) {
     fenwold::TwoLevelLoad load = StartSettings();

@@ -1,11 +1,14 @@
 // The Bode measurement over the three loads: against the analytic response of
-// the discrete loop, every gain corner, and the three loads side by side.
+// the discrete loop, every gain corner, the three loads side by side and the
+// measurement shared out between threads.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <complex>
+#include <iterator>
 #include <numbers>
+#include <utility>
 
 #include "BodeMeasure.h"
 
@@ -32,17 +35,93 @@ TEST(MeasureBodeCase, SpringLoadAtStartGainsHasLowFrequencyRatioNearTheGainProdu
     EXPECT_DOUBLE_EQ(s.TotalMass(), 0.2);
 }
 
+// Every field of the load, so that two states can be compared to the bit.
+constexpr std::pair<const char*, double TwoLevelLoad::*> kLoadFields[] = {
+    {"Position", &TwoLevelLoad::Position},
+    {"PreviousPosition", &TwoLevelLoad::PreviousPosition},
+    {"Velocity", &TwoLevelLoad::Velocity},
+    {"MeasuredVelocity", &TwoLevelLoad::MeasuredVelocity},
+    {"Acceleration", &TwoLevelLoad::Acceleration},
+    {"Target", &TwoLevelLoad::Target},
+    {"PositionReference", &TwoLevelLoad::PositionReference},
+    {"PositionError", &TwoLevelLoad::PositionError},
+    {"VelocityError", &TwoLevelLoad::VelocityError},
+    {"Force", &TwoLevelLoad::Force},
+    {"PositionGain", &TwoLevelLoad::PositionGain},
+    {"VelocityGain", &TwoLevelLoad::VelocityGain},
+    {"BaseMass", &TwoLevelLoad::BaseMass},
+    {"LoadMass", &TwoLevelLoad::LoadMass},
+    {"Spring", &TwoLevelLoad::Spring},
+    {"Damping", &TwoLevelLoad::Damping},
+    {"TargetSetting", &TwoLevelLoad::TargetSetting},
+    {"StepTime", &TwoLevelLoad::StepTime},
+};
+static_assert(sizeof(TwoLevelLoad) == std::size(kLoadFields) * sizeof(double),
+              "a field of TwoLevelLoad is missing from kLoadFields");
+
+void ExpectSameState(const TwoLevelLoad& a, const TwoLevelLoad& b) {
+    for (const auto& [name, field] : kLoadFields) EXPECT_EQ(a.*field, b.*field) << name;
+}
+
+void ExpectSameCurve(const BodeCurve& a, const BodeCurve& b) {
+    for (int i = 0; i < kBodeFrequencies; ++i) {
+        SCOPED_TRACE(testing::Message() << "frequency " << i);
+        EXPECT_EQ(a[i].Frequency, b[i].Frequency);
+        EXPECT_EQ(a[i].Ratio, b[i].Ratio);
+        EXPECT_EQ(a[i].Phase, b[i].Phase);
+    }
+}
+
+// Against the plain loop of one case at a time: every curve, and the state
+// the last case leaves.
 TEST(MeasureBodeCases, SideBySideGivesExactlyWhatEachCaseGivesAlone) {
     TwoLevelLoad together = Gains(3.7, 85);
     const std::array<BodeCurve, 3> curves = MeasureBodeCases(together);
     for (size_t c = 0; c < kBodeCases.size(); ++c) {
+        SCOPED_TRACE(kBodeCases[c].Title);
         TwoLevelLoad alone = Gains(3.7, 85);
-        const BodeCurve curve = MeasureBodeCase(alone, kBodeCases[c]);
-        for (int i = 0; i < kBodeFrequencies; ++i) {
-            EXPECT_EQ(curves[c][i].Ratio, curve[i].Ratio) << c << " " << i;
-            EXPECT_EQ(curves[c][i].Phase, curve[i].Phase) << c << " " << i;
+        ExpectSameCurve(curves[c], MeasureBodeCase(alone, kBodeCases[c]));
+        if (c + 1 == kBodeCases.size()) ExpectSameState(together, alone);
+    }
+}
+
+// Shared out between threads, the measurement gives to the bit what it gives
+// on the calling thread alone, and leaves the same state in the load; also
+// from a load that a time-plot run left in motion.
+TEST(MeasureBodeCases, AnyNumberOfThreadsGivesTheOneThreadResultAndState) {
+    TwoLevelLoad moving = Gains(3.7, 85);
+    moving.Position = 12.5;
+    moving.PreviousPosition = 12;
+    moving.Velocity = -3;
+    moving.Force = 40;
+    moving.Target = 100;
+    for (const TwoLevelLoad& start : {Gains(1.5, 60), moving}) {
+        TwoLevelLoad alone = start;
+        const std::array<BodeCurve, 3> reference = MeasureBodeCases(alone, 1);
+        for (unsigned threads : {2u, 3u, 16u}) {
+            SCOPED_TRACE(testing::Message() << "gains " << start.PositionGain << ", "
+                                            << start.VelocityGain << " on " << threads);
+            TwoLevelLoad shared = start;
+            const std::array<BodeCurve, 3> curves = MeasureBodeCases(shared, threads);
+            for (size_t c = 0; c < curves.size(); ++c) ExpectSameCurve(curves[c], reference[c]);
+            ExpectSameState(shared, alone);
         }
     }
+}
+
+// The window's measurement puts the sliders' load back and keeps the rest of
+// the state the last case left, on one thread or several.
+TEST(MeasureBodePlots, RestoresTheLoadAndKeepsTheLastCaseState) {
+    TwoLevelLoad start = Gains(2, 40);
+    SetLoad(start, {3.5, 4, 17});
+    TwoLevelLoad alone = start, shared = start;
+    const std::array<BodeCurve, 3> reference = MeasureBodePlots(alone, 1);
+    const std::array<BodeCurve, 3> curves = MeasureBodePlots(shared, 2);
+    for (size_t c = 0; c < curves.size(); ++c) ExpectSameCurve(curves[c], reference[c]);
+    ExpectSameState(shared, alone);
+    EXPECT_EQ(alone.Damping, 3.5);
+    EXPECT_EQ(alone.LoadMass, 4);
+    EXPECT_EQ(alone.Spring, 17);
 }
 
 // The response of the same discrete-time loop, worked out in z: the load
