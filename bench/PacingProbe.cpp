@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "QtLoopServices.h"
+#include "SteppingThread.h"
 
 namespace benchsupport {
 
@@ -122,7 +123,12 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     double tickCpu = 0;
     std::vector<double> waitEnds;  // the end of the wait before each tick
     waitEnds.reserve(starts.capacity());
-    loop.SimulationTick = [&starts, &waitEnds, &loop, &tickCpu, tick, timeTicks] {
+    // Preemptions of the thread that ticks, read now and then in its tick.
+    long tickThreadPreemptions = 0;
+    long ticksTaken = 0;
+    loop.SimulationTick = [&starts, &waitEnds, &loop, &tickCpu, &tickThreadPreemptions, &ticksTaken,
+                           tick, timeTicks] {
+        if (ticksTaken++ % 256 == 0) tickThreadPreemptions = ThreadPreemptions();
         starts.push_back(NowSeconds());
         waitEnds.push_back(double(loop.LastTick) / double(loop.CounterFrequency));
         if (!timeTicks) return tick();
@@ -148,8 +154,12 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     size_t firstIndex = 0;
     double tickCpuStart = 0;
     long preemptionsStart = 0;
+    // What the ticks record is read under the model lock: with a loop on a
+    // thread of its own, they go on meanwhile.
+    const bool ownThread = window.Stepping() != nullptr;
     QTimer::singleShot(int(settle * 1000), [&] {
-        preemptionsStart = ThreadPreemptions();
+        auto lock = window.LockModel();
+        preemptionsStart = ownThread ? tickThreadPreemptions : ThreadPreemptions();
         cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         tickCpuStart = tickCpu;
         wallStart = NowSeconds();
@@ -157,15 +167,18 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     });
     QTimer::singleShot(int((settle + seconds) * 1000), [] { QApplication::quit(); });
     QApplication::exec();
+    window.StopLoop();
     const double wall = NowSeconds() - wallStart;
     const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-    const long preemptions = ThreadPreemptions() - preemptionsStart;
+    const long preemptions =
+        (ownThread ? tickThreadPreemptions : ThreadPreemptions()) - preemptionsStart;
     loop.SimulationTick = tick;
 
     PacingReport report;
     report.seconds = wall;
     report.targetRate = loop.PacedRate();
     report.paused = window.IsPaused();
+    report.priority = ownThread ? shell::GrantName(window.Stepping()->Grant()) : "";
     report.steps = long(starts.size() - firstIndex);
     // The rate from the ends of the waits before the ticks (one tick each), so
     // the edges of the window (a part of a period at each end) do not count as
@@ -211,6 +224,7 @@ void PrintPacingReport(const QString& name, const PacingReport& r) {
     std::printf("  tick-start jitter  p50 %.1f us, p99 %.1f us, max %.1f us\n", r.tickStart.p50,
                 r.tickStart.p99, r.tickStart.max);
     std::printf("  preempted          %.1f times a second\n", r.preemptionsPerSecond);
+    if (*r.priority) std::printf("  ticks on a thread  of their own, at %s\n", r.priority);
     std::printf("  CPU per wall s     %.3f (ticks %.3f, the rest %.3f)\n", r.cpuPerWall,
                 r.tickCpuPerWall, r.cpuPerWall - r.tickCpuPerWall);
 }

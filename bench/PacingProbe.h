@@ -40,7 +40,9 @@ struct PacingReport {
     double tickCpuPerWall = 0;        // of that, the ticks themselves (model and drawing)
     int busyProcesses = 0;            // CPU-bound processes running alongside
     bool paused = false;              // measured with the simulation paused
-    double preemptionsPerSecond = 0;  // the window's thread switched out while runnable
+    double preemptionsPerSecond = 0;  // the ticking thread switched out while runnable
+    // With the loop on a thread of its own: the priority it got; else "".
+    const char* priority = "";
 };
 
 // What a probe's command line asks for: "[seconds] [--baseline] [--load N]

@@ -20,8 +20,11 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     // The model starts with no reference offset, no impulse and the default length.
     InitPendulum(Model);
     // Sets the first remembered positions; the pictures have no size yet.
-    Pictures.DrawPendulumFrame(Model);
-    Pictures.DrawReferenceTick(Model);
+    DrawPendulum(PoseOf(Model));
+    // Room for the ticks of a long stall of the window's thread, so that a
+    // tick seldom allocates.
+    unshown_.reserve(1024);
+    showing_.reserve(1024);
 
     Display->OnMouseMove = [this](QMouseEvent* e) { DisplayMouseMove(e); };
     connect(ControlTogBtn, &QPushButton::clicked, this, &TMainForm::ControlTogBtnClick);
@@ -33,16 +36,23 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     MakeAccessible();
 
-    // Pending events are handled inside the wait, between two steps.
-    StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
+    // The steps run on a thread of its own, at real-time priority where the
+    // system grants it; input takes the model lock, so it acts between two
+    // steps. (Under test services the window's own idle calls step it, with
+    // events handled inside the wait, between two steps.)
+    StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast,
+               /*SpinOnly=*/false, /*OwnThread=*/true, /*RealTime=*/true});
     // The picture is the display panel: pendulum, graph and their captions.
     InstallTools({DisplayPanel, Qt::TopRightCorner, "Dravik", [this] { return ExportCsv(Model); }});
 }
 
+TMainForm::~TMainForm() {
+    StopLoop();
+}
+
 void TMainForm::FirstCallSetup() {
     LayOutPictures(PendulumDisplay::kFirstTrackOffset);
-    Display->update(Pictures.TakeDisplayDirty());
-    GraphDisplay->update(Pictures.TakeGraphDirty());
+    CopyToScreen();
 }
 
 void TMainForm::SimulationTick() {
@@ -55,11 +65,9 @@ void TMainForm::SingleStep() {
 
 void TMainForm::TakeTick(bool singleStep) {
     const TickEvents events = Tick(Model);
-    if (events.Frame)
-        DrawFrame(events);
-    else if (singleStep || SlowMotionShowsPendulum())
-        ShowPendulum();
-    Pictures.DrawImpulseMarker(Model, events.ImpulseStarts, events.ImpulseEnds);
+    const bool pendulumOnly = !events.Frame && (singleStep || SlowMotionShowsPendulum());
+    if (events.Frame || pendulumOnly || events.ImpulseStarts || events.ImpulseEnds)
+        unshown_.push_back({PoseOf(Model), events, pendulumOnly});
 }
 
 bool TMainForm::SlowMotionShowsPendulum() const {
@@ -69,17 +77,35 @@ bool TMainForm::SlowMotionShowsPendulum() const {
     return slowMotion > 1 && (Model.StepCount - 1) % (StepsPerFrame / slowMotion) == 0;
 }
 
-void TMainForm::ShowPendulum() {
-    Pictures.DrawPendulumFrame(Model);
-    Pictures.DrawReferenceTick(Model);
-    Display->update(Pictures.TakeDisplayDirty());
+void TMainForm::ShowTicks() {
+    {
+        auto lock = LockModel();
+        if (unshown_.empty()) return;
+        std::swap(showing_, unshown_);
+    }
+    for (const ShownTick& tick : showing_) {
+        if (tick.Events.Frame)
+            DrawFrame(tick);
+        else if (tick.PendulumOnly)
+            DrawPendulum(tick.Pose);
+        Pictures.DrawImpulseMarker(tick.Pose, tick.Events.ImpulseStarts, tick.Events.ImpulseEnds);
+    }
+    showing_.clear();
+    CopyToScreen();
 }
 
-void TMainForm::DrawFrame(const TickEvents& events) {
-    Pictures.DrawPendulumFrame(Model);
-    Pictures.DrawReferenceTick(Model);
-    Pictures.DrawGraphColumn(Model, events.GraphColumn);
-    if (events.GraphWrapped) Pictures.ClearGraph();
+void TMainForm::DrawPendulum(const PendulumPose& pose) {
+    Pictures.DrawPendulumFrame(pose);
+    Pictures.DrawReferenceTick(pose);
+}
+
+void TMainForm::DrawFrame(const ShownTick& tick) {
+    DrawPendulum(tick.Pose);
+    Pictures.DrawGraphColumn(tick.Pose, tick.Events.GraphColumn);
+    if (tick.Events.GraphWrapped) Pictures.ClearGraph();
+}
+
+void TMainForm::CopyToScreen() {
     // Copy only what changed: a full copy of the display costs more than a period.
     Display->update(Pictures.TakeDisplayDirty());
     GraphDisplay->update(Pictures.TakeGraphDirty());
@@ -95,6 +121,7 @@ void TMainForm::LayOutPictures(int trackOffset) {
     Pictures.Ratio = Display->PictureRatio();
     Pictures.LayoutDisplay(Display->size(), trackOffset);
     Pictures.LayoutGraph(GraphDisplay->size());
+    auto lock = LockModel();
     SetGraphWidth(Model, Pictures.GraphWidth());
 }
 
@@ -104,29 +131,37 @@ void TMainForm::DisplayMouseMove(QMouseEvent* event) {
 }
 
 void TMainForm::MoveReferenceTo(int x) {
+    auto lock = LockModel();
     SetMouseReference(Model, x - Pictures.MidX);
 }
 
 void TMainForm::ControlTogBtnClick() {
+    auto lock = LockModel();
     ToggleControl(Model);
     ControlTogBtn->setText(Model.ControlOn ? "Turn &Control OFF" : "Turn &Control ON");
 }
 
 void TMainForm::ForceTogBtnClick() {
+    auto lock = LockModel();
     ForceTogBtn->setText(Model.ExtForce == 0 ? "Turn &Force OFF" : "Turn &Force ON");
     ToggleForce(Model);
 }
 
 void TMainForm::ImpulseBtnClick() {
+    auto lock = LockModel();
     StartImpulse(Model);
 }
 
 void TMainForm::SpinEditImpLChange(int value) {
+    auto lock = LockModel();
     SetImpulseLength(Model, value);
     SpeakImpulseLength();
 }
 
 void TMainForm::ResetBtnClick() {
+    auto lock = LockModel();
+    // What the old run left undrawn is dropped with it.
+    unshown_.clear();
     Pictures.ClearDisplay();
     ResetModel(Model);
     SpinEditImpL->setValue(Model.ImpulseLength);
@@ -137,14 +172,14 @@ void TMainForm::ResetBtnClick() {
 void TMainForm::ResetToStart() {
     // As the constructor and the first call leave them: the remembered
     // positions from the upright start, both pictures laid out anew and white.
+    auto lock = LockModel();
+    unshown_.clear();
     Model = PendulumModel();
     InitPendulum(Model);
     Pictures = PendulumDisplay();
-    Pictures.DrawPendulumFrame(Model);
-    Pictures.DrawReferenceTick(Model);
+    DrawPendulum(PoseOf(Model));
     LayOutPictures(PendulumDisplay::kFirstTrackOffset);
-    Display->update(Pictures.TakeDisplayDirty());
-    GraphDisplay->update(Pictures.TakeGraphDirty());
+    CopyToScreen();
     SpinEditImpL->setValue(Model.ImpulseLength);
     ControlTogBtn->setText(kControlOffStartCaption);
     ForceTogBtn->setText("Turn &Force ON");

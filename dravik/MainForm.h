@@ -1,9 +1,11 @@
 #pragma once
 // Dravik's main window: paces the cart-and-pendulum model at 6000 steps a
-// second, draws the pendulum and the time graph every 300th step, and turns
-// mouse drags and button presses into model operations.
+// second on a thread of its own, draws the pendulum and the time graph every
+// 300th step, and turns mouse drags and button presses into model operations
+// (under the model lock, so each takes effect before the next step).
 
 #include <QStringList>
+#include <vector>
 
 #include "DemoWindow.h"
 #include "Pendulum.h"
@@ -28,6 +30,7 @@ class TMainForm : public shell::DemoWindow {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     static constexpr double kStepsPerSecond = 6000;
     // Pixels an arrow key moves the reference on the pendulum picture (5 cm),
@@ -80,9 +83,21 @@ class TMainForm : public shell::DemoWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FirstCallSetup() override;
     void SimulationTick() override;
+    // Draws the poses the ticks recorded since the last call, in their order.
+    void ShowTicks() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What one tick leaves for the pictures: the pose it ended in and what to
+    // draw of it. Recorded by the tick, drawn on the window's thread.
+    struct ShownTick {
+        PendulumPose Pose;
+        TickEvents Events;
+        bool PendulumOnly = false;  // no frame, but the pendulum is shown
+    };
+    // Recorded under the model lock and not yet drawn; and the batch being drawn.
+    std::vector<ShownTick> unshown_, showing_;
+
     void BuildLayout();
     // Names, descriptions, the reference line's keys and F1.
     void MakeAccessible();
@@ -97,16 +112,18 @@ class TMainForm : public shell::DemoWindow {
     // Sizes both pictures to their paint boxes, cleared, with the track
     // `trackOffset` below the display's middle; the model learns the graph's width.
     void LayOutPictures(int trackOffset);
-    // One tick and what it draws; after a single step the pendulum and its
-    // reference are drawn even without a frame.
+    // One tick and what it leaves to draw; after a single step the pendulum
+    // and its reference are drawn even without a frame.
     void TakeTick(bool singleStep);
     // Whether a tick without a frame shows the pendulum anyway: in slow
     // motion, so that it still moves about as often a second as in real time.
     bool SlowMotionShowsPendulum() const;
-    // Pendulum, reference tick and graph column, then copy both pictures.
-    void DrawFrame(const TickEvents& events);
-    // The pendulum and the reference tick alone, copied to the screen.
-    void ShowPendulum();
+    // Pendulum, reference tick and graph column of one recorded tick.
+    void DrawFrame(const ShownTick& tick);
+    // The pendulum and the reference tick alone.
+    void DrawPendulum(const PendulumPose& pose);
+    // Copies what changed in both pictures to the screen.
+    void CopyToScreen();
 };
 
 }  // namespace dravik

@@ -37,6 +37,7 @@ void TMainForm::MakeAccessible() {
 }
 
 void TMainForm::SpeakImpulseLength() {
+    auto lock = LockModel();
     SpinEditImpL->setAccessibleDescription(
         tr("%1 steps, %2 s").arg(Model.ImpulseLength).arg(Model.ImpulseLength * PhysicsDt));
 }
@@ -52,7 +53,10 @@ bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
     const int step =
         event->modifiers() & Qt::ShiftModifier ? kReferenceShiftStep : kReferenceKeyStep;
     // Where a drag would be to put the reference where it is now, kept on the picture.
-    const int now = Pictures.MidX + Model.MouseRefX;
+    const int now = Pictures.MidX + [this] {
+        auto lock = LockModel();
+        return Model.MouseRefX;
+    }();
     const int last = std::max(0, Display->width() - 1);
     switch (event->key()) {
         case Qt::Key_Left:
@@ -70,6 +74,7 @@ bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
 }
 
 QString TMainForm::DisplayDescription() const {
+    auto lock = LockModel();
     const double lean = std::atan2(Model.Bob.X - Model.Cart.X, Model.Bob.Y - Model.Cart.Y);
     const QString degrees = shell::Format("%.1f", std::abs(lean) * 180 / M_PI);
     const QString pendulum = degrees == "0.0" ? tr("upright")
@@ -88,6 +93,7 @@ QString TMainForm::DisplayDescription() const {
 }
 
 QString TMainForm::GraphDescription() const {
+    auto lock = LockModel();
     return tr("Positions over time, drawn up to column %1 of %2: bob position reference %3 m in "
               "red, bob position %4 m in green, cart position %5 m in blue.")
         .arg(Model.GraphX)

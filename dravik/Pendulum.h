@@ -108,6 +108,17 @@ inline void SetGraphWidth(PendulumModel& m, int columns) {
     m.GraphWidth = columns;
 }
 
+// What the pictures show of the model: the bodies' positions and the bob
+// position reference, as they were after one tick.
+struct PendulumPose {
+    double BobX = 0, BobY = 0;
+    double CartX = 0, CartY = 0;
+    double Reference = 0;  // m, BobPosSys.Reference
+};
+inline PendulumPose PoseOf(const PendulumModel& m) {
+    return {m.Bob.X, m.Bob.Y, m.Cart.X, m.Cart.Y, m.BobPosSys.Reference};
+}
+
 // What the window draws after a tick.
 struct TickEvents {
     bool Frame = false;          // the pendulum, reference tick and one graph column

@@ -137,12 +137,12 @@ void PendulumDisplay::DrawCircle(QPainter& p, const QColor& colour, QPoint topLe
     p.drawImage(topLeft - QPoint(kSpriteMargin, kSpriteMargin), cached.Sprite);
 }
 
-void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
+void PendulumDisplay::DrawPendulumFrame(const PendulumPose& pose) {
     DrawPendulum(Qt::white);
-    BobX = ScreenX(m.Bob.X);
-    BobY = ScreenY(m.Bob.Y);
-    CartX = ScreenX(m.Cart.X);
-    CartY = ScreenY(m.Cart.Y);
+    BobX = ScreenX(pose.BobX);
+    BobY = ScreenY(pose.BobY);
+    CartX = ScreenX(pose.CartX);
+    CartY = ScreenY(pose.CartY);
     DrawPendulum(Qt::black);
     QPainter p;
     if (!Begin(p, DisplayBitmap, Qt::black)) return;
@@ -158,8 +158,8 @@ void PendulumDisplay::DrawPendulumFrame(const PendulumModel& m) {
     }
 }
 
-void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
-    const int newRefX = ScreenX(m.BobPosSys.Reference);
+void PendulumDisplay::DrawReferenceTick(const PendulumPose& pose) {
+    const int newRefX = ScreenX(pose.Reference);
     QPainter p;
     if (Begin(p, DisplayBitmap, Qt::white)) {
         Touch(displayDirty_, RefX - 1, 25, RefX, 35);
@@ -173,10 +173,10 @@ void PendulumDisplay::DrawReferenceTick(const PendulumModel& m) {
     RefX = newRefX;
 }
 
-void PendulumDisplay::DrawGraphColumn(const PendulumModel& m, int x) {
-    const int refY = GraphY(m.BobPosSys.Reference);
-    const int cartY = GraphY(m.Cart.X);
-    const int bobY = GraphY(m.Bob.X);
+void PendulumDisplay::DrawGraphColumn(const PendulumPose& pose, int x) {
+    const int refY = GraphY(pose.Reference);
+    const int cartY = GraphY(pose.CartX);
+    const int bobY = GraphY(pose.BobX);
     QPainter p;
     if (Begin(p, GraphBitmap, kRed)) {
         for (int y : {PrevRefY, refY, PrevCartY, cartY, PrevBobY, bobY})
@@ -193,10 +193,10 @@ void PendulumDisplay::DrawGraphColumn(const PendulumModel& m, int x) {
     PrevBobY = bobY;
 }
 
-void PendulumDisplay::DrawImpulseMarker(const PendulumModel& m, bool starts, bool ends) {
+void PendulumDisplay::DrawImpulseMarker(const PendulumPose& pose, bool starts, bool ends) {
     if (starts) {
-        MarkX = ScreenX(m.Bob.X);
-        MarkY = ScreenY(m.Bob.Y);
+        MarkX = ScreenX(pose.BobX);
+        MarkY = ScreenY(pose.BobY);
         QPainter p;
         if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
         Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);

@@ -52,15 +52,15 @@ class PendulumDisplay {
 
     // Rod, bob, cart body and wheels at the remembered positions.
     void DrawPendulum(const QColor& colour);
-    // Erases the last pendulum, draws it at the model's positions, then the track.
-    void DrawPendulumFrame(const PendulumModel& m);
+    // Erases the last pendulum, draws it at the pose's positions, then the track.
+    void DrawPendulumFrame(const PendulumPose& pose);
     // Moves the red tick near the top edge to the bob reference.
-    void DrawReferenceTick(const PendulumModel& m);
+    void DrawReferenceTick(const PendulumPose& pose);
     // One column of the three traces at x, each from where it last ended.
-    void DrawGraphColumn(const PendulumModel& m, int x);
+    void DrawGraphColumn(const PendulumPose& pose, int x);
     // Impulse marker: a red arrow shaft pointing at the bob when an impulse
     // starts, the same in white when it ends (both on a one-step impulse).
-    void DrawImpulseMarker(const PendulumModel& m, bool starts, bool ends);
+    void DrawImpulseMarker(const PendulumPose& pose, bool starts, bool ends);
 
     // The parts of each picture drawn since they were last taken: a frame
     // copies only these to the screen.

@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "FinalSize.h"
 #include "LectureTools.h"
 #include "QtLoopServices.h"
+#include "SteppingThread.h"
 
 namespace shell {
 
@@ -25,6 +27,7 @@ void DemoWindow::UseServices(const LoopServices* services) {
 DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent) {}
 
 DemoWindow::~DemoWindow() {
+    StopLoop();
     if (idle_) idle_->Uninstall();
 }
 
@@ -41,12 +44,19 @@ void DemoWindow::StartLoop(LoopConfig config) {
         realClock_ = std::make_unique<SteadyClock>();
         clock = realClock_.get();
     }
-    if (!pump) {
+    // Test services keep every call on the window's thread, so tests step
+    // the window as they always have.
+    const bool ownThread = config.OwnThread && !g_services;
+    if (ownThread) {
+        threadPump_ = std::make_unique<ThreadWaitPump>(*clock);
+        pump = threadPump_.get();
+    } else if (!pump) {
         realPump_ = std::make_unique<QtEventPump>(*clock);
         pump = realPump_.get();
         qtPump = realPump_.get();
     }
     loop_ = std::make_unique<PacedLoop>(config, *clock, *pump);
+    loop_->SetModelLock(&modelMutex_);
     loop_->FirstCallSetup = [this] {
         firstLayoutSize_ = size();
         FirstCallSetup();
@@ -54,7 +64,45 @@ void DemoWindow::StartLoop(LoopConfig config) {
     loop_->SimulationTick = [this] { SimulationTick(); };
     loop_->IsPaused = [this] { return IsPaused(); };
     loop_->SingleStep = [this] { SingleStep(); };
-    idle_ = std::make_unique<IdleDriver>(*loop_, qtPump);
+    if (ownThread) {
+        stepping_ =
+            std::make_unique<SteppingThread>(*loop_, *threadPump_, modelMutex_, config.RealTime);
+        showTimer_ = new QTimer(this);
+        showTimer_->setInterval(kShowIntervalMs);
+        connect(showTimer_, &QTimer::timeout, this, &DemoWindow::ShowOnScreen);
+    } else {
+        loop_->AfterEachCall = [this] { ShowOnScreen(); };
+        idle_ = std::make_unique<IdleDriver>(*loop_, qtPump);
+    }
+}
+
+void DemoWindow::ShowOnScreen() {
+    ShowTicks();
+    if (tools_) tools_->ShowState();
+}
+
+void DemoWindow::StartStepping() {
+    if (stepping_->Running()) return;
+    {
+        auto lock = LockModel();
+        if (loop_->LoopState == 0) {
+            loop_->FirstCallSetup();
+            loop_->LoopState = 1;
+        }
+        // The schedule starts now: the thread's first wait ends a period later.
+        loop_->LastTick = realClock_->Now();
+    }
+    ShowOnScreen();
+    stepping_->Start();
+    showTimer_->start();
+}
+
+void DemoWindow::StopLoop() {
+    if (!stepping_ || !stepping_->Running()) return;
+    stepping_->Stop();
+    showTimer_->stop();
+    // What the last ticks recorded reaches the pictures too.
+    ShowOnScreen();
 }
 
 void DemoWindow::setVisible(bool visible) {
@@ -78,7 +126,6 @@ void DemoWindow::setVisible(bool visible) {
 void DemoWindow::InstallTools(const ToolsSetup& setup) {
     if (tools_ || !loop_) return;
     tools_ = new LectureTools(this, *loop_, setup);
-    loop_->AfterEachCall = [this] { tools_->ShowState(); };
 }
 
 void DemoWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -100,15 +147,29 @@ void DemoWindow::keyPressEvent(QKeyEvent* event) {
 
 void DemoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shownBefore_) return;
+    if (shownBefore_) {
+        // Shown again after it was hidden: the loop's thread goes on.
+        if (stepping_ && loop_->LoopState == 1 && installIdle_) StartStepping();
+        return;
+    }
     shownBefore_ = true;
     // The first idle call lays the window out from its client size, so the
     // handler is armed only once the window has its final (maximized or
     // tiled) size. Later sizes are the window's resize handler's.
     QPointer<DemoWindow> self(this);
     WhenSizeFinal(this, [self] {
-        if (self && self->idle_ && self->installIdle_) self->idle_->Install();
+        if (!self || !self->installIdle_) return;
+        if (self->stepping_)
+            self->StartStepping();
+        else if (self->idle_)
+            self->idle_->Install();
     });
+}
+
+void DemoWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Closed or hidden by the program (not minimized): the thread stops.
+    if (!event->spontaneous()) StopLoop();
 }
 
 }  // namespace shell

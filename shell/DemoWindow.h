@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "PacedLoop.h"
+
+class QTimer;
 
 namespace shell {
 
@@ -15,6 +18,8 @@ class IdleDriver;
 class LectureTools;
 class QtEventPump;
 class SteadyClock;
+class SteppingThread;
+class ThreadWaitPump;
 
 // What a test puts in place of the real counter and event processing. While
 // set, windows created afterwards use these and install no idle handler
@@ -51,6 +56,22 @@ class DemoWindow : public QWidget {
     // Installs services for windows created from now on (tests); nullptr restores the real ones.
     static void UseServices(const LoopServices* services);
 
+    // The lock of everything a tick touches. The loop holds it through each
+    // tick; the window holds it while it reads or changes that state (a
+    // control's handler, a description, an export). It is recursive, so a
+    // handler may run inside another. Uncontended unless the loop runs on a
+    // thread of its own.
+    std::unique_lock<std::recursive_mutex> LockModel() const {
+        return std::unique_lock<std::recursive_mutex>(modelMutex_);
+    }
+    // The thread the loop runs on in real use (LoopConfig::OwnThread), or null
+    // when the window's own idle calls run it (and always under test services).
+    const SteppingThread* Stepping() const { return stepping_.get(); }
+    // Ends the loop's own thread, if it has one (a window that hides does so
+    // too; showing it again starts it anew). A window with its own thread
+    // calls this first in its destructor, before its model goes.
+    void StopLoop();
+
     // The tools for teaching with the window (pause, single step, slow
     // motion, reset, copy and save the picture, export the data); see
     // LectureTools.h. Null until the window installs them.
@@ -80,8 +101,15 @@ class DemoWindow : public QWidget {
 
     virtual void FirstCallSetup() = 0;
     virtual void SimulationTick() = 0;
+    // Puts on screen what the ticks since the last call recorded, on the
+    // window's thread: after every idle call, or, when the loop has a thread
+    // of its own, about 60 times a second (kShowIntervalMs). It takes the
+    // model lock only to take what the ticks left for it.
+    virtual void ShowTicks() {}
+    static constexpr int kShowIntervalMs = 16;
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Enter presses the focused button, as Space does (buttons outside a
     // dialog leave Enter to their window).
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,10 +120,19 @@ class DemoWindow : public QWidget {
     void setVisible(bool visible) override;
 
   private:
+    // The tick's pictures and the tools' state mark, on the window's thread.
+    void ShowOnScreen();
+    // The first call on the window's thread, then the loop's own thread.
+    void StartStepping();
+
+    mutable std::recursive_mutex modelMutex_;
     std::unique_ptr<SteadyClock> realClock_;
     std::unique_ptr<QtEventPump> realPump_;
     std::unique_ptr<PacedLoop> loop_;
     std::unique_ptr<IdleDriver> idle_;
+    std::unique_ptr<ThreadWaitPump> threadPump_;
+    std::unique_ptr<SteppingThread> stepping_;
+    QTimer* showTimer_ = nullptr;
     LectureTools* tools_ = nullptr;
     bool paused_ = false;
     bool installIdle_ = true;

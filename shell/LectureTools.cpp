@@ -149,17 +149,27 @@ QStringList LectureTools::KeyLines() {
     };
 }
 
+// Each tool changes the loop or the simulation under the model lock, as a
+// control does: between two ticks when the loop has a thread of its own.
+
 void LectureTools::TogglePause() {
-    window_->TogglePause();
+    {
+        auto lock = window_->LockModel();
+        window_->TogglePause();
+    }
     ShowState();
 }
 
 void LectureTools::Step() {
+    auto lock = window_->LockModel();
     if (window_->IsPaused()) loop_.RequestSingleStep();
 }
 
 void LectureTools::SetSlowMotion(int divisor) {
-    loop_.SetSlowMotion(divisor);
+    {
+        auto lock = window_->LockModel();
+        loop_.SetSlowMotion(divisor);
+    }
     ShowState();
 }
 
@@ -180,9 +190,12 @@ void LectureTools::Faster() {
 }
 
 void LectureTools::Reset() {
-    loop_.DropStepRequests();
-    window_->SetShellPaused(false);
-    window_->ResetToStart();
+    {
+        auto lock = window_->LockModel();
+        loop_.DropStepRequests();
+        window_->SetShellPaused(false);
+        window_->ResetToStart();
+    }
     ShowState();
 }
 
@@ -315,8 +328,11 @@ bool LectureTools::SaveImageTo(const QString& path, const QImage& image) {
 
 bool LectureTools::ExportTo(const QString& path) {
     if (!setup_.ExportCsv) return false;
-    // The data as they are now: export runs between two ticks.
-    const std::string text = setup_.ExportCsv();
+    // The data as they are now, taken between two ticks.
+    const std::string text = [this] {
+        auto lock = window_->LockModel();
+        return setup_.ExportCsv();
+    }();
     const QString reason =
         WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())));
     if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);

@@ -42,25 +42,31 @@ PacedLoop::PacedLoop(LoopConfig config, Clock& clock, EventPump& pump)
 
 void PacedLoop::IdleHandler(bool& done) {
     done = false;
-    if (LoopState == 0) {
-        if (FirstCallSetup) FirstCallSetup();
-        LoopState = 1;
-    } else if (!(IsPaused && IsPaused())) {
-        if (SimulationTick) SimulationTick();
-    } else if (stepsRequested_ > 0) {
-        --stepsRequested_;
-        if (SingleStep)
-            SingleStep();
-        else if (SimulationTick)
-            SimulationTick();
-    }
-    if (AfterEachCall) AfterEachCall();
     // Kept for the wait of an idle call this one runs nested inside (under a
     // modal window opened by an event handled in that wait).
     const bool outerPaused = paused_, outerRelaxed = relaxed_;
-    paused_ = LoopState == 1 && IsPaused && IsPaused();
-    relaxed_ = paused_ || slowMotion_ > 1;
-    WaitForPeriod();
+    double period = 0;
+    {
+        std::unique_lock<std::recursive_mutex> lock;
+        if (modelLock_) lock = std::unique_lock(*modelLock_);
+        if (LoopState == 0) {
+            if (FirstCallSetup) FirstCallSetup();
+            LoopState = 1;
+        } else if (!(IsPaused && IsPaused())) {
+            if (SimulationTick) SimulationTick();
+        } else if (stepsRequested_ > 0) {
+            --stepsRequested_;
+            if (SingleStep)
+                SingleStep();
+            else if (SimulationTick)
+                SimulationTick();
+        }
+        if (AfterEachCall) AfterEachCall();
+        paused_ = LoopState == 1 && IsPaused && IsPaused();
+        relaxed_ = paused_ || slowMotion_ > 1;
+        period = PeriodCounts();
+    }
+    WaitFor(period);
     paused_ = outerPaused;
     relaxed_ = outerRelaxed;
 }
@@ -71,18 +77,25 @@ bool PacedLoop::EndReached(Ticks elapsed, double period) const {
 }
 
 void PacedLoop::WaitForPeriod() {
-    const double period = static_cast<double>(CounterFrequency) / PacedRate();
+    WaitFor(PeriodCounts());
+}
+
+void PacedLoop::WaitFor(double period) {
     const WaitEvents events = relaxed_ ? WaitEvents::Inside : config_.Events;
     const double eventBlock = kEventBlockSeconds * static_cast<double>(CounterFrequency);
+    const Ticks minSleep =
+        static_cast<Ticks>(kMinSleepSeconds * static_cast<double>(CounterFrequency));
     Ticks now = 0;
     Ticks lastWake = -1;  // when the latest sleep of this wait ended
+    bool slept = false;   // the wait has blocked at least once
     for (;;) {
         // The counter is read before events are processed, so elapsed is
         // measured just before the last event processing of the wait.
         now = clock_.Now();
         if (events == WaitEvents::Inside) pump_.ProcessPendingEvents();
         const Ticks elapsed = now - LastTick;
-        if (EndReached(elapsed, period)) break;
+        const bool mustSleep = sleepEveryPeriod_ && !slept;
+        if (EndReached(elapsed, period) && !mustSleep) break;
         if (config_.SpinOnly) continue;
         // A modal window opened by an event just handled ran idle calls of its
         // own, which moved LastTick past this pass's reading: read again
@@ -99,19 +112,30 @@ void PacedLoop::WaitForPeriod() {
             // least the event loop's shortest time-out (a millisecond), so a
             // paused program at thousands of steps a second does not spin.
             pump_.WaitForEvents(std::max<Ticks>(1, static_cast<Ticks>(spare)));
+            slept = true;
             continue;
         }
-        if (spare < kMinSleepSeconds * static_cast<double>(CounterFrequency)) continue;
+        if (spare < static_cast<double>(minSleep)) {
+            // Too short to sleep: spun, unless this wait has yet to block. A
+            // real-time thread sleeps briefly even when late: it must never
+            // hold the processor without blocking.
+            if (!mustSleep) continue;
+            clock_.SleepUntil(now + minSleep);
+            slept = true;
+            continue;
+        }
         if (events == WaitEvents::Inside && spare > eventBlock + eventBlock / 4) {
             // Blocked in the event loop, input is handled the moment it comes;
             // the last stretch is slept, as the event loop's own time-outs
             // can end a millisecond or two late.
             pump_.WaitForEvents(static_cast<Ticks>(spare - eventBlock));
+            slept = true;
             continue;
         }
         const Ticks target = now + static_cast<Ticks>(spare);
         clock_.SleepUntil(target);
         lastWake = clock_.Now();
+        slept = true;
         wake_.Record(target, lastWake);
     }
     // Woken in time yet ended well after the deadline: the spin was preempted.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 namespace shell {
 
@@ -43,6 +44,12 @@ struct LoopConfig {
     // Waits by reading the counter alone, never sleeping (for measurements
     // that need every pass of the wait).
     bool SpinOnly = false;
+    // In real use the loop runs on a thread of its own (SteppingThread.h):
+    // the window's thread draws and handles input meanwhile, so neither
+    // costs a step.
+    bool OwnThread = false;
+    // That thread asks for real-time priority where the system grants it.
+    bool RealTime = false;
 };
 
 // How early to wake from a sleep so that the wait still ends on time: learned
@@ -103,6 +110,18 @@ class PacedLoop {
     // then WaitForPeriod. Sets done to false.
     void IdleHandler(bool& done);
     void WaitForPeriod();
+    // The wait alone, for a period (in counts) read under the model lock.
+    void WaitFor(double period);
+    // One period of the pacing rate, in counts.
+    double PeriodCounts() const { return static_cast<double>(CounterFrequency) / PacedRate(); }
+
+    // Held through each idle call's setup, tick and AfterEachCall, never
+    // through its wait: the window's model lock. A loop on a thread of its
+    // own hands the model to the window's thread between two ticks this way.
+    void SetModelLock(std::recursive_mutex* lock) { modelLock_ = lock; }
+    // Every wait sleeps at least once, however short the period or late the
+    // tick: a thread with real-time priority must never spin without blocking.
+    void SetSleepEveryPeriod(bool sleep) { sleepEveryPeriod_ = sleep; }
 
     // Changes the pacing rate (a speed choice); the schedule continues from LastTick.
     void SetStepsPerSecond(double stepsPerSecond) { config_.StepsPerSecond = stepsPerSecond; }
@@ -144,6 +163,8 @@ class PacedLoop {
     bool EndReached(Ticks elapsed, double period) const;
 
     LoopConfig config_;
+    std::recursive_mutex* modelLock_ = nullptr;
+    bool sleepEveryPeriod_ = false;
     int slowMotion_ = 1;
     int stepsRequested_ = 0;
     // The current wait is a paused or slowed one: it handles events inside

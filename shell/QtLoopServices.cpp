@@ -55,11 +55,13 @@ bool AskForShortSlices() {
 
 }  // namespace
 
-SteadyClock::SteadyClock() {
+SteadyClock::SteadyClock() : shortSlices_(PrepareThisThread()) {}
+
+bool SteadyClock::PrepareThisThread() {
     // Timer slack lets the kernel defer a wakeup to batch it with others
     // (50 us by default); the wait needs its wakeups on time.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    shortSlices_ = AskForShortSlices();
+    return AskForShortSlices();
 }
 
 void SteadyClock::SleepUntil(Ticks deadline) {

@@ -23,6 +23,10 @@ class SteadyClock final : public Clock {
     void SleepUntil(Ticks deadline) override;
     // Whether the scheduler took the request for short slices (see the source).
     bool ShortSlices() const { return shortSlices_; }
+    // Tunes the calling thread's sleeps as the constructor tunes its
+    // thread's (a loop on a thread of its own calls it there); returns
+    // whether short slices were granted.
+    static bool PrepareThisThread();
 
   private:
     bool shortSlices_ = false;

@@ -436,12 +436,12 @@ TEST(DravikPictures, FirstFrameAfterAClearCopiesTheWholeTrack) {
         else
             pic.LayoutDisplay(QSize(900, 500), PendulumDisplay::kFirstTrackOffset);
         pic.TakeDisplayDirty();  // what the layout's own copy takes
-        pic.DrawPendulumFrame(model);
+        pic.DrawPendulumFrame(PoseOf(model));
         const QRect copied = pic.TakeDisplayDirty();
         EXPECT_TRUE(copied.contains(QPoint(0, pic.TrackY + 7)));
         EXPECT_TRUE(copied.contains(QPoint(899, pic.TrackY + 7)));
         // Later frames copy only what the pendulum changed.
-        pic.DrawPendulumFrame(model);
+        pic.DrawPendulumFrame(PoseOf(model));
         EXPECT_FALSE(pic.TakeDisplayDirty().contains(QPoint(899, pic.TrackY + 7)));
     }
 }
