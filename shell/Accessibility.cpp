@@ -161,8 +161,9 @@ class FocusFrameStyle : public QProxyStyle {
 
 }  // namespace
 
-void InstallFocusFrame() {
-    QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
+void InstallFocusFrame(const QString& baseStyle) {
+    // The proxy makes its base style itself: the application gets one style.
+    QApplication::setStyle(new FocusFrameStyle(baseStyle));
     // One frame, moved to whichever control has the focus.
     static QPointer<QFocusFrame> frame;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {

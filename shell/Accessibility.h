@@ -42,9 +42,10 @@ void InstallKeysHelp(QWidget* window, const QStringList& keys);
 // The whole list F1 shows for `keys`.
 QStringList KeysHelpLines(const QStringList& keys);
 
-// Installs, for the whole application, a focus frame drawn two-toned (dark
-// and light) and three pixels wide around the focused control, plain on the
-// launcher's black list and on the coloured panels alike.
-void InstallFocusFrame();
+// Makes the application's style `baseStyle` (a style name such as "Fusion")
+// with a focus frame drawn two-toned (dark and light) and three pixels wide
+// around the focused control, plain on the launcher's black list and on the
+// coloured panels alike. Call it once, instead of setting a style.
+void InstallFocusFrame(const QString& baseStyle);
 
 }  // namespace shell

@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -17,13 +16,12 @@ void InitApplication(QApplication& app) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
-    app.setStyle(QStyleFactory::create("Fusion"));
+    InstallFocusFrame(QStringLiteral("Fusion"));
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     palette.setColor(QPalette::Button, ToQColor(clBtnFace));
     app.setPalette(palette);
     app.setFont(PixelFont("MS Sans Serif", 11));
-    InstallFocusFrame();
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

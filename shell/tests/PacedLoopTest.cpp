@@ -333,3 +333,24 @@ TEST(PacedLoop, PausedWaitBlocksForEventsToTheDeadlineWithoutSpinning) {
         EXPECT_EQ(clock.sleeps, 0);
     }
 }
+
+// A real-time thread must block in every wait: at 60,000 a second, where a
+// wait would only spin, and after a tick longer than the period, where the
+// wait is already past its deadline.
+TEST(PacedLoop, SleepingEveryPeriodBlocksInEveryWaitEvenWhenLate) {
+    FakeClock clock;  // 1 MHz: a period of 16 counts
+    FakePump pump(clock);
+    PacedLoop fast({60000, WaitEvents::None, WaitEnd::AtLeast}, clock, pump);
+    fast.SetSleepEveryPeriod(true);
+    clock.AutoAdvance = 1;
+    fast.WaitForPeriod();
+    EXPECT_EQ(clock.sleeps, 1);
+    clock.now += 50;  // the tick took three periods
+    const shell::Ticks lateStart = clock.now;
+    fast.WaitForPeriod();
+    EXPECT_EQ(clock.sleeps, 2);
+    EXPECT_GE(fast.LastTick, lateStart);
+    fast.SetSleepEveryPeriod(false);
+    fast.WaitForPeriod();
+    EXPECT_EQ(clock.sleeps, 2);
+}

@@ -1,0 +1,69 @@
+// Dravik as it runs for a user: the steps on their own thread, input and
+// drawing on the window's. Every column of the time graph must come from one
+// step's state (the model's own record of that step), whatever the window's
+// thread did meanwhile; input acts on the running model. Also run under
+// ThreadSanitizer, where a read or write outside the model lock fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "MainForm.h"
+#include "SteppingThread.h"
+#include "Widgets.h"
+
+using dravik::TMainForm;
+
+namespace {
+
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::int64_t TicksOf(const TMainForm& form) {
+    auto lock = form.LockModel();
+    return form.Model.TicksElapsed;
+}
+
+}  // namespace
+
+TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
+    TMainForm form;
+    ASSERT_NE(form.Stepping(), nullptr);
+    form.show();
+    while (TicksOf(form) < 600) Wait(10);
+    // Input from the window's thread while the steps run: the reference
+    // moved right by keys, an impulse, the picture described for a screen reader.
+    for (int i = 0; i < 12; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        EXPECT_TRUE(form.DisplayKeyPress(&key));
+        if (i == 3) form.ImpulseBtn->click();
+        EXPECT_FALSE(form.DisplayDescription().isEmpty());
+        Wait(40);
+    }
+    form.StopLoop();
+
+    const auto& history = form.Model.GraphHistory;
+    ASSERT_GE(history.Size(), 10u);
+    ASSERT_LT(static_cast<int>(history.Size()), form.Model.GraphWidth);  // no wrap in this run
+    EXPECT_GT(form.Model.MouseRefX, 0);  // the keys reached the model
+    // The graph drawn again from the model's record of each frame's step.
+    dravik::PendulumDisplay redrawn;
+    redrawn.Ratio = form.Pictures.Ratio;
+    redrawn.LayoutGraph(form.GraphDisplay->size());
+    for (std::size_t i = 0; i < history.Size(); ++i) {
+        const dravik::GraphRow& row = history[i];
+        redrawn.DrawGraphColumn({row.Bob, 0, row.Cart, 0, row.Reference}, static_cast<int>(i));
+    }
+    EXPECT_TRUE(redrawn.GraphBitmap == form.Pictures.GraphBitmap);
+    // The pendulum shows the last frame's step.
+    const dravik::GraphRow& last = history.Newest();
+    EXPECT_EQ(form.Pictures.BobX, form.Pictures.ScreenX(last.Bob));
+    EXPECT_EQ(form.Pictures.CartX, form.Pictures.ScreenX(last.Cart));
+    EXPECT_EQ(form.Pictures.RefX, form.Pictures.ScreenX(last.Reference));
+}
