@@ -1,16 +1,13 @@
 #include "AppStyle.h"
 
-#include <QStyleFactory>
-
 #include "Accessibility.h"
 
 namespace menu {
 
-void InitApplication(QApplication& app) {
+void InitApplication(QApplication&) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
-    app.setStyle(QStyleFactory::create("Fusion"));
     // The focused item shows a yellow frame, plain on the black list.
-    shell::InstallFocusFrame();
+    shell::InstallFocusFrame(QStringLiteral("Fusion"));
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
