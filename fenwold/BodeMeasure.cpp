@@ -174,10 +174,13 @@ void Advance(const std::array<InFlight*, G>& flights, int steps) {
         stepTime[g] = f.Run->Lanes[0].StepTime;
     }
     for (int i = 0; i < steps; ++i) {
+        // Unrolled, so that the lanes' state can stay in registers.
+#pragma GCC unroll 4
         for (size_t g = 0; g < G; ++g) {
             Lanes& x = s[g];
             if (first[g]) targets[g][i] = 200 * std::sin(omega[g] * x.T);
             const double target = targets[g][i];
+#pragma GCC unroll 4
             for (size_t k = 0; k < kCases; ++k) {
                 TwoLevelLoad& l = x.L[k];
                 l.Target = target;
