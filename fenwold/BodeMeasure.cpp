@@ -95,11 +95,11 @@ BodePoint MeasureFrequency(TwoLevelLoad& lane, double f, Crossings& crossings) {
 
 // ---------------------------------------------------------------------------
 // The three loads at every frequency, the frequencies shared out between
-// threads. The step's chain of dependent operations (two divisions among
-// them) is long, so each thread steps two frequencies' three loads side by
-// side: six independent chains the processor overlaps. Every chain does
-// exactly the operations of the plain loop in the same order, so the numbers
-// are the same to the bit.
+// threads, lowest (longest) first. The step's chain of dependent operations
+// (two divisions among them) is long, so each thread steps two frequencies'
+// three loads side by side: independent chains the processor overlaps. Every
+// lane does exactly the operations of the plain loop in the same order, so
+// the numbers are the same to the bit.
 
 // What one frequency's run gives for the three loads. Written only by the
 // thread that ran it, read after the threads have joined.
@@ -147,68 +147,106 @@ void Start(InFlight& flight, FrequencyRun& run, double f) {
     flight.Targets.resize(static_cast<size_t>(flight.CycleSteps));
 }
 
-// The state a chunk of steps changes, copied out of the flights so that it
-// stays local to the loop.
-struct Lanes {
-    std::array<TwoLevelLoad, kCases> L;
-    std::array<double, kCases> SumError2, SumForce2, PreviousError, PreviousForce;
-    std::array<std::optional<double>, kCases> ErrorCrossing, ForceCrossing;
-    double T;
-};
+// Two doubles side by side in one register: each operation on it is the same
+// IEEE operation on each half, so each half gets exactly its scalar result.
+using Pair = double __attribute__((vector_size(16)));
 
-// Steps every flight `steps` times, all within their current cycles.
-template <size_t G>
-void Advance(const std::array<InFlight*, G>& flights, int steps) {
-    std::array<Lanes, G> s;
-    std::array<double*, G> targets;
-    std::array<bool, G> first, last;
-    std::array<double, G> omega, stepTime;
-    for (size_t g = 0; g < G; ++g) {
-        InFlight& f = *flights[g];
-        s[g] = {f.Run->Lanes,    f.Run->SumError2,     f.Run->SumForce2,     f.PreviousError,
-                f.PreviousForce, f.Run->ErrorCrossing, f.Run->ForceCrossing, f.T};
-        targets[g] = f.Targets.data() + f.Step;
-        first[g] = f.Cycle == 0;
-        last[g] = f.Cycle == kCyclesPerFrequency - 1;
-        omega[g] = f.Omega;
-        stepTime[g] = f.Run->Lanes[0].StepTime;
+// Steps the flights (one or two) `steps` times, all within their current
+// cycles. The two flights' lanes of one load share a register: the three
+// loads' chains of dependent operations (two divisions among them) overlap,
+// and each division serves both flights. A lone flight fills both halves.
+void Advance(const std::array<InFlight*, 2>& flights, size_t n, int steps) {
+    std::array<InFlight*, 2> half{flights[0], flights[n == 2 ? 1 : 0]};
+    std::array<double*, 2> targets;
+    std::array<bool, 2> first, last;
+    for (size_t e = 0; e < 2; ++e) {
+        targets[e] = half[e]->Targets.data() + half[e]->Step;
+        first[e] = half[e]->Cycle == 0 && e < n;
+        last[e] = half[e]->Cycle == kCyclesPerFrequency - 1 && e < n;
     }
+    const bool anyLast = last[0] || last[1];
+    const Pair omega{half[0]->Omega, half[1]->Omega};
+    // A field of the three loads' lanes, the two halves side by side.
+    const auto field = [&](double TwoLevelLoad::*member) {
+        std::array<Pair, kCases> p;
+        for (size_t c = 0; c < kCases; ++c)
+            p[c] = Pair{half[0]->Run->Lanes[c].*member, half[1]->Run->Lanes[c].*member};
+        return p;
+    };
+    const auto sum = [&](std::array<double, kCases> FrequencyRun::*member) {
+        std::array<Pair, kCases> p;
+        for (size_t c = 0; c < kCases; ++c)
+            p[c] = Pair{(half[0]->Run->*member)[c], (half[1]->Run->*member)[c]};
+        return p;
+    };
+    const auto damping = field(&TwoLevelLoad::Damping), spring = field(&TwoLevelLoad::Spring),
+               baseMass = field(&TwoLevelLoad::BaseMass), loadMass = field(&TwoLevelLoad::LoadMass),
+               positionGain = field(&TwoLevelLoad::PositionGain),
+               velocityGain = field(&TwoLevelLoad::VelocityGain),
+               reference = field(&TwoLevelLoad::PositionReference),
+               dt = field(&TwoLevelLoad::StepTime);
+    std::array<Pair, kCases> mass;
+    for (size_t c = 0; c < kCases; ++c) mass[c] = baseMass[c] + loadMass[c];  // TotalMass()
+    auto position = field(&TwoLevelLoad::Position), velocity = field(&TwoLevelLoad::Velocity),
+         force = field(&TwoLevelLoad::Force);
+    auto sumError2 = sum(&FrequencyRun::SumError2), sumForce2 = sum(&FrequencyRun::SumForce2);
+    std::array<Pair, kCases> acceleration, previousPosition, measuredVelocity, positionError,
+        velocityError;
+    Pair target{}, t{half[0]->T, half[1]->T};
+    const Pair stepTime{dt[0][0], dt[0][1]};
     for (int i = 0; i < steps; ++i) {
-        // Unrolled, so that the lanes' state can stay in registers.
+        for (size_t e = 0; e < 2; ++e)
+            if (first[e]) targets[e][i] = 200 * std::sin(omega[e] * t[e]);
+        target = Pair{targets[0][i], targets[1][i]};
+        // StepTwoLevel, operation for operation (the tests hold the two to the bit).
 #pragma GCC unroll 4
-        for (size_t g = 0; g < G; ++g) {
-            Lanes& x = s[g];
-            if (first[g]) targets[g][i] = 200 * std::sin(omega[g] * x.T);
-            const double target = targets[g][i];
-#pragma GCC unroll 4
-            for (size_t k = 0; k < kCases; ++k) {
-                TwoLevelLoad& l = x.L[k];
-                l.Target = target;
-                StepTwoLevel(l);
-                x.SumError2[k] += l.PositionError * l.PositionError;
-                x.SumForce2[k] += l.Force * l.Force;
-                if (last[g]) {
+        for (size_t c = 0; c < kCases; ++c) {
+            acceleration[c] =
+                (force[c] - damping[c] * velocity[c] - spring[c] * position[c]) / mass[c];
+            previousPosition[c] = position[c];
+            position[c] = position[c] + (velocity[c] + 0.5 * acceleration[c] * dt[c]) * dt[c];
+            velocity[c] = velocity[c] + acceleration[c] * dt[c];
+            measuredVelocity[c] = (position[c] - previousPosition[c]) / dt[c];
+            positionError[c] = reference[c] - (position[c] - target);
+            velocityError[c] = positionGain[c] * positionError[c] - measuredVelocity[c];
+            force[c] = velocityGain[c] * velocityError[c];
+            sumError2[c] += positionError[c] * positionError[c];
+            sumForce2[c] += force[c] * force[c];
+        }
+        if (anyLast) {
+            for (size_t e = 0; e < 2; ++e) {
+                if (!last[e]) continue;
+                InFlight& f = *half[e];
+                FrequencyRun& run = *f.Run;
+                for (size_t c = 0; c < kCases; ++c) {
                     // Downward crossings; a later one in the cycle overwrites an earlier one.
-                    if (l.PositionError < 0 && x.PreviousError[k] >= 0) x.ErrorCrossing[k] = x.T;
-                    x.PreviousError[k] = l.PositionError;
-                    if (l.Force < 0 && x.PreviousForce[k] >= 0) x.ForceCrossing[k] = x.T;
-                    x.PreviousForce[k] = l.Force;
+                    const double error = positionError[c][e], forceNow = force[c][e];
+                    if (error < 0 && f.PreviousError[c] >= 0) run.ErrorCrossing[c] = t[e];
+                    f.PreviousError[c] = error;
+                    if (forceNow < 0 && f.PreviousForce[c] >= 0) run.ForceCrossing[c] = t[e];
+                    f.PreviousForce[c] = forceNow;
                 }
             }
-            x.T += stepTime[g];
         }
+        t += stepTime;
     }
-    for (size_t g = 0; g < G; ++g) {
-        InFlight& f = *flights[g];
-        const Lanes& x = s[g];
-        f.Run->Lanes = x.L;
-        f.Run->SumError2 = x.SumError2;
-        f.Run->SumForce2 = x.SumForce2;
-        f.Run->ErrorCrossing = x.ErrorCrossing;
-        f.Run->ForceCrossing = x.ForceCrossing;
-        f.PreviousError = x.PreviousError;
-        f.PreviousForce = x.PreviousForce;
-        f.T = x.T;
+    for (size_t e = 0; e < n; ++e) {
+        InFlight& f = *half[e];
+        for (size_t c = 0; c < kCases; ++c) {
+            TwoLevelLoad& l = f.Run->Lanes[c];
+            l.Acceleration = acceleration[c][e];
+            l.PreviousPosition = previousPosition[c][e];
+            l.Position = position[c][e];
+            l.Velocity = velocity[c][e];
+            l.MeasuredVelocity = measuredVelocity[c][e];
+            l.Target = target[e];
+            l.PositionError = positionError[c][e];
+            l.VelocityError = velocityError[c][e];
+            l.Force = force[c][e];
+            f.Run->SumError2[c] = sumError2[c][e];
+            f.Run->SumForce2[c] = sumForce2[c][e];
+        }
+        f.T = t[e];
         f.Step += steps;
         if (f.Step == f.CycleSteps) {
             // f t has reached 1: the time starts again.
@@ -240,10 +278,7 @@ void RunFrequencies(std::atomic<int>& next, std::array<FrequencyRun, kBodeFreque
         if (n == 0) return;
         int steps = active[0]->CycleSteps - active[0]->Step;
         if (n == 2) steps = std::min(steps, active[1]->CycleSteps - active[1]->Step);
-        if (n == 2)
-            Advance<2>({active[0], active[1]}, steps);
-        else
-            Advance<1>({active[0]}, steps);
+        Advance(active, n, steps);
         for (size_t k = 0; k < slots.size(); ++k)
             if (busy[k] && slots[k].Cycle == kCyclesPerFrequency) busy[k] = false;
     }
