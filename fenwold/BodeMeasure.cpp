@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -115,7 +116,7 @@ struct FrequencyRun {
 // cycle steps through the same times).
 struct InFlight {
     FrequencyRun* Run = nullptr;
-    double F = 0, Omega = 0;
+    double Omega = 0;
     std::vector<double> Targets;
     int CycleSteps = 0;
     int Step = 0;  // within the cycle
@@ -140,7 +141,6 @@ int StepsPerCycle(double f, double stepTime) {
 void Start(InFlight& flight, FrequencyRun& run, double f) {
     flight = InFlight{};
     flight.Run = &run;
-    flight.F = f;
     flight.Omega = 2 * std::numbers::pi * f;
     for (TwoLevelLoad& lane : run.Lanes) StartFromRest(lane);
     flight.CycleSteps = StepsPerCycle(f, run.Lanes[0].StepTime);
@@ -317,10 +317,14 @@ std::array<BodeCurve, 3> MeasureBodeCases(TwoLevelLoad& load, unsigned threads) 
     const unsigned useful = std::min(std::max(threads, 1u), unsigned(kBodeFrequencies + 1) / 2);
     {
         std::vector<std::jthread> helpers;
-        for (unsigned k = 1; k < useful; ++k)
-            helpers.emplace_back([&] { RunFrequencies(next, runs, frequencies); });
+        try {
+            for (unsigned k = 1; k < useful; ++k)
+                helpers.emplace_back([&] { RunFrequencies(next, runs, frequencies); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the threads there are share out the rest.
+        }
         RunFrequencies(next, runs, frequencies);
-    }
+    }  // joined
     // The phases in frequency order, each crossing kept until a later
     // frequency's last cycle has one.
     std::array<BodeCurve, 3> curves;
