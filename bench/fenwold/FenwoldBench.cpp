@@ -1,6 +1,7 @@
 // The Bode measurement of all three loads (about nine million steps, drawn
-// into three pictures) on every processor and on one, and one tick of a 1000-pixel-wide time plot
-// (the run simulated and drawn) reported as a fraction of the quarter second between ticks.
+// into three pictures) on every processor and on one, and one tick of a
+// 1000-pixel-wide time plot (the run simulated and drawn) reported as a
+// fraction of the quarter second between ticks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
