@@ -25,10 +25,29 @@ namespace kelvane {
 
 using shell::Format;
 
+namespace {
+
+bool SameLayout(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           a.bytesPerLine() == b.bytesPerLine() && a.devicePixelRatio() == b.devicePixelRatio();
+}
+
+// Copies the pixels into a picture of the same layout without allocating;
+// otherwise `to` becomes a copy.
+void CopyPixels(QImage& to, const QImage& from) {
+    if (SameLayout(to, from))
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+    else
+        to = from.copy();
+}
+
+}  // namespace
+
 void TMainForm::FirstCallSetup() {
     DockPanels();
     ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
     ThreeDPaintBox->Picture = ThreeD.Picture.copy();
+    MatchWaitingPictures();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Errors.SetSize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
     WeightRadio.SetItemIndex(0);
@@ -50,11 +69,6 @@ void TMainForm::StartThreeD() {
     ThreeD.DrawCube();
 }
 
-TickInputs TMainForm::Inputs() const {
-    return {static_cast<RefPattern>(PatternRadio.ItemIndex()),
-            {SetRefX->value(), SetRefY->value(), SetRefZ->value()}};
-}
-
 void TMainForm::SimulationTick() {
     // At the fast speed the 3-D picture reaches the screen only at cycle ends.
     RunTick(!FastSpeed);
@@ -65,45 +79,93 @@ void TMainForm::SingleStep() {
 }
 
 void TMainForm::RunTick(bool showEveryStep) {
-    const bool cycleEnd = Tick(Model, Inputs());
-    if (cycleEnd) EndOfCycleDisplay();
+    const bool cycleEnd = Tick(Model, tickInputs_);
+    if (cycleEnd) FinishCycle();
     if (showEveryStep) {
         if (cycleEnd) ThreeD.DrawCube();
-        ShowThreeD();
+        LeaveThreeDForScreen();
     }
     ThreeD.PlotDots(Model);
 }
 
-void TMainForm::EndOfCycleDisplay() {
+void TMainForm::FinishCycle() {
     ThreeD.DrawCube();
-    // Showing the finished cycle and then clearing the picture: the paint box
-    // takes the finished picture as it is, and the other one is cleared.
-    // Only where either picture differs from plain grey has to be copied.
-    const QRect before = shownDrawn_;
-    std::swap(ThreeDPaintBox->Picture, ThreeD.Picture);
-    shownDrawn_ = ThreeD.Drawn();
+    // The finished picture waits for the screen in place of the spare, which
+    // is cleared for the next cycle: a swap, with no copy or allocation.
+    if (!SameLayout(finishedCycle_.Picture, ThreeD.Picture))
+        finishedCycle_.Picture = ThreeD.Picture.copy();
+    std::swap(finishedCycle_.Picture, ThreeD.Picture);
+    finishedCycle_.Drawn = ThreeD.Drawn();
+    finishedCycle_.Ready = true;
     ThreeD.Clear();
-    ThreeDPaintBox->update(before | shownDrawn_);
-    // Only what changed since the last cycle end is copied to the screen.
-    const CycleEndRecord& cycle = Model.LastCycleEnd;
-    weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
+    unshownCycles_.push_back(Model.LastCycleEnd);
+}
+
+void TMainForm::LeaveThreeDForScreen() {
+    CopyPixels(stepShown_.Picture, ThreeD.Picture);
+    stepShown_.Drawn = ThreeD.Drawn();
+    stepShown_.Ready = true;
+}
+
+void TMainForm::ShowTicks() {
+    // Only the hand-over takes the lock: pictures swapped, records taken.
+    QRect threeDChanged;
+    bool wholeThreeD = false;
+    {
+        auto lock = LockModel();
+        // The paint box takes the finished picture as it is, and the one it
+        // showed becomes the spare. Only where either differs from plain grey
+        // has to be copied to the screen.
+        if (finishedCycle_.Ready) {
+            std::swap(ThreeDPaintBox->Picture, finishedCycle_.Picture);
+            finishedCycle_.Ready = false;
+            threeDChanged = shownDrawn_ | finishedCycle_.Drawn;
+            shownDrawn_ = finishedCycle_.Drawn;
+        }
+        // Shown on every tick: the latest tick's picture replaces it all.
+        if (stepShown_.Ready) {
+            std::swap(ThreeDPaintBox->Picture, stepShown_.Picture);
+            stepShown_.Ready = false;
+            shownDrawn_ = stepShown_.Drawn;
+            wholeThreeD = true;
+        }
+        std::swap(showingCycles_, unshownCycles_);
+    }
+    if (wholeThreeD)
+        ThreeDPaintBox->update();
+    else if (!threeDChanged.isEmpty())
+        ThreeDPaintBox->update(threeDChanged);
+    if (showingCycles_.empty()) return;
+    // Every cycle end in turn, so the graph gets every point and the table
+    // every determinant line; only what changed is copied to the screen.
+    for (const CycleEndRecord& cycle : showingCycles_) {
+        weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
+        errorsDirty_ |= Errors.PlotError(cycle);
+        if (cycle.ReorgTick) AnnounceReorganization(cycle);
+    }
+    ShowCounters(showingCycles_.back());
+    showingCycles_.clear();
     WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
-    ShowCounters(cycle);
-    if (cycle.ReorgTick) AnnounceReorganization();
-    errorsDirty_ |= Errors.PlotError(cycle);
     ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
 }
 
 void TMainForm::ShowThreeD() {
-    QImage& shown = ThreeDPaintBox->Picture;
-    const QImage& drawn = ThreeD.Picture;
-    if (shown.size() == drawn.size() && shown.format() == drawn.format() &&
-        shown.bytesPerLine() == drawn.bytesPerLine())
-        std::memcpy(shown.bits(), drawn.constBits(), static_cast<std::size_t>(drawn.sizeInBytes()));
-    else
-        shown = drawn.copy();
+    CopyPixels(ThreeDPaintBox->Picture, ThreeD.Picture);
     shownDrawn_ = ThreeD.Drawn();
+    finishedCycle_.Ready = stepShown_.Ready = false;
     ThreeDPaintBox->update();
+}
+
+void TMainForm::MatchWaitingPictures() {
+    for (WaitingPicture* waiting : {&finishedCycle_, &stepShown_}) {
+        waiting->Picture = ThreeD.Picture.copy();
+        waiting->Ready = false;
+    }
+}
+
+void TMainForm::DropWaiting() {
+    finishedCycle_.Ready = stepShown_.Ready = false;
+    unshownCycles_.clear();
 }
 
 void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
@@ -113,11 +175,14 @@ void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
 }
 
 void TMainForm::NewInputWeights() {
+    auto lock = LockModel();
     kelvane::NewInputWeights(Model, [this] { ShowNewInputWeights(); });
     ThreeD.View.EyeDistance = 1000;
 }
 
 void TMainForm::ShowNewInputWeights() {
+    // Runs where new weights are drawn: the first call and the Weights
+    // button, on the window's thread under the model lock, never in a tick.
     ThreeD.DrawCube();
     weightsDirty_ |= Weights.WriteWeightsTable(RecordWeights(Model));
 }
@@ -140,7 +205,10 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::PauseBtnClick() {
-    Paused = !Paused;
+    {
+        auto lock = LockModel();
+        Paused = !Paused;
+    }
     PauseBtn->setText(Paused ? "Continue" : "Pause");
     // The button pauses without a tick: the mark follows at once.
     if (Tools()) Tools()->ShowState();
@@ -148,6 +216,9 @@ void TMainForm::PauseBtnClick() {
 
 void TMainForm::ResetToStart() {
     if (LoopState() == 0) return;  // nothing has started yet
+    auto lock = LockModel();
+    // What the old run left for the screen goes with it.
+    DropWaiting();
     // The controls first: their handlers act on the model, which is then
     // put back whole.
     Paused = false;
@@ -181,6 +252,7 @@ void TMainForm::ResetToStart() {
 }
 
 void TMainForm::SpeedRadioClick(int index) {
+    auto lock = LockModel();
     if (index == 0) {
         FastSpeed = true;
         Loop().SetStepsPerSecond(kFastRate);
@@ -191,7 +263,18 @@ void TMainForm::SpeedRadioClick(int index) {
     }
 }
 
+void TMainForm::PatternRadioClick(int index) {
+    auto lock = LockModel();
+    tickInputs_.Pattern = static_cast<RefPattern>(index);
+}
+
+void TMainForm::ReferenceChanged() {
+    auto lock = LockModel();
+    tickInputs_.Mouse = {SetRefX->value(), SetRefY->value(), SetRefZ->value()};
+}
+
 void TMainForm::ReorgRadioClick(int index) {
+    auto lock = LockModel();
     Model.GlobalMode = index == 1;
 }
 
@@ -209,17 +292,24 @@ void TMainForm::ResetView() {
 }
 
 void TMainForm::WeightsBtnClick() {
+    auto lock = LockModel();
+    // The cycle ends not yet shown belong to the run that ends here.
+    unshownCycles_.clear();
     NewInputWeights();
     Errors.ClearErrorGraph();
     errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
 }
 
 void TMainForm::FitPicturesToBoxes() {
-    if (ThreeD.Picture.isNull()) return;  // before the first call
-    if (ThreeD.Size() != ThreeDPaintBox->size()) {
-        ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
-        ThreeD.DrawCube();
-        ShowThreeD();
+    {
+        auto lock = LockModel();
+        if (ThreeD.Picture.isNull()) return;  // before the first call
+        if (ThreeD.Size() != ThreeDPaintBox->size()) {
+            ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
+            MatchWaitingPictures();
+            ThreeD.DrawCube();
+            ShowThreeD();
+        }
     }
     if (Errors.Size() != ReorgPaintBox->size()) {
         Errors.Resize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
@@ -233,17 +323,25 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
 }
 
-void TMainForm::AnnounceReorganization() {
+void TMainForm::AnnounceReorganization(const CycleEndRecord& cycle) {
     // At the fast speed a hundred cycles end each second: one announcement a
-    // second at most, saying the latest count.
-    reorganizationPending_ = true;
-    if (!announceGap_->isActive()) SayPendingReorganization();
+    // second at most, the one held back saying the latest count.
+    if (announceGap_->isActive()) {
+        reorganizationPending_ = true;
+        return;
+    }
+    Announcements.Announce(ReorganizationText(cycle));
+    announceGap_->start();
 }
 
 void TMainForm::SayPendingReorganization() {
     if (!reorganizationPending_) return;
     reorganizationPending_ = false;
-    Announcements.Announce(ReorganizationText(Model));
+    const QString text = [this] {
+        auto lock = LockModel();
+        return ReorganizationText(Model);
+    }();
+    Announcements.Announce(text);
     announceGap_->start();
 }
 

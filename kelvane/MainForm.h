@@ -1,9 +1,15 @@
 #pragma once
 // Kelvane's main window: three reorganizing control systems shown in a
 // rotatable 3-D view, a weights table and a graph of the error per cycle,
-// paced at 100 ticks a second ("Slow") or 60,000 ("Fast").
+// paced at 100 ticks a second ("Slow") or 60,000 ("Fast") on a thread of its
+// own. A tick changes the model and the 3-D picture it draws into, under the
+// model lock, and leaves what the screen shows of it (the finished cycle's
+// picture, the cycle-end records) for ShowTicks, which puts it on screen on
+// the window's thread.
 
+#include <QImage>
 #include <QRect>
+#include <vector>
 
 #include "Accessibility.h"
 #include "Bindings.h"
@@ -86,18 +92,27 @@ class TMainForm : public shell::DemoWindow {
     void ExitBtnClick();
     void PauseBtnClick();
     void SpeedRadioClick(int index);
+    void PatternRadioClick(int index);
+    // A reference slider moved: the three positions the ticks use from now.
+    void ReferenceChanged();
     void ReorgRadioClick(int index);
     void WeightRadioClick(int index);
     void ResetView();
     void WeightsBtnClick();
 
-    // What the controls give the next tick.
-    TickInputs Inputs() const;
+    // What the controls give the next tick (kept by their handlers).
+    TickInputs Inputs() const { return tickInputs_; }
     // Draws input weights in the determinant range and starts learning again.
     void NewInputWeights();
-    // The end of a cycle on screen (Model.LastCycleEnd): cube, 3-D picture
-    // shown and cleared, weights table, counters, one point of the error graph.
-    void EndOfCycleDisplay();
+    // The end of a cycle on the tick's side (Model.LastCycleEnd): the cube on
+    // the finished 3-D picture, which waits for the screen, the picture
+    // cleared for the next cycle, and the cycle's record kept for the screen.
+    void FinishCycle();
+    // On the window's thread: the finished 3-D picture (or, at Slow and after
+    // a single step, the picture as the last tick left it), and for every
+    // cycle end since the last call, in order, its weights table and point of
+    // the error graph, with the last one's counters and any red tick said.
+    void ShowTicks() override;
     // The three value boxes: the counts as they were before this cycle end.
     void ShowCounters(const CycleEndRecord& cycle);
     // "Determinant = 0.40 to 0.49" for a lower bound.
@@ -127,9 +142,28 @@ class TMainForm : public shell::DemoWindow {
     // Enter presses the focused button, as Space does.
 
   private:
-    // One tick's body; `showEveryStep` copies the 3-D picture to the screen
+    // One tick's body; `showEveryStep` leaves the 3-D picture for the screen
     // (as the slow speed does on every tick).
     void RunTick(bool showEveryStep);
+    // What the controls give the ticks, written by their handlers under the
+    // model lock.
+    TickInputs tickInputs_;
+    // A 3-D picture a tick left for the screen, the same size as the one it
+    // draws into, so that the tick only swaps or copies pixels.
+    struct WaitingPicture {
+        QImage Picture;
+        QRect Drawn;         // where it differs from plain grey
+        bool Ready = false;  // not yet taken by ShowTicks
+    };
+    WaitingPicture finishedCycle_, stepShown_;
+    // Cycle ends recorded by the ticks and not yet shown; the batch being shown.
+    std::vector<CycleEndRecord> unshownCycles_, showingCycles_;
+    // Both waiting pictures the size of the drawn one, holding nothing to show.
+    void MatchWaitingPictures();
+    // Drops what the ticks left for the screen (a new run or a new size).
+    void DropWaiting();
+    // The tick's side of showing the 3-D picture on every tick: a copy waits.
+    void LeaveThreeDForScreen();
     // The 3-D picture shown with the cube and then cleared for the first
     // cycle, as the first call leaves it.
     void StartThreeD();
@@ -142,8 +176,9 @@ class TMainForm : public shell::DemoWindow {
     // Names for the controls, descriptions of the pictures, and F1.
     void SetUpAccessibility();
     // A cycle end with a red tick: said at once, or, while the last
-    // announcement is under a second old, once that second is over.
-    void AnnounceReorganization();
+    // announcement is under a second old, once that second is over (with
+    // the count as it stands then).
+    void AnnounceReorganization(const CycleEndRecord& cycle);
     void SayPendingReorganization();
     QTimer* announceGap_ = nullptr;
     bool reorganizationPending_ = false;
@@ -154,7 +189,8 @@ class TMainForm : public shell::DemoWindow {
     // Pictures of a new size: the 3-D view centred in it with its cube (the
     // cycle's dots so far are dropped), the error graph drawn again.
     void FitPicturesToBoxes();
-    // Copies the 3-D picture to its paint box.
+    // Copies the 3-D picture to its paint box at once (on the window's
+    // thread, under the model lock); what the ticks left for it is dropped.
     void ShowThreeD();
     // New input weights drawn: the cube and the table with them.
     void ShowNewInputWeights();

@@ -40,12 +40,19 @@ void TMainForm::SetUpAccessibility() {
         say(reference->value());
     }
 
-    shell::DescribePicture(ThreeDPaintBox, tr("3D Display"),
-                           [this] { return ThreeDDescription(Model); });
-    shell::DescribePicture(WeightsPaintBox, tr("Weights table"),
-                           [this] { return WeightsDescription(Model, Weights.ShowInputWeights); });
-    shell::DescribePicture(ReorgPaintBox, tr("RMS error graph"),
-                           [this] { return ErrorGraphDescription(Model); });
+    // Read from the model between two ticks.
+    shell::DescribePicture(ThreeDPaintBox, tr("3D Display"), [this] {
+        auto lock = LockModel();
+        return ThreeDDescription(Model);
+    });
+    shell::DescribePicture(WeightsPaintBox, tr("Weights table"), [this] {
+        auto lock = LockModel();
+        return WeightsDescription(Model, Weights.ShowInputWeights);
+    });
+    shell::DescribePicture(ReorgPaintBox, tr("RMS error graph"), [this] {
+        auto lock = LockModel();
+        return ErrorGraphDescription(Model);
+    });
 
     announceGap_ = new QTimer(this);
     announceGap_->setSingleShot(true);

@@ -89,15 +89,26 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     // The range's label keeps its designed caption until the slider moves.
     Model.DetLow = DetLowFromPosition(DetTrackBar->value());
     SetSmallestClientSize(this, SmallestClientSize());
-    // Nothing happens in the wait: the event loop handles events between ticks.
-    StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast});
+    // Room for the cycle ends of a long stall of the window's thread, so
+    // that a tick seldom allocates.
+    unshownCycles_.reserve(256);
+    showingCycles_.reserve(256);
+    // The ticks run on a thread of their own at ordinary priority (at 60,000
+    // a second the wait only spins, which a real-time thread must never do);
+    // every control takes the model lock, so it acts between two ticks.
+    // (Under test services the window's own idle calls tick, and the event
+    // loop handles events between them.)
+    StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast, /*SpinOnly=*/false,
+               /*OwnThread=*/true, /*RealTime=*/false});
     // The mark stands in the 3-D picture's top left corner, clear of the
     // cube at the start view.
     InstallTools(
         {ThreeDPaintBox, Qt::TopLeftCorner, "Kelvane", [this] { return ExportCsv(Model); }});
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    StopLoop();
+}
 
 void TMainForm::BuildControlPanel() {
     ControlBox = MakeGroupBox(this, "Control Panel", {0, 0, kControlWidth, kDesignHeight});
@@ -205,6 +216,9 @@ void TMainForm::ConnectHandlers() {
     connect(ResetViewBtn, &QPushButton::clicked, this, &TMainForm::ResetView);
     connect(WeightsBtn, &QPushButton::clicked, this, &TMainForm::WeightsBtnClick);
     SpeedRadio.OnChoice(this, [this](int index) { SpeedRadioClick(index); });
+    PatternRadio.OnChoice(this, [this](int index) { PatternRadioClick(index); });
+    for (QSlider* reference : {SetRefX, SetRefY, SetRefZ})
+        connect(reference, &QSlider::valueChanged, this, &TMainForm::ReferenceChanged);
     ReorgRadio.OnChoice(this, [this](int index) { ReorgRadioClick(index); });
     WeightRadio.OnChoice(this, [this](int index) { WeightRadioClick(index); });
     // None of these sliders has a value box: each says its value as `speak` gives it.
@@ -213,22 +227,45 @@ void TMainForm::ConnectHandlers() {
                              std::function<QString(double)> speak) {
         Sliders.Add({track, std::move(scale), std::move(set), nullptr, nullptr, std::move(speak)});
     };
-    // The view follows its sliders at once; nothing is drawn until the next dot.
+    // The view follows its sliders at once (the ticks' dots read it, so it
+    // changes under the model lock); nothing is drawn until the next dot.
     const auto position = [](int p) { return double(p); };
     bind(
-        RotateX, position, [this](double d) { ThreeD.View.SetRotateX(d); }, DegreesText);
+        RotateX, position,
+        [this](double d) {
+            auto lock = LockModel();
+            ThreeD.View.SetRotateX(d);
+        },
+        DegreesText);
     bind(
-        RotateY, position, [this](double d) { ThreeD.View.SetRotateY(d); }, DegreesText);
+        RotateY, position,
+        [this](double d) {
+            auto lock = LockModel();
+            ThreeD.View.SetRotateY(d);
+        },
+        DegreesText);
     bind(
-        RotateZ, position, [this](double d) { ThreeD.View.SetRotateZ(d); }, DegreesText);
+        RotateZ, position,
+        [this](double d) {
+            auto lock = LockModel();
+            ThreeD.View.SetRotateZ(d);
+        },
+        DegreesText);
     bind(
-        ChangeSize, position, [this](double offset) { ThreeD.View.SizeOffset = offset; },
+        ChangeSize, position,
+        [this](double offset) {
+            auto lock = LockModel();
+            ThreeD.View.SizeOffset = offset;
+        },
         SizeOffsetText);
     // A new range waits for "Get New Weights"; only its label changes now.
     bind(
         DetTrackBar, DetLowFromPosition,
         [this](double detLow) {
-            Model.DetLow = detLow;
+            {
+                auto lock = LockModel();
+                Model.DetLow = detLow;
+            }
             DetRangeLabel->setText(DetRangeText(detLow));
         },
         DetRangeSpoken);

@@ -78,8 +78,20 @@ QString DetRangeSpoken(double detLow) {
         .arg(shell::Format("%.2f", detLow), shell::Format("%.2f", detLow + kDetRangeWidth));
 }
 
+namespace {
+
+QString ReorganizationText(int reorganizations, int iterations) {
+    return Tr("Reorganization %1 at iteration %2").arg(reorganizations).arg(iterations);
+}
+
+}  // namespace
+
 QString ReorganizationText(const ReorgModel& m) {
-    return Tr("Reorganization %1 at iteration %2").arg(m.Reorganizations).arg(m.Iterations);
+    return ReorganizationText(m.Reorganizations, m.Iterations);
+}
+
+QString ReorganizationText(const CycleEndRecord& c) {
+    return ReorganizationText(c.Reorganizations + (c.ReorgTick ? 1 : 0), c.Iterations + 1);
 }
 
 }  // namespace kelvane

@@ -22,7 +22,10 @@ QString ErrorGraphDescription(const ReorgModel& m);
 QString DegreesText(double degrees);
 QString SizeOffsetText(double offset);
 QString DetRangeSpoken(double detLow);
-// Said once when a cycle end shows a red tick.
+// Said once when a cycle end shows a red tick: the counts as the model has
+// them now, or as the cycle end `c` left them (its red tick counted, its
+// cycle finished).
 QString ReorganizationText(const ReorgModel& m);
+QString ReorganizationText(const CycleEndRecord& c);
 
 }  // namespace kelvane

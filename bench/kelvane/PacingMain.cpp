@@ -1,6 +1,7 @@
-// Runs the real Kelvane window at "Fast" (60,000 ticks a second) or, with
-// "--slow", at "Slow" (100), and reports its achieved rate, jitter
-// and CPU use ("[seconds] [--slow] [--baseline] [--load N]", see PacingProbe.h).
+// Runs the real Kelvane window at "Fast" (60,000 ticks a second; the default,
+// or "--fast") or, with "--slow", at "Slow" (100), and reports its achieved
+// rate, jitter and CPU use ("[seconds] [--fast | --slow] [--baseline]
+// [--load N]", see PacingProbe.h).
 #include <QApplication>
 #include <QRadioButton>
 #include <cstring>

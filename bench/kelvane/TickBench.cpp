@@ -1,6 +1,8 @@
 // One Kelvane tick at the fast speed (pattern, step and three dots written
-// into the picture; a cycle end every 599th), as a fraction of 1/60,000 s;
-// the end-of-cycle display alone; one model step; and the model's whole tick.
+// into the picture; a cycle end every 599th, which hands the finished picture
+// and the cycle's record over for the screen), as a fraction of 1/60,000 s;
+// a cycle end with what the window's thread then shows of it; one model
+// step; and the model's whole tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,7 +66,8 @@ void BM_KelvaneFastTick(benchmark::State& state) {
 }
 BENCHMARK(BM_KelvaneFastTick)->Unit(benchmark::kNanosecond);
 
-// The end-of-cycle display alone (cube, picture shown and cleared, table,
+// A cycle end (the tick's side: cube, picture handed over and cleared, the
+// record kept) and what the window's thread shows of it (picture, table,
 // counters, one graph point), with the repaint it asks for.
 void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
     benchsupport::InstantLoopScope loop;
@@ -76,7 +79,8 @@ void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
         // A learning step between displays, so the numbers change.
         for (int i = 0; i < 5; ++i) form.Loop().SimulationTick();
         kelvane::EndCycle(form.Model);
-        form.EndOfCycleDisplay();
+        form.FinishCycle();
+        form.ShowTicks();
         if (repaint) QApplication::processEvents();
     }
 }
