@@ -12,8 +12,11 @@
 //
 // "startup_probe [--events] [--timeout-ms N] program [arguments]" runs the
 // program in the current directory, prints "first-frame <ms> mapped <ms>
-// size <w>x<h>", then ends the program. --events also lists every map and
+// size <w>x<h> cpu <ms>", then ends the program; cpu is the processor time the
+// program's threads had used by its first frame, which a busy machine does not
+// stretch as it stretches the elapsed time. --events also lists every map and
 // drawing of the program's windows until the program has been quiet for 300 ms.
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/uio.h>
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +95,23 @@ std::uint32_t WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pid
     return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
+// Processor time in milliseconds that all threads of `pid` have run so far
+// (from the scheduler's statistics), or -1 where they cannot be read.
+double ProcessorMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return -1;
+    double total = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double runNs = 0;
+        if (stat >> runNs) total += runNs / 1e6;
+    }
+    closedir(dir);
+    return total;
+}
+
 struct Watched {
     std::uint32_t pid = 0;
     bool pidKnown = false;
@@ -147,7 +168,7 @@ int main(int argc, char** argv) {
     if (child < 0) return 1;
 
     std::map<xcb_window_t, Watched> windows;
-    double mappedMs = -1, frameMs = -1, lastEventMs = -1;
+    double mappedMs = -1, frameMs = -1, frameCpuMs = -1, lastEventMs = -1;
     int frameWidth = 0, frameHeight = 0;
     const int fd = xcb_get_file_descriptor(c);
     for (;;) {
@@ -203,6 +224,7 @@ int main(int argc, char** argv) {
                                     drawn->y, drawn->geometryWidth, drawn->geometryHeight);
                     if (frameMs < 0 && w.mapped) {
                         frameMs = at;
+                        frameCpuMs = ProcessorMs(child);
                         frameWidth = drawn->geometryWidth;
                         frameHeight = drawn->geometryHeight;
                     }
@@ -221,7 +243,7 @@ int main(int argc, char** argv) {
                      timeoutMs);
         return 1;
     }
-    std::printf("first-frame %.1f mapped %.1f size %dx%d\n", frameMs, mappedMs, frameWidth,
-                frameHeight);
+    std::printf("first-frame %.1f mapped %.1f size %dx%d cpu %.1f\n", frameMs, mappedMs, frameWidth,
+                frameHeight, frameCpuMs);
     return 0;
 }
