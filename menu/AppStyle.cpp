@@ -5,6 +5,7 @@
 namespace menu {
 
 void InitApplication(QApplication&) {
+    shell::ConnectSessionBusEarly();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     // The focused item shows a yellow frame, plain on the black list.
     shell::InstallFocusFrame(QStringLiteral("Fusion"));

@@ -6,8 +6,9 @@
 
 namespace menu {
 
-// One widget style on every machine with the suite's focus frame, and Arial
-// mapped to the metric-compatible Liberation Sans.
+// Right after making the application: the session bus connection begun early
+// (shell::ConnectSessionBusEarly), one widget style on every machine with the
+// suite's focus frame, and Arial mapped to the metric-compatible Liberation Sans.
 void InitApplication(QApplication& app);
 
 // A font by its design name and size in pixels.

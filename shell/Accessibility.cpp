@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 #include <QStyleOption>
 #include <QTimer>
+#include <thread>
 
 namespace shell {
 
@@ -174,6 +176,27 @@ void InstallFocusFrame(const QString& baseStyle) {
         if (!frame) frame = new QFocusFrame(now);
         frame->setWidget(now);
     });
+}
+
+namespace {
+
+// The early connection's thread, joined when the application ends.
+class SessionBusConnector : public QObject {
+  public:
+    explicit SessionBusConnector(QObject* application)
+        : QObject(application), thread_([] { QDBusConnection::sessionBus(); }) {}
+    ~SessionBusConnector() override { thread_.join(); }
+
+  private:
+    std::thread thread_;
+};
+
+}  // namespace
+
+void ConnectSessionBusEarly() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return;
+    new SessionBusConnector(qApp);
 }
 
 }  // namespace shell

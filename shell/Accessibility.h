@@ -48,4 +48,13 @@ QStringList KeysHelpLines(const QStringList& keys);
 // coloured panels alike. Call it once, instead of setting a style.
 void InstallFocusFrame(const QString& baseStyle);
 
+// Starts connecting to the session bus on a thread of its own, on the
+// platforms whose accessibility bridge connects to it (X11, Wayland). The
+// bridge connects, blocking, when the first window is built; on an X session
+// without a bus address that means running dbus-launch to find or start the
+// bus. Begun at once, that wait runs while the window is built, and the bridge
+// finds the connection made: the same bus, found the same way. Call it once,
+// right after the application is made; the thread ends with the application.
+void ConnectSessionBusEarly();
+
 }  // namespace shell

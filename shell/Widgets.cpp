@@ -13,6 +13,7 @@
 namespace shell {
 
 void InitApplication(QApplication& app) {
+    ConnectSessionBusEarly();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");

@@ -13,8 +13,10 @@ class QMouseEvent;
 
 namespace shell {
 
-// Application-wide set-up every program does first: one style on every
-// machine, and the designed font faces mapped to metric-compatible ones.
+// Application-wide set-up every program does first, right after making the
+// application: the session bus connection begun early (ConnectSessionBusEarly),
+// one style on every machine, and the designed font faces mapped to
+// metric-compatible ones.
 void InitApplication(QApplication& app);
 
 // A font by its design name ("Arial", "MS Sans Serif", "MS Serif") and pixel size.
