@@ -90,7 +90,7 @@ struct Action {
 
 }  // namespace
 
-TEST(KelvaneOwnThread, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRun) {
+TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRun) {
     LoggedWindow w;
     FixedSeeds(w.Model);
     w.SpeedRadio.Items[0]->click();  // Fast
