@@ -37,13 +37,16 @@ TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
     ASSERT_NE(form.Stepping(), nullptr);
     form.show();
     while (TicksOf(form) < 600) Wait(10);
-    // Input from the window's thread while the steps run: the reference
-    // moved right by keys, an impulse, the picture described for a screen reader.
+    // Input from the window's thread while the steps run: the picture
+    // described for a screen reader, an impulse, the reference moved right
+    // by keys. Each input is followed by a wait in which only the steps and
+    // the drawing take the lock, so an input made outside it would race
+    // with the steps' reads.
     for (int i = 0; i < 12; ++i) {
+        EXPECT_FALSE(form.DisplayDescription().isEmpty());
+        if (i == 3) form.ImpulseBtn->click();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         EXPECT_TRUE(form.DisplayKeyPress(&key));
-        if (i == 3) form.ImpulseBtn->click();
-        EXPECT_FALSE(form.DisplayDescription().isEmpty());
         Wait(40);
     }
     form.StopLoop();
