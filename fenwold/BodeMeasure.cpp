@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <numbers>
 #include <optional>
 #include <system_error>
@@ -257,10 +260,28 @@ void Advance(const std::array<InFlight*, 2>& flights, size_t n, int steps) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpperHalves() {
+    _mm256_zeroupper();
+}
+#endif
+
+// The stepping loop is SSE code. After 256-bit code that leaves the upper
+// halves of the vector registers in use (drawing a picture can), every SSE
+// operation also waits for the register it overwrites, and the loop runs at
+// half its speed or less; clearing the upper halves first avoids that. The
+// numbers are the same either way.
+void ClearUpperHalves() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
+#endif
+}
+
 // One thread's share: frequencies taken from `next` (lowest, the longest,
 // first), two in flight at a time, until none is left.
 void RunFrequencies(std::atomic<int>& next, std::array<FrequencyRun, kBodeFrequencies>& runs,
                     const std::array<double, kBodeFrequencies>& frequencies) {
+    ClearUpperHalves();
     std::array<InFlight, 2> slots;
     std::array<bool, 2> busy{};
     for (;;) {
