@@ -99,7 +99,7 @@ ProbeOptions ParseProbeOptions(int argc, char** argv, double defaultSeconds) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == "--baseline") {
             options.baseline = true;
-        } else if (arg == "--load" || arg == "--slow") {
+        } else if (arg == "--load" || arg == "--slow-motion") {
             ++i;  // its count is read by RunPacingProbe
         } else if (const double s = arg.toDouble(); s > 0) {
             options.seconds = s;
@@ -138,10 +138,10 @@ PacingReport RunPacingProbe(shell::DemoWindow& window, double seconds) {
     };
     const int busy = LoadOption();
     BusyProcesses load(busy);
-    // "--slow D": slow motion at 1/D; "--paused": the simulation paused from
+    // "--slow-motion D": slow motion at 1/D; "--paused": the simulation paused from
     // the start (the cost of a paused window standing in a lecture).
     const QStringList args = QCoreApplication::arguments();
-    const qsizetype slowAt = args.indexOf("--slow");
+    const qsizetype slowAt = args.indexOf("--slow-motion");
     if (slowAt >= 0 && slowAt + 1 < args.size()) loop.SetSlowMotion(args[slowAt + 1].toInt());
     const bool paused = args.contains("--paused");
 

@@ -46,7 +46,7 @@ struct PacingReport {
 };
 
 // What a probe's command line asks for: "[seconds] [--baseline] [--load N]
-// [--slow D] [--paused]" (the last three are read by RunPacingProbe itself).
+// [--slow-motion D] [--paused]" (the last three are read by RunPacingProbe itself).
 struct ProbeOptions {
     double seconds = 5.0;
     bool baseline = false;  // measure a bare window at the same rate first
