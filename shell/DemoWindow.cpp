@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -97,6 +98,24 @@ void DemoWindow::StartStepping() {
     showTimer_->start();
 }
 
+void DemoWindow::StartSteppingWhenIdle() {
+    // As a window's own first idle call: once the event loop has run out of
+    // events, so that a size the window manager has just sent is handled
+    // before the first call lays the window out.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return StartStepping();
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+        [this, once, dispatcher] {
+            disconnect(*once);
+            StartStepping();
+            dispatcher->wakeUp();  // the first call may have posted events
+        },
+        Qt::DirectConnection);
+    dispatcher->wakeUp();
+}
+
 void DemoWindow::StopLoop() {
     if (!stepping_ || !stepping_->Running()) return;
     stepping_->Stop();
@@ -160,7 +179,7 @@ void DemoWindow::showEvent(QShowEvent* event) {
     WhenSizeFinal(this, [self] {
         if (!self || !self->installIdle_) return;
         if (self->stepping_)
-            self->StartStepping();
+            self->StartSteppingWhenIdle();
         else if (self->idle_)
             self->idle_->Install();
     });

@@ -124,6 +124,8 @@ class DemoWindow : public QWidget {
     void ShowOnScreen();
     // The first call on the window's thread, then the loop's own thread.
     void StartStepping();
+    // StartStepping once the event loop runs out of events.
+    void StartSteppingWhenIdle();
 
     mutable std::recursive_mutex modelMutex_;
     std::unique_ptr<SteadyClock> realClock_;
