@@ -102,8 +102,10 @@ void DemoWindow::StartSteppingWhenIdle() {
     // As a window's own first idle call: once the event loop has run out of
     // events, so that a size the window manager has just sent is handled
     // before the first call lays the window out.
+    // Without a window manager (offscreen) the size is final at once.
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher) return StartStepping();
+    if (!dispatcher || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return StartStepping();
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(
         dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
