@@ -22,7 +22,9 @@ void PlotSeries(QPainter& painter, shell::TColor colour, const Series& Data, QSi
     // there cover one vertical span, so each column's run is drawn as entry,
     // lowest, highest and exit only: at most four points a column instead of
     // every sample, which keeps the model display within its step.
-    static thread_local std::array<QPoint, 4 * (kSamples + 1)> points;
+    // Drawn on the window's thread only. Not thread_local: every thread the
+    // process starts would then clear its own 115 kB copy.
+    static std::array<QPoint, 4 * (kSamples + 1)> points;
     std::size_t count = 0;
     auto add = [&](QPoint p) {
         if (count == 0 || points[count - 1] != p) points[count++] = p;

@@ -12,6 +12,7 @@
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "GrUtils5.h"
+#include "Later.h"
 #include "ObjectRun.h"
 
 class QFrame;
@@ -81,8 +82,8 @@ class TMainForm : public shell::DemoWindow {
     GraphGroup PositionGroup, AxisGroup, ShapeGroup;
     QLineEdit *HCorrHD, *HDCorrM, *HCorrM, *ACorrAD, *ADCorrM, *ACorrM, *SCorrSD, *SDCorrM, *SCorrM;
 
-    shell::TAboutBox* AboutBox;
-    shell::TInstructForm* InstructForm;
+    shell::Later<shell::TAboutBox> AboutBox;
+    shell::Later<shell::TInstructForm> InstructForm;
     TModelingForm* ModelingForm;
     // Says the analysis result through a screen reader.
     std::unique_ptr<shell::Announcer> Announcements;

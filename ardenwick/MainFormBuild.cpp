@@ -77,9 +77,11 @@ TMainForm::TMainForm(QWidget* parent)
     SetSmallestClientSize(this, SmallestClientSize());
     DockPanels();
     SetupDemo();
-    AboutBox =
-        new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"}, this);
-    InstructForm = new TInstructForm(this);
+    AboutBox.MakeWith([this] {
+        return new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"},
+                             this);
+    });
+    InstructForm.MakeWith([this] { return new TInstructForm(this); });
     ModelingForm = new TModelingForm(*Run, this);
     MakeAccessible();
     StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});

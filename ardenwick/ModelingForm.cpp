@@ -174,7 +174,9 @@ void TModelingForm::DrawModel(double Scale) {
         QPainter painter(&bitmap);
         painter.setPen(GraphPen(clGray));
         painter.drawLine(0, H / 2, W, H / 2);
-        static thread_local Series error;
+        // Drawn on the window's thread only. Not thread_local: every thread
+        // the process starts would then clear its own copy.
+        static Series error;
         for (std::size_t i = 0; i < error.size(); ++i)
             error[i] = run_.Data.MouseData[i] - run_.ModelMouse[i];
         PlotSeries(painter, clRed, run_.Data.MouseData, size, Scale);

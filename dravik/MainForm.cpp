@@ -15,7 +15,9 @@ namespace dravik {
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BuildLayout();
-    AboutBox = new shell::TAboutBox({"Dravik Demonstration", "Dravik", "1.10", "10/11/2009"}, this);
+    AboutBox.MakeWith([this] {
+        return new shell::TAboutBox({"Dravik Demonstration", "Dravik", "1.10", "10/11/2009"}, this);
+    });
 
     // The model starts with no reference offset, no impulse and the default length.
     InitPendulum(Model);

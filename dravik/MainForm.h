@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoWindow.h"
+#include "Later.h"
 #include "Pendulum.h"
 #include "PendulumDisplay.h"
 
@@ -52,7 +53,7 @@ class TMainForm : public shell::DemoWindow {
     shell::PaintBox *Display, *GraphDisplay;
     QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
     QSpinBox* SpinEditImpL;
-    shell::TAboutBox* AboutBox;
+    shell::Later<shell::TAboutBox> AboutBox;
 
     // Handlers.
     void DisplayMouseMove(QMouseEvent* event);

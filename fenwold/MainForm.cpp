@@ -71,9 +71,11 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     setWindowState(windowState() | Qt::WindowMaximized);
     bodeFontSize_ = screenHeight >= 700 ? 10 : 8;
 
-    InstructForm = new shell::TInstructForm(this);
-    AboutBox = new shell::TAboutBox(
-        shell::AboutInfo{"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"}, this);
+    InstructForm.MakeWith([this] { return new shell::TInstructForm(this); });
+    AboutBox.MakeWith([this] {
+        return new shell::TAboutBox(
+            shell::AboutInfo{"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"}, this);
+    });
     // Input is handled inside the wait, so controls answer at once rather than
     // up to a quarter second later.
     StartLoop({4, shell::WaitEvents::Inside, shell::WaitEnd::Greater});

@@ -9,6 +9,7 @@
 #include "Bindings.h"
 #include "DemoWindow.h"
 #include "FenwoldModel.h"
+#include "Later.h"
 
 class QFrame;
 class QGroupBox;
@@ -114,8 +115,8 @@ class TMainForm : public shell::DemoWindow {
     QFrame* BodePanel[3] = {};
     shell::PaintBox* BodePaint[3] = {};
 
-    shell::TAboutBox* AboutBox = nullptr;
-    shell::TInstructForm* InstructForm = nullptr;
+    shell::Later<shell::TAboutBox> AboutBox;
+    shell::Later<shell::TInstructForm> InstructForm;
 
   protected:
     void FirstCallSetup() override;

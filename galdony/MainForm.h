@@ -11,6 +11,7 @@
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "Diagram.h"
+#include "Later.h"
 #include "ThreeSystems.h"
 
 class QGroupBox;
@@ -49,8 +50,8 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
     QPushButton *InstructionBtn = nullptr, *AboutBtn = nullptr, *ExitBtn = nullptr,
                 *NewWeightsBtn = nullptr;
-    shell::TAboutBox* AboutBox = nullptr;
-    shell::TInstructForm* InstructForm = nullptr;
+    shell::Later<shell::TAboutBox> AboutBox;
+    shell::Later<shell::TInstructForm> InstructForm;
 
     // The diagram: its box, the paint box under the controls, and the controls
     // by system k (or variable j), 1 to 3.

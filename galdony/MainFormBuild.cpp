@@ -92,9 +92,11 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     controlWidth_ = ControlBox->width();
     SetSmallestClientSize(this, SmallestClientSize());
     // The dialogs keep their own designed sizes, so they come after the scaling.
-    AboutBox = new TAboutBox(
-        AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);
-    InstructForm = new TInstructForm(this);
+    AboutBox.MakeWith([this] {
+        return new TAboutBox(
+            AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);
+    });
+    InstructForm.MakeWith([this] { return new TInstructForm(this); });
     setWindowState(Qt::WindowMaximized);
     StartLoop({60, WaitEvents::None, WaitEnd::AtLeast});
     // The diagram with its boxes is the picture; its lower right corner is

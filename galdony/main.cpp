@@ -1,17 +1,17 @@
 // Galdony: three control systems sharing three environmental variables.
 #include <QApplication>
-#include <QIcon>
 
+#include "FirstFrame.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::InitApplication(app);
-    // The program's icon on its windows, and the desktop entry it is started from.
-    QApplication::setWindowIcon(QIcon(":/icons/corvale-galdony.svg"));
+    // The desktop entry the program is started from.
     QApplication::setDesktopFileName("org.corvale.Corvale.Galdony");
     galdony::TMainForm w;
+    shell::SetIconAfterFirstFrame(w, QStringLiteral(":/icons/corvale-galdony.svg"));
     w.showMaximized();
     return app.exec();
 }

@@ -38,7 +38,7 @@ void CopyPixels(QImage& to, const QImage& from) {
     if (SameLayout(to, from))
         std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
     else
-        to = from.copy();
+        to = shell::CopyPicture(from);
 }
 
 }  // namespace
@@ -46,7 +46,6 @@ void CopyPixels(QImage& to, const QImage& from) {
 void TMainForm::FirstCallSetup() {
     DockPanels();
     ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
-    ThreeDPaintBox->Picture = ThreeD.Picture.copy();
     MatchWaitingPictures();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Errors.SetSize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
@@ -93,7 +92,7 @@ void TMainForm::FinishCycle() {
     // The finished picture waits for the screen in place of the spare, which
     // is cleared for the next cycle: a swap, with no copy or allocation.
     if (!SameLayout(finishedCycle_.Picture, ThreeD.Picture))
-        finishedCycle_.Picture = ThreeD.Picture.copy();
+        finishedCycle_.Picture = shell::CopyPicture(ThreeD.Picture);
     std::swap(finishedCycle_.Picture, ThreeD.Picture);
     finishedCycle_.Drawn = ThreeD.Drawn();
     finishedCycle_.Ready = true;
@@ -158,7 +157,7 @@ void TMainForm::ShowThreeD() {
 
 void TMainForm::MatchWaitingPictures() {
     for (WaitingPicture* waiting : {&finishedCycle_, &stepShown_}) {
-        waiting->Picture = ThreeD.Picture.copy();
+        waiting->Picture = QImage();
         waiting->Ready = false;
     }
 }

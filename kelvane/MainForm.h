@@ -16,6 +16,7 @@
 #include "Controls.h"
 #include "DemoWindow.h"
 #include "ErrorGraph.h"
+#include "Later.h"
 #include "Learning.h"
 #include "ThreeDView.h"
 #include "WeightsTable.h"
@@ -79,8 +80,8 @@ class TMainForm : public shell::DemoWindow {
     QFrame* CounterPanel;
     QLabel *RmsLabel, *IterationsLabel, *ReorgCountLabel;
     QLineEdit *RmsEdit, *IterationsEdit, *ReorgCountEdit;
-    shell::TAboutBox* AboutBox;
-    shell::TInstructForm* InstructForm;
+    shell::Later<shell::TAboutBox> AboutBox;
+    shell::Later<shell::TInstructForm> InstructForm;
     // The view's rotations and size, and the determinant range.
     shell::SliderBindings Sliders;
     // Says the reorganizations a sighted user sees as red ticks.
@@ -158,7 +159,9 @@ class TMainForm : public shell::DemoWindow {
     WaitingPicture finishedCycle_, stepShown_;
     // Cycle ends recorded by the ticks and not yet shown; the batch being shown.
     std::vector<CycleEndRecord> unshownCycles_, showingCycles_;
-    // Both waiting pictures the size of the drawn one, holding nothing to show.
+    // Drops both waiting pictures, which hold nothing to show: the first tick
+    // that leaves a picture for the screen makes its own at the drawn one's
+    // size, once per size and after the first frame rather than before it.
     void MatchWaitingPictures();
     // Drops what the ticks left for the screen (a new run or a new size).
     void DropWaiting();

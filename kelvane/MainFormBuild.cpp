@@ -77,9 +77,11 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     weightsWidth_ = WeightsBox->width();
     counterWidth_ = CounterPanel->width();
     // The dialogs keep their own designed sizes, so they come after the scaling.
-    InstructForm = new TInstructForm(this);
-    AboutBox =
-        new TAboutBox(AboutInfo{"Kelvane Demonstration", "Kelvane", "1.00", "7/13/2008"}, this);
+    InstructForm.MakeWith([this] { return new TInstructForm(this); });
+    AboutBox.MakeWith([this] {
+        return new TAboutBox(AboutInfo{"Kelvane Demonstration", "Kelvane", "1.00", "7/13/2008"},
+                             this);
+    });
     setWindowState(Qt::WindowMaximized);
 
     InitReorgModel(Model);

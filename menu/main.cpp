@@ -2,17 +2,17 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "AppStyle.h"
+#include "FirstFrame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     menu::InitApplication(app);
-    // The program's icon on its windows, and the desktop entry it is started from.
-    QApplication::setWindowIcon(QIcon(":/icons/corvale-menu.svg"));
+    // The desktop entry the program is started from.
     QApplication::setDesktopFileName("org.corvale.Corvale");
     menu::TMainForm w;
+    shell::SetIconAfterFirstFrame(w, QStringLiteral(":/icons/corvale-menu.svg"));
     w.showMaximized();
     return app.exec();
 }

@@ -51,7 +51,9 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     DockPanels();
     ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
     SetSmallestClientSize(this, SmallestClientSize());
-    AboutBox = new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
+    AboutBox.MakeWith([this] {
+        return new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
+    });
     ConnectHandlers();
     DescribeForScreenReaders();
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});

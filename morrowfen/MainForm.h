@@ -10,6 +10,7 @@
 #include "BlockDiagram.h"
 #include "Controls.h"
 #include "DemoWindow.h"
+#include "Later.h"
 #include "LoopGraph.h"
 #include "SingleLoop.h"
 
@@ -70,7 +71,7 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox* GraphPanel = nullptr;
     shell::PaintBox* GraphSpace = nullptr;
     QListWidget* SetVariablesToGraph = nullptr;
-    shell::TAboutBox* AboutBox = nullptr;
+    shell::Later<shell::TAboutBox> AboutBox;
 
     // Every slider: its position scaled into the model, and its counter.
     shell::SliderBindings Sliders;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "FinalSize.h"
+#include "FirstFrame.h"
 #include "LectureTools.h"
 #include "QtLoopServices.h"
 #include "SteppingThread.h"
@@ -83,17 +84,34 @@ void DemoWindow::ShowOnScreen() {
 }
 
 void DemoWindow::StartStepping() {
-    if (stepping_->Running()) return;
+    if (stepping_->Running() || threadDue_) return;
     {
         auto lock = LockModel();
         if (loop_->LoopState == 0) {
             loop_->FirstCallSetup();
             loop_->LoopState = 1;
         }
+    }
+    ShowOnScreen();
+    // The thread starts once the frame the first call laid out is on the
+    // screen: a thread ticking thousands of times a second would otherwise
+    // share the processor with that first paint and the display server.
+    // Offscreen there is no display to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return StartThread();
+    threadDue_ = true;
+    AfterNextFrame(*this, [this] {
+        threadDue_ = false;
+        if (isVisible()) StartThread();
+    });
+}
+
+void DemoWindow::StartThread() {
+    if (stepping_->Running()) return;
+    {
+        auto lock = LockModel();
         // The schedule starts now: the thread's first wait ends a period later.
         loop_->LastTick = realClock_->Now();
     }
-    ShowOnScreen();
     stepping_->Start();
     showTimer_->start();
 }

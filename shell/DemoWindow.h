@@ -124,6 +124,8 @@ class DemoWindow : public QWidget {
     void ShowOnScreen();
     // The first call on the window's thread, then the loop's own thread.
     void StartStepping();
+    // Starts the thread after the first call (StartStepping).
+    void StartThread();
     // StartStepping once the event loop runs out of events.
     void StartSteppingWhenIdle();
 
@@ -135,6 +137,8 @@ class DemoWindow : public QWidget {
     std::unique_ptr<ThreadWaitPump> threadPump_;
     std::unique_ptr<SteppingThread> stepping_;
     QTimer* showTimer_ = nullptr;
+    // The first call is made and the thread waits for the next frame.
+    bool threadDue_ = false;
     LectureTools* tools_ = nullptr;
     bool paused_ = false;
     bool installIdle_ = true;

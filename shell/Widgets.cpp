@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "Accessibility.h"
+#include "PictureMemory.h"
 
 namespace shell {
 
@@ -59,10 +61,20 @@ void ScaleToScreen(QWidget* form, int M, int D) {
 
 QImage MakePicture(QSize logical, qreal ratio) {
     const QSize size(std::max(1, logical.width()), std::max(1, logical.height()));
-    if (!(ratio > 1.0)) return QImage(size, QImage::Format_RGB32);
-    QImage picture(size * ratio, QImage::Format_RGB32);
+    if (!(ratio > 1.0)) return AllocatePicture(size);
+    QImage picture = AllocatePicture(size * ratio);
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+QImage CopyPicture(const QImage& from) {
+    if (from.format() != QImage::Format_RGB32) return from.copy();
+    QImage to = AllocatePicture(from.size());
+    to.setDevicePixelRatio(from.devicePixelRatio());
+    const auto lineBytes = static_cast<std::size_t>(from.width()) * 4;
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(to.scanLine(y), from.constScanLine(y), lineBytes);
+    return to;
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {

@@ -33,6 +33,8 @@ inline constexpr const char* kDesignedFontProperty = "corvaleDesignedFont";
 // device pixel ratio `ratio`: painters draw on it in logical pixels at full
 // resolution. Ratio 1 gives a plain picture whose pixels are the logical ones.
 QImage MakePicture(QSize logical, qreal ratio = 1.0);
+// A copy of `from` in memory of its own, made as MakePicture makes pictures.
+QImage CopyPicture(const QImage& from);
 // A picture's size and area in logical pixels, the coordinates all drawing uses.
 inline QSize LogicalSize(const QImage& picture) {
     return picture.deviceIndependentSize().toSize();

@@ -39,7 +39,9 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     scale_ = double(screenWidth) / kDesignScreenWidth;
     shell::ScaleToScreen(this, screenWidth, kDesignScreenWidth);
     shell::SetSmallestClientSize(this, SmallestClientSize());
-    AboutBox = new shell::TAboutBox({"Zolkin Demonstration", "Zolkin", "1.00", "9/16/2008"}, this);
+    AboutBox.MakeWith([this] {
+        return new shell::TAboutBox({"Zolkin Demonstration", "Zolkin", "1.00", "9/16/2008"}, this);
+    });
     ConnectHandlers();
     BindSliders();
     SetUpAccessibility();

@@ -9,6 +9,7 @@
 #include "ArmSimulation.h"
 #include "Bindings.h"
 #include "DemoWindow.h"
+#include "Later.h"
 
 class QFrame;
 class QGroupBox;
@@ -58,7 +59,7 @@ class TMainForm : public shell::DemoWindow {
     // The diagnostic labels, top to bottom.
     std::array<QLabel*, 12> DebugLabels{};
 
-    shell::TAboutBox* AboutBox;
+    shell::Later<shell::TAboutBox> AboutBox;
 
     // Every slider, scaled into the model's units and handed to its setter.
     shell::SliderBindings Sliders;

@@ -295,7 +295,7 @@ TEST_F(KelvaneWindow, InstructionsShowModallyWithTheirText) {
     EXPECT_TRUE(w->InstructForm->InstructMemo->isReadOnly());
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        wasModal = QApplication::activeModalWidget() == w->InstructForm;
+        wasModal = QApplication::activeModalWidget() == w->InstructForm.get();
         w->InstructForm->close();
     });
     w->InstructionBtn->click();

@@ -284,7 +284,7 @@ TEST(MorrowfenAbout, SimulationKeepsSteppingWhileAboutIsOpen) {
     bool wasOpen = false;
     QTimer::singleShot(20, &form, [&] {
         form.SetReference->setValue(100);
-        QTimer::singleShot(100, form.AboutBox, [&] {
+        QTimer::singleShot(100, form.AboutBox.get(), [&] {
             wasOpen = form.AboutBox->isVisible();
             whileOpen = form.Model.OutputQuantity;
             form.AboutBox->close();
