@@ -66,8 +66,8 @@ TEST(PictureMemory, LargePicturesStartOnAHugePageAndBehaveAsAnyPicture) {
     ASSERT_GT(before, 0);
     for (int i = 0; i < 20; ++i) {
         QImage a = AllocatePicture({1280, 800});
-        QImage b = a;
         a.fill(Qt::white);
+        const QImage b = a;  // the mapping goes with the later of the two
     }
     EXPECT_LT(MappedKb() - before, 8 * 1024);  // 20 pictures kept would be 80 MB
 }
