@@ -96,8 +96,8 @@ void DemoWindow::StartStepping() {
     // The thread starts once the frame the first call laid out is on the
     // screen: a thread ticking thousands of times a second would otherwise
     // share the processor with that first paint and the display server.
-    // Offscreen there is no display to wait for.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return StartThread();
+    // Without a window manager (offscreen) there is no display to wait for.
+    if (!PlatformHasWindowManager()) return StartThread();
     threadDue_ = true;
     AfterNextFrame(*this, [this] {
         threadDue_ = false;
@@ -122,8 +122,7 @@ void DemoWindow::StartSteppingWhenIdle() {
     // before the first call lays the window out.
     // Without a window manager (offscreen) the size is final at once.
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher || QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return StartStepping();
+    if (!dispatcher || !PlatformHasWindowManager()) return StartStepping();
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(
         dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,

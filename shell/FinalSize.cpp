@@ -19,11 +19,6 @@ bool FillsWorkArea(const QWidget* window) {
     return window->frameGeometry().size() == WorkArea(window).size();
 }
 
-bool PlatformHasWindowManager() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != "offscreen" && platform != "minimal";
-}
-
 // Without a window manager nobody else sizes the window: it takes the work area.
 void TakeWorkArea(QWidget* window) {
     const QRect area = WorkArea(window);
@@ -78,6 +73,11 @@ class SizeWatch : public QObject {
 };
 
 }  // namespace
+
+bool PlatformHasWindowManager() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
 
 void WhenSizeFinal(QWidget* window, std::function<void()> ready) {
     if (!PlatformHasWindowManager()) {

@@ -22,6 +22,11 @@ namespace shell {
 // and never after the window is destroyed.
 void WhenSizeFinal(QWidget* window, std::function<void()> ready);
 
+// Whether a window manager (and a display) is there: not offscreen, not the
+// minimal platform. Without one a window's size is final at once and nothing
+// of it reaches a screen.
+bool PlatformHasWindowManager();
+
 // Makes `client` the smallest client size of `window`, but never more than the
 // screen's work area leaves for a framed window, so that a window manager can
 // always maximize or tile it to the size it chooses.

@@ -34,9 +34,9 @@ void* MapAligned(std::size_t length) {
     if (raw == MAP_FAILED) return nullptr;
     const auto rawStart = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t start = (rawStart + kHugePage - 1) & ~(kHugePage - 1);
-    const std::size_t head = start - rawStart;
+    const std::size_t head = start - rawStart;  // less than a huge page
     if (head > 0) munmap(raw, head);
-    if (kHugePage - head > 0) munmap(reinterpret_cast<void*>(start + length), kHugePage - head);
+    munmap(reinterpret_cast<void*>(start + length), kHugePage - head);
     madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(start);
 }
