@@ -1,10 +1,12 @@
 #include "AppStyle.h"
 
 #include "Accessibility.h"
+#include "NumberFormat.h"
 
 namespace menu {
 
 void InitApplication(QApplication&) {
+    shell::WriteNumbersWithAPoint();
     shell::ConnectSessionBusEarly();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     // The focused item shows a yellow frame, plain on the black list.

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "NumberFormat.h"
 #include "PictureMemory.h"
 
 namespace shell {
 
 void InitApplication(QApplication& app) {
+    WriteNumbersWithAPoint();
     ConnectSessionBusEarly();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

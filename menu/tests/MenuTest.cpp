@@ -17,7 +17,6 @@
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
-#include <cstring>
 #include <set>
 
 #include "Main.h"
@@ -257,8 +256,9 @@ TEST_F(MenuTest, FileThatCannotBeStartedIsReportedWithTheReason) {
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("Cannot start Ardenwick ("))
             << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(c.Error))))
-            << messages[0].toStdString();
+        // The reason as Qt words it (its own texts for common errors, else the
+        // C library's in the user's language).
+        EXPECT_TRUE(messages[0].contains(qt_error_string(c.Error))) << messages[0].toStdString();
         ASSERT_TRUE(QFile::remove(suite_.filePath("Demo2-1-Ardenwick/Ardenwick")));
     }
 }
