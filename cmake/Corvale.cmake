@@ -4,6 +4,7 @@
 # Builds one GoogleTest binary that runs with a QApplication on the offscreen
 # platform (one 1280 x 800 screen) and registers each of its tests with CTest,
 # named after the folder ("ardenwick.ObjectRun.Start"), so "ctest -R ardenwick" runs a program's tests.
+# They carry the label "window" ("ctest -L window").
 function(corvale_add_tests target)
   if(NOT CORVALE_TESTS)
     return()
@@ -19,6 +20,7 @@ function(corvale_add_tests target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CORVALE_SOURCE_DIR}/tests/offscreen.json"
+      LABELS window
       TIMEOUT 300)
 endfunction()
 
@@ -55,7 +57,7 @@ function(corvale_add_model target)
 endfunction()
 
 # corvale_add_model_tests(<target> SOURCES <files...> LIBS <model libs...>)
-# Tests of a model alone: plain GoogleTest, no Qt and no window.
+# Tests of a model alone: plain GoogleTest, no Qt and no window; label "model".
 function(corvale_add_model_tests target)
   if(NOT CORVALE_TESTS)
     return()
@@ -67,7 +69,7 @@ function(corvale_add_model_tests target)
   include(GoogleTest)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   gtest_discover_tests(${target} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+                       DISCOVERY_TIMEOUT 60 PROPERTIES LABELS model TIMEOUT 300)
 endfunction()
 
 # corvale_read_program_list(<file> <out>)
@@ -201,4 +203,57 @@ function(corvale_embed_instructions target document)
     message(FATAL_ERROR "the Instructions document must be a file named INSTRUCT")
   endif()
   qt_add_resources(${target} "${target}_instruct" PREFIX "/" BASE ${folder} FILES ${document})
+endfunction()
+
+# corvale_precompile_qt_headers()
+# Most of a window or test source's compile time is parsing Qt's headers (and
+# GoogleTest's). Every target that links Qt therefore compiles with one
+# precompiled header of them, built once and reused: one for tests (with
+# GoogleTest), one for everything else. A precompiled header is valid only
+# where every macro defined when it was built is defined alike, so each is
+# built in a target of its own that has just the macros every user has (Qt's
+# Core, Gui and Widgets); a user's other macros (QtTest's, a test's folders)
+# are not read by these headers. Called once, after every target is defined.
+function(corvale_precompile_qt_headers)
+  set(stub ${CMAKE_BINARY_DIR}/corvale_pch_stub.cpp)
+  file(WRITE ${stub} "// Builds the precompiled header only.\n")
+  add_library(corvale_qt_headers STATIC ${stub})
+  target_link_libraries(corvale_qt_headers PRIVATE Qt6::Widgets)
+  target_precompile_headers(corvale_qt_headers PRIVATE <QtWidgets/QtWidgets> <algorithm>
+                            <cmath> <functional> <memory> <string> <vector>)
+  set(providers corvale_qt_headers)
+  if(CORVALE_TESTS)
+    add_library(corvale_qt_test_headers STATIC ${stub})
+    target_link_libraries(corvale_qt_test_headers PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(corvale_qt_test_headers PRIVATE <QtWidgets/QtWidgets> <algorithm>
+                              <cmath> <functional> <memory> <string> <vector> <gtest/gtest.h>)
+    list(APPEND providers corvale_qt_test_headers)
+  endif()
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if(target IN_LIST providers OR NOT libs
+         OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+        continue()
+      endif()
+      set(provider "")
+      foreach(lib ${libs})
+        if(lib MATCHES "^(Qt6::|corvale_shell$|corvale_bench_|.*_lib$)" AND NOT provider)
+          set(provider corvale_qt_headers)
+        endif()
+        if(lib STREQUAL "corvale_test_support")
+          set(provider corvale_qt_test_headers)
+        endif()
+      endforeach()
+      if(provider)
+        target_precompile_headers(${target} REUSE_FROM ${provider})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

@@ -71,7 +71,9 @@ class FieldComparer {
     template <typename T>
     void Element(std::string_view name, std::size_t index, const T& a, const T& b) {
         if (!first_.empty() || a == b) return;
-        (*this)(std::string(name) + "[" + std::to_string(index) + "]", a, b);
+        std::string element(name);
+        element.append("[").append(std::to_string(index)).append("]");
+        (*this)(element, a, b);
     }
     bool Same() const { return first_.empty(); }
     ::testing::AssertionResult Result() const {
