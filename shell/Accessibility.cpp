@@ -53,6 +53,7 @@ void DescribePicture(QWidget* picture, const QString& name, std::function<QStrin
     picture->setProperty(kPictureProperty, true);
     picture->setAccessibleName(name);
     auto* timer = new QTimer(picture);
+    timer->setObjectName(kDescriptionTimerName);
     auto refresh = [picture, describe = std::move(describe)] {
         if (!picture->isVisible()) return;
         const QString text = describe();

@@ -18,6 +18,9 @@ namespace shell {
 // are read together and the label's mnemonic focuses the control.
 void NameControl(QWidget* control, const QString& name, QLabel* caption = nullptr);
 
+// The object name of the timer that refreshes a picture's description.
+inline constexpr char kDescriptionTimerName[] = "DescriptionRefresh";
+
 // Names a picture and keeps its description current: `describe` is asked
 // every `intervalMs` while the picture is shown, and the description (which
 // a screen reader reads on demand) changes only when the text does.

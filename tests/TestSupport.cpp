@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFocusFrame>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Accessibility.h"
 #include "LectureTools.h"
 #include "Widgets.h"
 
@@ -33,6 +36,54 @@ FakeLoopScope::FakeLoopScope(bool installIdle) {
 
 FakeLoopScope::~FakeLoopScope() {
     shell::DemoWindow::UseServices(nullptr);
+}
+
+void FakePump::ProcessPendingEvents() {
+    ++processed;
+    while (DispatchFirstBy(clock_.now)) {
+    }
+    if (OnProcess) OnProcess();
+}
+
+void FakePump::WaitForEvents(shell::Ticks counts) {
+    ++waits;
+    if (counts <= 0) return;
+    const shell::Ticks end = clock_.now + counts;
+    if (!DispatchFirstBy(end)) clock_.now = end;
+}
+
+void FakePump::Arrive(shell::Ticks when, std::function<void()> dispatch) {
+    const auto later =
+        std::upper_bound(arrivals_.begin(), arrivals_.end(), when,
+                         [](shell::Ticks t, const Arrival& a) { return t < a.when; });
+    arrivals_.insert(later, {when, std::move(dispatch)});
+}
+
+bool FakePump::DispatchFirstBy(shell::Ticks by) {
+    if (arrivals_.empty() || arrivals_.front().when > by) return false;
+    const Arrival first = arrivals_.front();
+    arrivals_.erase(arrivals_.begin());
+    clock_.now = std::max(clock_.now, first.when);
+    first.dispatch();
+    return true;
+}
+
+bool RunEventsUntil(const std::function<bool()>& done, int giveUpMs) {
+    if (done()) return true;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer ask;
+    ask.setTimerType(Qt::PreciseTimer);
+    ask.setInterval(1);
+    bool held = false;
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        held = done();
+        if (held || waited.elapsed() >= giveUpMs) loop.quit();
+    });
+    ask.start();
+    loop.exec();
+    return held;
 }
 
 void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count) {
@@ -148,7 +199,8 @@ QString KeysListOf(QWidget& window) {
 }
 
 QString RefreshedDescription(QWidget* picture) {
-    for (QTimer* timer : picture->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+    for (QTimer* timer :
+         picture->findChildren<QTimer*>(shell::kDescriptionTimerName, Qt::FindDirectChildrenOnly))
         QMetaObject::invokeMethod(timer, "timeout");
     return picture->accessibleDescription();
 }

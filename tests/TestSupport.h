@@ -51,20 +51,29 @@ class FakeClock final : public shell::Clock {
 class FakePump final : public shell::EventPump {
   public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
-    void ProcessPendingEvents() override {
-        ++processed;
-        if (OnProcess) OnProcess();
-    }
-    void WaitForEvents(shell::Ticks counts) override {
-        ++waits;
-        if (counts > 0) clock_.now += counts;
-    }
+    void ProcessPendingEvents() override;
+    // Blocks to the counter's `now + counts`, or until the first event that
+    // arrives by then, which it dispatches at its moment (as the event loop
+    // does).
+    void WaitForEvents(shell::Ticks counts) override;
+    // An event (`dispatch`) that comes when the counter reads `when`: a block
+    // in WaitForEvents wakes for it, ProcessPendingEvents dispatches it once
+    // the counter has reached it, and a sleep of the counter does neither.
+    void Arrive(shell::Ticks when, std::function<void()> dispatch);
     int processed = 0;
     int waits = 0;
     std::function<void()> OnProcess;
 
   private:
+    struct Arrival {
+        shell::Ticks when;
+        std::function<void()> dispatch;
+    };
+    // Dispatches the earliest arrival due by `by`, if any; true when it did.
+    bool DispatchFirstBy(shell::Ticks by);
+
     FakeClock& clock_;
+    std::vector<Arrival> arrivals_;  // earliest first
 };
 
 // Installs a fake clock and pump for every demo window created in its scope.
@@ -78,6 +87,15 @@ class FakeLoopScope {
   private:
     shell::LoopServices services_;
 };
+
+// How long a test waits for what takes a fraction of a second on a quiet
+// machine before it gives up: generous, so that only a fault comes near it
+// however loaded the machine is.
+constexpr int kGiveUpMs = 30'000;
+
+// Runs the event loop until `done()` holds, asking again every millisecond;
+// false when it still does not after `giveUpMs`.
+bool RunEventsUntil(const std::function<bool()>& done, int giveUpMs = kGiveUpMs);
 
 // Runs `count` idle calls, advancing the fake clock one period before each.
 void RunIdleCalls(shell::PacedLoop& loop, FakeClock& clock, int count);

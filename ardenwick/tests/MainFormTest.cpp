@@ -40,6 +40,7 @@
 using namespace ardenwick;
 using testsupport::CountPixels;
 using testsupport::FakeLoopScope;
+using testsupport::RefreshedDescription;
 
 namespace {
 
@@ -511,13 +512,11 @@ TEST_F(ArdenwickFixture, PicturesAreDescribedFromTheModelAsTheRunGoesOn) {
     EXPECT_TRUE(practice.contains(QString("shape %1 ").arg(r.ShapeValue)));
     EXPECT_TRUE(form.GraphDescription(1).contains("empty until a run"));
     // Shown to a screen reader at its pace, following the moving object.
-    QTest::qWait(1100);
-    const QString shown = form.ObjectPaint->accessibleDescription();
+    const QString shown = RefreshedDescription(form.ObjectPaint);
     EXPECT_EQ(shown, practice);
     Passes(20);
     EXPECT_NE(form.ObjectDescription(), shown);
-    QTest::qWait(1100);
-    EXPECT_EQ(form.ObjectPaint->accessibleDescription(), form.ObjectDescription());
+    EXPECT_EQ(RefreshedDescription(form.ObjectPaint), form.ObjectDescription());
     EXPECT_EQ(form.AxisGroup.Graph->accessibleName(), "Axis Orientation graph");
 
     // The count-down and the recorded seconds, as the counter shows them.

@@ -5,6 +5,7 @@
 // by the arrow keys as by a drag, the pictures described and the F1 list.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
@@ -31,6 +32,7 @@
 using dravik::PendulumDisplay;
 using dravik::TMainForm;
 using testsupport::FakeLoopScope;
+using testsupport::RefreshedDescription;
 using testsupport::RunIdleCalls;
 
 namespace {
@@ -257,10 +259,16 @@ TEST_F(DravikFixture, AcceleratorsWorkFromTheKeyboard) {
     Passes(1);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // A mnemonic animates the press and clicks when the button is released.
-    auto alt = [this](Qt::Key key) {
+    // A mnemonic animates the press and clicks when the button is released:
+    // each key waits for that click.
+    int clicks = 0;
+    QObject counting;  // the counting ends with the test
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::clicked, &counting, [&clicks] { ++clicks; });
+    auto alt = [this, &clicks](Qt::Key key) {
+        const int before = clicks;
         QTest::keyClick(&form, key, Qt::AltModifier);
-        QTest::qWait(200);
+        ASSERT_TRUE(testsupport::RunEventsUntil([&] { return clicks > before; }));
     };
     alt(Qt::Key_C);
     EXPECT_FALSE(form.Model.ControlOn);
@@ -532,9 +540,8 @@ TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
     EXPECT_TRUE(
         upright.startsWith("Cart at 0.00 m, pendulum upright, bob at 0.00 m; reference 0.00 m."))
         << upright.toStdString();
-    QTest::qWait(1100);
-    EXPECT_EQ(form.Display->accessibleDescription(), upright);
-    EXPECT_EQ(form.GraphDisplay->accessibleDescription(), form.GraphDescription());
+    EXPECT_EQ(RefreshedDescription(form.Display), upright);
+    EXPECT_EQ(RefreshedDescription(form.GraphDisplay), form.GraphDescription());
 
     // A reference 1 m to the right: cart and bob on their way, the pendulum leaning.
     form.Display->setFocus();
@@ -549,8 +556,7 @@ TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
     EXPECT_NE(cart, "Cart at 0.00 m,");
     EXPECT_TRUE(moving.contains(" degrees ")) << moving.toStdString();
     EXPECT_TRUE(form.GraphDescription().contains("bob position reference 1.00 m"));
-    QTest::qWait(1100);
-    EXPECT_EQ(form.Display->accessibleDescription(), moving);
+    EXPECT_EQ(RefreshedDescription(form.Display), moving);
 
     // Control off freezes the red line where it was; force and impulse are told.
     form.ControlTogBtn->click();

@@ -6,48 +6,58 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
+#include <atomic>
+#include <cstdint>
 
 #include "MainForm.h"
 #include "SteppingThread.h"
+#include "TestSupport.h"
 #include "Widgets.h"
 
 using dravik::TMainForm;
+using testsupport::RunEventsUntil;
 
 namespace {
 
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// The window counting its ticks where the test reads them without the model
+// lock: a relaxed count orders nothing, so reading it hides no race.
+class CountedForm : public TMainForm {
+  public:
+    ~CountedForm() override { StopLoop(); }
+    std::int64_t Ticks() const { return ticks_.load(std::memory_order_relaxed); }
 
-std::int64_t TicksOf(const TMainForm& form) {
-    auto lock = form.LockModel();
-    return form.Model.TicksElapsed;
-}
+  protected:
+    void SimulationTick() override {
+        TMainForm::SimulationTick();
+        ticks_.fetch_add(1, std::memory_order_relaxed);
+    }
+
+  private:
+    std::atomic<std::int64_t> ticks_{0};
+};
 
 }  // namespace
 
 TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
-    TMainForm form;
+    CountedForm form;
     ASSERT_NE(form.Stepping(), nullptr);
     form.show();
-    while (TicksOf(form) < 600) Wait(10);
+    ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= 600; }));
     // Input from the window's thread while the steps run: the picture
     // described for a screen reader, an impulse, the reference moved right
-    // by keys. Each input is followed by a wait in which only the steps and
-    // the drawing take the lock, so an input made outside it would race
-    // with the steps' reads.
+    // by keys. Each input is followed by a frame's steps in which only the
+    // steps and the drawing take the lock, so an input made outside it would
+    // race with the steps' reads.
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(form.DisplayDescription().isEmpty());
         if (i == 3) form.ImpulseBtn->click();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         EXPECT_TRUE(form.DisplayKeyPress(&key));
-        Wait(40);
+        const std::int64_t atInput = form.Ticks();
+        ASSERT_TRUE(
+            RunEventsUntil([&] { return form.Ticks() >= atInput + dravik::StepsPerFrame; }));
     }
     form.StopLoop();
 

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,15 +15,11 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTextBrowser>
-#include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "AboutBox.h"
@@ -263,38 +258,48 @@ TEST_F(MainFormTest, ScreenshotAfterTheBodePlots) {
 namespace fenwold {
 namespace {
 
-// With the real counter and event loop, input that arrives during the
-// quarter-second wait is handled at once, not when the wait ends.
-TEST(FenwoldPacing, SliderHandlerRunsWithinMillisecondsOfItsEvent) {
-    TMainForm window;
-    window.show();
-    using Clock = std::chrono::steady_clock;
-    std::atomic<Clock::time_point> posted{};
-    std::vector<double> delaysMs;
-    QObject::connect(window.PosGainTrack, &QSlider::valueChanged, [&] {
-        delaysMs.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - posted.load()).count());
-    });
-    // Presses arrive from another thread at moments unrelated to the ticks.
-    std::thread presser([&] {
-        for (int i = 0; i < 5; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(170));
-            posted = Clock::now();
-            // A queued call, delivered with the other pending events.
-            QSlider* track = window.PosGainTrack;
-            QMetaObject::invokeMethod(
-                track, [track] { track->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-                Qt::QueuedConnection);
-        }
-    });
-    QEventLoop loop;
-    QTimer::singleShot(1200, &loop, &QEventLoop::quit);
-    loop.exec();
-    presser.join();
-    ASSERT_EQ(delaysMs.size(), 5u);
-    // A wait that handled no input would leave some presses up to 250 ms late.
-    for (double delay : delaysMs) EXPECT_LT(delay, 60.0);
-    window.close();
+// Input that arrives during the quarter-second wait is handled the moment it
+// comes, inside the wait, not when the wait ends (which would leave it up to
+// 250 ms late). On the fake counter an event wakes a wait blocked for events,
+// as the event loop does; only the last few milliseconds before the deadline
+// are slept, and input that comes then waits at most that long. The wait
+// still lasts its whole period.
+TEST_F(MainFormTest, InputArrivingDuringTheWaitIsHandledAtOnce) {
+    Idle(2);  // the first call and a tick
+    shell::PacedLoop& loop = form->Loop();
+    scope.clock.AutoAdvance = 1;  // so that the spin over the wake margin ends
+    const shell::Ticks ms = loop.CounterFrequency / 1000;
+    const auto period = static_cast<shell::Ticks>(loop.PeriodCounts());
+    const auto lastStretch = static_cast<shell::Ticks>(shell::PacedLoop::kEventBlockSeconds *
+                                                       double(loop.CounterFrequency));
+    shell::Ticks handledAt = -1;
+    QObject::connect(form->PosGainTrack, &QSlider::valueChanged,
+                     [&] { handledAt = scope.clock.now; });
+    const struct {
+        const char* when;
+        shell::Ticks after;   // the wait's start to the press
+        shell::Ticks within;  // the press to its handler
+    } presses[] = {
+        {"at the start", ms, ms},
+        {"in the middle", period / 2, ms},
+        {"just before the last stretch", period - lastStretch - 2 * ms, ms},
+        {"in the last stretch", period - 2 * ms, lastStretch},
+    };
+    QSlider* track = form->PosGainTrack;
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.when);
+        const shell::Ticks start = loop.LastTick;
+        const shell::Ticks arrival = start + press.after;
+        handledAt = -1;
+        scope.pump.Arrive(arrival,
+                          [track] { track->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+        bool done = true;
+        loop.IdleHandler(done);  // a tick, then the wait the press comes in
+        ASSERT_GE(handledAt, arrival);
+        EXPECT_LE(handledAt - arrival, press.within);
+        EXPECT_LT(handledAt, start + period);
+        EXPECT_GT(loop.LastTick - start, period);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 
 using kelvane::TMainForm;
 using testsupport::CountPixels;
+using testsupport::RefreshedDescription;
 
 namespace {
 
@@ -454,12 +455,11 @@ TEST_F(KelvaneWindow, SlidersSayTheirValues) {
 TEST_F(KelvaneWindow, PictureDescriptionsFollowTheRun) {
     Idle(1);
     Idle(300);
-    QTest::qWait(1100);
-    const QString cube = w->ThreeDPaintBox->accessibleDescription();
+    const QString cube = RefreshedDescription(w->ThreeDPaintBox);
     EXPECT_EQ(cube, kelvane::ThreeDDescription(M()));
     EXPECT_TRUE(cube.contains("References ")) << cube.toStdString();
-    EXPECT_TRUE(w->ReorgPaintBox->accessibleDescription().contains("No cycle finished yet"));
-    const QString weights = w->WeightsPaintBox->accessibleDescription();
+    EXPECT_TRUE(RefreshedDescription(w->ReorgPaintBox).contains("No cycle finished yet"));
+    const QString weights = RefreshedDescription(w->WeightsPaintBox);
     EXPECT_TRUE(weights.contains(shell::Format("Determinant %.2f", kelvane::Determinant(M()))))
         << weights.toStdString();
     EXPECT_TRUE(weights.contains("input weights")) << weights.toStdString();
@@ -468,12 +468,11 @@ TEST_F(KelvaneWindow, PictureDescriptionsFollowTheRun) {
     Idle(299);  // the first cycle end
     ASSERT_EQ(M().Iterations, 1);
     Idle(100);
-    QTest::qWait(1100);
-    EXPECT_NE(w->ThreeDPaintBox->accessibleDescription(), cube);
-    EXPECT_TRUE(w->ReorgPaintBox->accessibleDescription().endsWith(
-        "RMS error 1000.00, iterations 0, reorganizations 0."))
-        << w->ReorgPaintBox->accessibleDescription().toStdString();
-    EXPECT_EQ(w->WeightsPaintBox->accessibleDescription(), kelvane::WeightsDescription(M(), true));
+    EXPECT_NE(RefreshedDescription(w->ThreeDPaintBox), cube);
+    const QString errors = RefreshedDescription(w->ReorgPaintBox);
+    EXPECT_TRUE(errors.endsWith("RMS error 1000.00, iterations 0, reorganizations 0."))
+        << errors.toStdString();
+    EXPECT_EQ(RefreshedDescription(w->WeightsPaintBox), kelvane::WeightsDescription(M(), true));
 }
 
 // A red tick on the error graph is said at once.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,11 +31,14 @@
 #include "MainForm.h"
 #include "ModelCompare.h"
 #include "NumberFormat.h"
+#include "TestSupport.h"
 #include "ThreeDView.h"
 #include "Widgets.h"
 
 namespace kelvane {
 namespace {
+
+using testsupport::kGiveUpMs;
 
 bool SameInputs(const TickInputs& a, const TickInputs& b) {
     return a.Pattern == b.Pattern && a.Mouse.X == b.Mouse.X && a.Mouse.Y == b.Mouse.Y &&
@@ -155,6 +159,8 @@ TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRu
     // Each action comes at least this many ticks after the previous one,
     // however fast the machine (or a sanitizer) lets the thread tick.
     constexpr long kTicksApart = 3000;
+    // The ticks each change is left to, with the lock theirs alone.
+    constexpr long kTicksLeftToThemselves = 100;
     // What each action left the controls giving the ticks, and the ticks
     // done before it began (`before`) and by the time its handler returned.
     struct Applied {
@@ -195,12 +201,16 @@ TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRu
         done.view = w.ThreeD.View;  // only this thread changes it
         applied.push_back(done);
         lastAt = done.after;
-        // Only the ticks and the drawing take the lock for a while.
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        // Only the ticks take the lock for a while: the window's thread
+        // leaves it to them until they have run on past the change.
+        QElapsedTimer left;
+        left.start();
+        while (ticks() < done.after + kTicksLeftToThemselves && left.elapsed() < kGiveUpMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     poll.start();
     bool timedOut = false;
-    QTimer::singleShot(60'000, &events, [&] {
+    QTimer::singleShot(2 * kGiveUpMs, &events, [&] {
         timedOut = true;
         events.quit();
     });

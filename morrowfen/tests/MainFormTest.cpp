@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -280,20 +281,32 @@ TEST(MorrowfenAbout, SimulationKeepsSteppingWhileAboutIsOpen) {
     scope.clock.AutoAdvance = 20000;  // every read is past the 1/60 s period
     TMainForm form;
     form.show();
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return form.LoopState() == 1; }));
+    form.SetReference->setValue(100);
     double atOpen = 0, whileOpen = 0;
-    bool wasOpen = false;
-    QTimer::singleShot(20, &form, [&] {
-        form.SetReference->setValue(100);
-        QTimer::singleShot(100, form.AboutBox.get(), [&] {
-            wasOpen = form.AboutBox->isVisible();
-            whileOpen = form.Model.OutputQuantity;
-            form.AboutBox->close();
-        });
-        atOpen = form.Model.OutputQuantity;
-        form.AboutButtonClick();  // modal: returns when closed
-        QApplication::quit();
+    bool wasOpen = false, closing = false;
+    // Each wait handles events inside it: there, while About is open, the
+    // first tick that has moved the output on has it closed.
+    scope.pump.OnProcess = [&] {
+        if (closing || !form.AboutBox.Made() || !form.AboutBox->isVisible()) return;
+        wasOpen = true;
+        whileOpen = form.Model.OutputQuantity;
+        if (whileOpen == atOpen) return;
+        closing = true;
+        QTimer::singleShot(0, form.AboutBox.get(), [&] { form.AboutBox->close(); });
+    };
+    QTimer::singleShot(testsupport::kGiveUpMs, &form, [&] {
+        if (form.AboutBox.Made()) form.AboutBox->close();
     });
-    QApplication::exec();
+    // Opened from an event handler while the loop runs, as a click opens it.
+    QEventLoop running;
+    QTimer::singleShot(0, &form, [&] {
+        atOpen = whileOpen = form.Model.OutputQuantity;
+        form.AboutButtonClick();  // modal: returns when closed
+        running.quit();
+    });
+    running.exec();
+    scope.pump.OnProcess = nullptr;
     EXPECT_TRUE(wasOpen);
     EXPECT_GT(whileOpen, atOpen);
     EXPECT_EQ(form.ReferenceCounter->text(), "  10.00");

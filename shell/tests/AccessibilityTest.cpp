@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTimer>
 
 #include "Accessibility.h"
 #include "Bindings.h"
 #include "NumberFormat.h"
+#include "TestSupport.h"
 
 using namespace shell;
 
-namespace {
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-}  // namespace
+using testsupport::RunEventsUntil;
 
 TEST(Accessibility, ACaptionNamesItsControlAndBecomesItsBuddy) {
     QWidget window;
@@ -39,12 +32,11 @@ TEST(Accessibility, APicturesDescriptionFollowsItsModelWhileShown) {
     DescribePicture(
         picture, "Pendulum", [&] { return QString("angle %1").arg(value); }, 20);
     window.show();
-    Wait(60);
     EXPECT_EQ(picture->accessibleName(), "Pendulum");
-    EXPECT_EQ(picture->accessibleDescription(), "angle 1");
+    EXPECT_TRUE(RunEventsUntil([&] { return picture->accessibleDescription() == "angle 1"; }));
+    // Described again at its pace, by its timer alone.
     value = 2;
-    Wait(60);
-    EXPECT_EQ(picture->accessibleDescription(), "angle 2");
+    EXPECT_TRUE(RunEventsUntil([&] { return picture->accessibleDescription() == "angle 2"; }));
 }
 
 TEST(Accessibility, SlidersSpeakTheirValueInTheProgramsUnits) {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -113,16 +114,22 @@ TEST(FirstFrame, CallsAfterTheNextPaintOrAtTheLatestTime) {
         window.show();
         EXPECT_TRUE(ProcessUntil([&] { return called; }, 5000));
     }
-    // Never painted: at the latest time.
+    // Never painted: at the latest time, not before it. A timer of a
+    // millisecond less, started first, expires first however late the two
+    // are run.
     {
         QWidget hidden;
-        bool called = false;
-        QElapsedTimer timer;
-        timer.start();
+        bool almost = false, called = false, calledAfterAlmost = false;
+        QTimer::singleShot(39, &hidden, [&] { almost = true; });
         AfterNextFrame(
-            hidden, [&] { called = true; }, 40);
+            hidden,
+            [&] {
+                called = true;
+                calledAfterAlmost = almost;
+            },
+            40);
         EXPECT_TRUE(ProcessUntil([&] { return called; }, 5000));
-        EXPECT_GE(timer.elapsed(), 40);
+        EXPECT_TRUE(calledAfterAlmost);
     }
     // Gone before: never.
     {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "QtLoopServices.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST(SteadyClock, AsksTheSchedulerForShortSlices) {
 }
 
 // An absolute sleep never ends before its deadline, and one already past
-// returns at once.
+// returns at once: long before a test gives up, where a sleep for the
+// deadline's value would last as long as the machine has been up.
 TEST(SteadyClock, SleepsToAnAbsoluteDeadline) {
     shell::SteadyClock clock;
     const shell::Ticks deadline = clock.Now() + 2'000'000;
@@ -48,7 +50,7 @@ TEST(SteadyClock, SleepsToAnAbsoluteDeadline) {
     EXPECT_GE(clock.Now(), deadline);
     const shell::Ticks before = clock.Now();
     clock.SleepUntil(before - 1'000'000);
-    EXPECT_LT(clock.Now() - before, 1'000'000'000);
+    EXPECT_LT(clock.Now() - before, shell::Ticks(testsupport::kGiveUpMs) * 1'000'000);
 }
 
 }  // namespace

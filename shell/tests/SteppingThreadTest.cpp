@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <map>
@@ -12,6 +13,10 @@
 
 #include "DemoWindow.h"
 #include "SteppingThread.h"
+#include "TestSupport.h"
+
+using testsupport::kGiveUpMs;
+using testsupport::RunEventsUntil;
 
 namespace {
 
@@ -73,7 +78,7 @@ TEST(SteppingThread, InputGivenUnderTheLockReachesTheNextTick) {
     ThreadedWindow window(6000);
     ASSERT_NE(window.Stepping(), nullptr);
     window.show();
-    while (TicksOf(window) < 100) Wait(5);
+    ASSERT_TRUE(RunEventsUntil([&] { return TicksOf(window) >= 100; }));
     std::map<int, long> ticksAtInput;
     for (int input = 1; input <= 30; ++input) {
         {
@@ -81,13 +86,13 @@ TEST(SteppingThread, InputGivenUnderTheLockReachesTheNextTick) {
             window.Input = input;
             ticksAtInput[input] = window.Ticks;
         }
-        Wait(3);
+        // A tick runs before the next input replaces this one.
+        ASSERT_TRUE(RunEventsUntil([&] { return TicksOf(window) > ticksAtInput[input]; }));
     }
     window.StopLoop();
     EXPECT_FALSE(window.Stepping()->Running());
-    // An input replaced before any tick ran is never seen; every input seen
-    // was seen by the first tick after it was given.
-    ASSERT_GE(window.SeenAfter.size(), 20u);
+    // Every input was seen, by the first tick after it was given.
+    ASSERT_EQ(window.SeenAfter.size(), ticksAtInput.size());
     for (const auto& [input, ticksBefore] : window.SeenAfter) {
         SCOPED_TRACE(input);
         EXPECT_EQ(ticksBefore, ticksAtInput.at(input));
@@ -99,22 +104,34 @@ TEST(SteppingThread, InputGivenUnderTheLockReachesTheNextTick) {
 TEST(SteppingThread, TicksGoOnUnderAModalWindowAndStopWhenTheWindowHides) {
     ThreadedWindow window(1000);
     window.show();
-    while (TicksOf(window) < 10) Wait(5);
+    ASSERT_TRUE(RunEventsUntil([&] { return TicksOf(window) >= 10; }));
     QDialog modal(&window);
-    QTimer::singleShot(300, &modal, &QDialog::accept);
     const long atOpen = TicksOf(window);
     const long showsAtOpen = window.ShowCalls;
+    // The modal window closes once the ticks, and the window's showing of
+    // them, have gone on under it (or when the test gives up).
+    const auto steppedOn = [&] {
+        return TicksOf(window) - atOpen > 100 && window.ShowCalls - showsAtOpen > 5;
+    };
+    QElapsedTimer open;
+    QTimer ask;
+    ask.setInterval(1);
+    QObject::connect(&ask, &QTimer::timeout, &modal, [&] {
+        if (steppedOn() || open.elapsed() >= kGiveUpMs) modal.accept();
+    });
+    open.start();
+    ask.start();
     modal.exec();
-    // About 300 ticks at 1000 a second; the window kept showing them.
+    ask.stop();
     EXPECT_GT(TicksOf(window) - atOpen, 100);
     EXPECT_GT(window.ShowCalls - showsAtOpen, 5);
     window.hide();
     EXPECT_FALSE(window.Stepping()->Running());
     const long afterHide = TicksOf(window);
+    // Nothing starts the stopped thread again meanwhile.
     Wait(50);
     EXPECT_EQ(TicksOf(window), afterHide);
     // Shown again, it steps on.
     window.show();
-    Wait(100);
-    EXPECT_GT(TicksOf(window), afterHide);
+    EXPECT_TRUE(RunEventsUntil([&] { return TicksOf(window) > afterHide; }));
 }

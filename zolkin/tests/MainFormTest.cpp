@@ -497,16 +497,14 @@ TEST_F(ZolkinWindow, TheArmPicturesDescriptionFollowsTheArm) {
     Move(w->TargetPanel, {w->TargetPanel->width() / 2 - 40, w->TargetPanel->height() / 2 + 30},
          Qt::LeftButton);
     Idle(2);
-    QTest::qWait(1100);
-    const QString early = w->ArmPaintBox->accessibleDescription();
+    const QString early = testsupport::RefreshedDescription(w->ArmPaintBox);
     EXPECT_TRUE(early.contains("target at X 40, Y -30, Z 250")) << early.toStdString();
     EXPECT_TRUE(early.contains(zolkin::DistanceText(Miss()) + " apart")) << early.toStdString();
     Idle(120);  // the hand reaches for the target
-    QTest::qWait(1100);
-    const QString later = w->ArmPaintBox->accessibleDescription();
+    const QString later = testsupport::RefreshedDescription(w->ArmPaintBox);
     EXPECT_NE(later, early);
     EXPECT_EQ(later, zolkin::ArmPictureDescription(w->Model.Arm));
-    EXPECT_EQ(w->RtDisplayPaint->accessibleDescription(),
+    EXPECT_EQ(testsupport::RefreshedDescription(w->RtDisplayPaint),
               "View turned -45.0 degrees about the vertical axis and 0.0 degrees about the "
               "horizontal axis.");
 }
