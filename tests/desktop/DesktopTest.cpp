@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 
 #include "AboutBox.h"
 #include "DesktopSession.h"
+#include "DesktopWaits.h"
 #include "InstructForm.h"
 #include "ProgramWindows.h"
 #include "galdony/MainForm.h"
@@ -103,8 +106,7 @@ std::vector<std::string> SlidersAgainstTheirKeys(QWidget& window) {
 
 using desktoptest::ProgramWindow;
 using desktoptest::ProgramWindows;
-using desktoptest::RunFor;
-using desktoptest::RunUntil;
+using desktoptest::RunUntilDrawn;
 using desktoptest::SaveScreen;
 
 class FirstLayout : public ::testing::TestWithParam<ProgramWindow> {};
@@ -113,22 +115,24 @@ class FirstLayout : public ::testing::TestWithParam<ProgramWindow> {};
 TEST_P(FirstLayout, UsesTheMaximizedClientSize) {
     std::unique_ptr<shell::DemoWindow> window = GetParam().Make();
     window->showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return window->LoopState() == 1; }, 5000));
-    RunFor(600);  // the first frames, and any late resize
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return window->LoopState() == 1; }));
+    // Maximized, and the frames of the first layout on the screen.
+    testsupport::RunEventsUntil(
+        [&] { return window->frameGeometry().size() == WorkArea().size(); });
+    ASSERT_TRUE(RunUntilDrawn(*window));
     EXPECT_EQ(window->frameGeometry().size(), WorkArea().size());
     EXPECT_EQ(window->FirstLayoutSize(), window->size());
     EXPECT_EQ(GroupBoxOverlaps(*window), std::vector<std::string>{});
     EXPECT_EQ(SlidersAgainstTheirKeys(*window), std::vector<std::string>{});
     SaveScreen(GetParam().Name);
 
-    // Restored, the window lies wholly inside the work area.
+    // Restored, the window lies wholly inside the work area (once the window
+    // manager has placed it there).
     window->showNormal();
-    RunUntil(
-        [&] {
-            return !window->isMaximized() && window->frameGeometry().size() != WorkArea().size();
-        },
-        2000);
-    RunFor(300);
+    testsupport::RunEventsUntil([&] {
+        return !window->isMaximized() && window->frameGeometry().size() != WorkArea().size() &&
+               WorkArea().contains(window->frameGeometry());
+    });
     EXPECT_TRUE(WorkArea().contains(window->frameGeometry()))
         << "restored to " << window->frameGeometry().x() << "," << window->frameGeometry().y()
         << " " << window->frameGeometry().width() << "x" << window->frameGeometry().height();
@@ -143,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Demos, FirstLayout, ::testing::ValuesIn(ProgramWindows)
 TEST(LauncherOnDesktop, ListIsCentredInTheMaximizedWindow) {
     menu::TMainForm form;
     form.showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return form.frameGeometry().size() == WorkArea().size(); }, 3000));
-    RunFor(200);
+    ASSERT_TRUE(testsupport::RunEventsUntil(
+        [&] { return form.frameGeometry().size() == WorkArea().size(); }));
+    ASSERT_TRUE(RunUntilDrawn(form));
     const QPoint listCentre = form.DemoSelect->geometry().center();
     const QPoint clientCentre = form.rect().center();
     EXPECT_LE(std::abs(listCentre.x() - clientCentre.x()), 1);
@@ -156,13 +161,14 @@ TEST(LauncherOnDesktop, ListIsCentredInTheMaximizedWindow) {
 TEST(ModalOnDesktop, AboutComesUpAboveTheInstructionsWindow) {
     galdony::TMainForm form;
     form.showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return form.LoopState() == 1; }, 5000));
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return form.LoopState() == 1; }));
     form.InstructionBtnClick();
-    RunFor(300);
+    ASSERT_TRUE(RunUntilDrawn(*form.InstructForm));
     const QRect instructions = form.InstructForm->frameGeometry();
     QRect overlap;
     int whiteInOverlap = -1;
-    QTimer::singleShot(600, [&] {
+    // What the screen shows where About and Instructions overlap.
+    const auto lookAtTheOverlap = [&] {
         overlap = form.AboutBox->geometry() & instructions;
         const QImage screen = GrabScreen();
         whiteInOverlap = 0;
@@ -171,7 +177,24 @@ TEST(ModalOnDesktop, AboutComesUpAboveTheInstructionsWindow) {
                 if ((screen.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) ++whiteInOverlap;
         SaveScreen("About-over-Instructions");
         form.AboutBox->close();
+    };
+    // Looked at once About is on the screen, from inside its modal loop
+    // (closed unseen if it never comes).
+    QTimer aboutShown;
+    QElapsedTimer waited;
+    waited.start();
+    aboutShown.callOnTimeout([&] {
+        QWindow* about = form.AboutBox->windowHandle();
+        if (waited.elapsed() > testsupport::kGiveUpMs) {
+            aboutShown.stop();
+            form.AboutBox->close();
+            return;
+        }
+        if (!about || !about->isExposed()) return;
+        aboutShown.stop();
+        desktoptest::AfterFramesTaken(*about, 1, lookAtTheOverlap);
     });
+    aboutShown.start(5);
     form.AboutBtnClick();  // modal: returns when closed
     ASSERT_FALSE(overlap.isEmpty());
     // The Instructions text view is white; the About window is not.

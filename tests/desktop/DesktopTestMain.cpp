@@ -1,6 +1,6 @@
-// Runs the desktop tests on a real X display (Xvfb) with a real window
-// manager, started here before the application and ended after: openbox, or
-// the tiling i3 when CORVALE_DESKTOP=i3. With CORVALE_DESKTOP=weston the tests
+// Runs the desktop tests on a real X display (an Xvfb of their own) with a
+// real window manager, both started here before the application and ended
+// after: openbox, or the tiling i3 when CORVALE_DESKTOP=i3. With CORVALE_DESKTOP=weston the tests
 // start a headless Wayland compositor themselves and run each window in a
 // child process of this binary ("--show-window").
 #include <gtest/gtest.h>
@@ -26,24 +26,29 @@ int main(int argc, char** argv) {
     const QString desktop = desktoptest::RequestedDesktop();
     const bool wayland = desktop == "weston";
     qputenv("QT_QPA_PLATFORM", wayland ? "offscreen" : "xcb");
-    QProcess windowManager;
-    if (!wayland) {
-        QString why;
-        if (!desktoptest::StartWindowManager(windowManager, desktop, &why)) {
-            std::fprintf(stderr, "Skipped: %s\n", qPrintable(why));
-            return kSkipped;
-        }
-    }
+    QProcess xServer, windowManager;
+    QString why;
     int result = 0;
-    {
+    if (!wayland && (!desktoptest::StartXServer(xServer, &why) ||
+                     !desktoptest::StartWindowManager(windowManager, desktop, &why))) {
+        if (desktoptest::MissingToolFails()) {
+            std::fprintf(stderr, "Failed under CI, which is to have every desktop: %s\n",
+                         qPrintable(why));
+            result = 1;
+        } else {
+            std::fprintf(stderr, "Skipped: %s\n", qPrintable(why));
+            result = kSkipped;
+        }
+    } else {
         QApplication app(argc, argv);
         shell::InitApplication(app);
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
-    if (windowManager.state() != QProcess::NotRunning) {
-        windowManager.terminate();
-        windowManager.waitForFinished(3000);
+    for (QProcess* server : {&windowManager, &xServer}) {
+        if (server->state() == QProcess::NotRunning) continue;
+        server->terminate();
+        server->waitForFinished(3000);
     }
     return result;
 }

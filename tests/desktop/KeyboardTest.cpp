@@ -13,14 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "DesktopSession.h"
+#include "DesktopWaits.h"
 #include "ProgramWindows.h"
 #include "menu/Main.h"
 
 namespace {
-
-using desktoptest::RunFor;
-using desktoptest::RunUntil;
 
 std::unique_ptr<QWidget> MakeWindow(const std::string& name) {
     if (name == "Menu") return std::make_unique<menu::TMainForm>();
@@ -59,11 +56,11 @@ TEST_P(Keyboard, TabReachesEveryControl) {
     ASSERT_TRUE(window);
     window->showMaximized();
     if (auto* demo = qobject_cast<shell::DemoWindow*>(window.get())) {
-        ASSERT_TRUE(RunUntil([&] { return demo->LoopState() == 1; }, 5000));
+        ASSERT_TRUE(testsupport::RunEventsUntil([&] { return demo->LoopState() == 1; }));
     }
-    RunFor(400);
+    ASSERT_TRUE(desktoptest::RunUntilDrawn(*window));
     window->activateWindow();
-    RunUntil([&] { return QApplication::activeWindow() == window.get(); }, 2000);
+    testsupport::RunEventsUntil([&] { return QApplication::activeWindow() == window.get(); });
     const QSet<QWidget*> stops = TabStops(*window);
     QSet<QWidget*> reached;
     for (int press = 0; press < 2 * stops.size() + 4; ++press) {

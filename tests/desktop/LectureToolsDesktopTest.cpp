@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesktopSession.h"
+#include "DesktopWaits.h"
 #include "LectureTools.h"
 #include "ProgramWindows.h"
 
@@ -18,8 +19,7 @@ namespace {
 
 using desktoptest::ProgramWindow;
 using desktoptest::ProgramWindows;
-using desktoptest::RunFor;
-using desktoptest::RunUntil;
+using desktoptest::RunUntilDrawn;
 using desktoptest::SaveScreen;
 
 // The mark as the screen shows it: light text on its dark ground.
@@ -42,8 +42,8 @@ TEST_P(LectureToolsOnDesktop, SlowedAndPausedWithTheMenuOpen) {
     const ProgramWindow& program = GetParam();
     std::unique_ptr<shell::DemoWindow> window = program.Make();
     window->showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return window->LoopState() == 1; }, 5000));
-    RunFor(300);
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return window->LoopState() == 1; }));
+    ASSERT_TRUE(RunUntilDrawn(*window));
     shell::LectureTools* tools = window->Tools();
     ASSERT_NE(tools, nullptr);
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
@@ -59,12 +59,16 @@ TEST_P(LectureToolsOnDesktop, SlowedAndPausedWithTheMenuOpen) {
         EXPECT_EQ(tools->SlowMotion(), 4);
         // A pause that waits for the program's next second comes within it
         // (four seconds at 1/4 speed).
-        ASSERT_TRUE(RunUntil([&] { return window->IsPaused() == pausing; }, 5000));
-        RunFor(200);
+        ASSERT_TRUE(testsupport::RunEventsUntil([&] { return window->IsPaused() == pausing; }));
+        // The mark says so, and that frame is on the screen.
+        const QLabel& mark = *tools->Mark();
+        testsupport::RunEventsUntil(
+            [&] { return mark.isVisible() && mark.text() == tools->MarkText(); });
+        ASSERT_TRUE(RunUntilDrawn(*window));
         EXPECT_TRUE(MarkOnScreen(*tools->Mark())) << tools->MarkText().toStdString();
         const QWidget* picture = tools->Mark()->parentWidget();
         tools->ShowMenu(picture->mapToGlobal(picture->rect().center()));
-        RunFor(300);
+        ASSERT_TRUE(RunUntilDrawn(*tools->Menu()));
         EXPECT_TRUE(tools->Menu()->isVisible());
         EXPECT_TRUE(workArea.contains(tools->Menu()->frameGeometry()));
         SaveScreen(QString("tools-%1-%2").arg(program.Name, state));

@@ -1,11 +1,23 @@
 #include "ShowOneWindow.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "DesktopWaits.h"
+#include "FinalSize.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Widgets.h"
@@ -14,6 +26,12 @@
 namespace desktoptest {
 
 namespace {
+
+// How long a window may take to be ready before the child gives up: only a
+// fault comes near it, however loaded the machine is.
+constexpr int kReadyGiveUpMs = 60'000;
+// How many frames of the laid-out window the display server is to take.
+constexpr int kFramesTaken = 2;
 
 std::unique_ptr<QWidget> MakeWindow(const QString& name) {
     if (name == "Menu") return std::make_unique<menu::TMainForm>();
@@ -24,35 +42,82 @@ std::unique_ptr<QWidget> MakeWindow(const QString& name) {
 
 void Print(const QString& line) {
     std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
 }
 
 QString SizeText(QSize size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+// Calls `then` once `window` has laid out for the size it was given. A
+// demonstration lays out in its first call, which runs once its size is
+// final; the launcher lays out on every resize, so it has laid out for good
+// once its size is final.
+void WhenLaidOut(QWidget& window, std::function<void()> then) {
+    auto* demo = qobject_cast<shell::DemoWindow*>(&window);
+    if (!demo) return shell::WhenSizeFinal(&window, std::move(then));
+    auto* poll = new QTimer(demo);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, demo, [demo, poll, then = std::move(then)] {
+        if (demo->LoopState() != 1) return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start();
+}
+
+// Calls `then` once a line arrives on standard input, or its end.
+void WhenInputEnds(QObject* context, std::function<void()> then) {
+    if (fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     [notifier, then = std::move(then)] {
+                         char buffer[256];
+                         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+                         if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+                         if (got > 0 && !std::memchr(buffer, '\n', std::size_t(got))) return;
+                         notifier->setEnabled(false);
+                         then();
+                     });
+}
+
 }  // namespace
 
 int ShowOneWindow(int argc, char** argv) {
-    if (argc < 5) return 2;
+    if (argc < 4) return 2;
     QApplication app(argc, argv);
     shell::InitApplication(app);
     const QString name = QString::fromLocal8Bit(argv[2]);
-    const int seconds = QString::fromLocal8Bit(argv[3]).toInt();
     std::unique_ptr<QWidget> window = MakeWindow(name);
     if (!window) return 3;
-    window->showMaximized();
     QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    bool ready = false;
+    window->showMaximized();
+    QWidget& shown = *window;
+    WhenLaidOut(shown, [&] {
+        AfterFramesTaken(*shown.windowHandle(), kFramesTaken, [&] {
+            ready = true;
+            Print("ready");
+            WhenInputEnds(&shown, [&] { loop.quit(); });
+        });
+    });
+    QTimer::singleShot(kReadyGiveUpMs, &loop, [&] {
+        if (!ready) loop.quit();
+    });
     loop.exec();
 
+    if (!ready) Print("not-ready");
     Print("size " + SizeText(window->size()));
     if (auto* demo = qobject_cast<shell::DemoWindow*>(window.get()))
         Print("first-layout " + SizeText(demo->FirstLayoutSize()));
     for (const std::string& cut : testsupport::ControlsCutOff(*window))
         Print("cut-off " + QString::fromStdString(cut));
-    window->grab().save(QString::fromLocal8Bit(argv[4]));
-    std::fflush(stdout);
-    return 0;
+    window->grab().save(QString::fromLocal8Bit(argv[3]));
+    return ready ? 0 : 4;
 }
 
 }  // namespace desktoptest

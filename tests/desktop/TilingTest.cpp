@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DesktopSession.h"
+#include "DesktopWaits.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Widgets.h"
@@ -20,8 +21,8 @@
 namespace {
 
 using desktoptest::ProgramWindow;
-using desktoptest::RunFor;
-using desktoptest::RunUntil;
+using desktoptest::RunTicks;
+using desktoptest::RunUntilDrawn;
 
 // Sets the width of the tile holding `window` (i3's own command).
 bool SetTileWidth(QWidget& window, int width) {
@@ -45,18 +46,17 @@ std::vector<std::string> PicturesAtAnOldSize(QWidget& window) {
     return found;
 }
 
-// Waits until the window's size has held for a moment; returns it.
+// Waits until the window's size has held across a frame drawn at it and,
+// for a demonstration, a step of its simulation, which draws its pictures at
+// that size (a tiling manager may send more than one size); returns it.
 QSize SettledSize(QWidget& window) {
-    QSize last;
-    RunUntil(
-        [&] {
-            const QSize now = window.size();
-            const bool held = now == last;
-            last = now;
-            return held;
-        },
-        2000);
-    RunFor(300);  // a few ticks at that size
+    auto* demo = qobject_cast<shell::DemoWindow*>(&window);
+    QSize before;
+    for (int round = 0; round < 20 && window.size() != before; ++round) {
+        before = window.size();
+        if (demo) RunTicks(*demo, 1);
+        RunUntilDrawn(window);
+    }
     return window.size();
 }
 
@@ -65,7 +65,7 @@ class Tiling : public ::testing::TestWithParam<ProgramWindow> {};
 TEST_P(Tiling, LaysOutForItsTileAndAgainWhenTheTileChanges) {
     std::unique_ptr<shell::DemoWindow> window = GetParam().Make();
     window->showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return window->LoopState() == 1; }, 5000));
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return window->LoopState() == 1; }));
     const QSize tiled = SettledSize(*window);
     EXPECT_EQ(window->FirstLayoutSize(), tiled);
     EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{});
@@ -76,7 +76,7 @@ TEST_P(Tiling, LaysOutForItsTileAndAgainWhenTheTileChanges) {
     QWidget beside;
     beside.setWindowTitle("beside");
     beside.show();
-    RunUntil([&] { return window->width() < tiled.width(); }, 3000);
+    testsupport::RunEventsUntil([&] { return window->width() < tiled.width(); });
     const int smallest = window->minimumWidth() + 4;  // the tile's border included
     for (const int width : {std::max(smallest, 700), std::max(smallest, 1000)}) {
         ASSERT_TRUE(SetTileWidth(*window, width));
@@ -110,7 +110,7 @@ TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
     EXPECT_EQ(testsupport::ControlsCutOff(launcher), std::vector<std::string>{});
     std::unique_ptr<shell::DemoWindow> program = HalfScreenProgram().Make();
     program->showMaximized();
-    ASSERT_TRUE(RunUntil([&] { return program->LoopState() == 1; }, 5000));
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return program->LoopState() == 1; }));
     SettledSize(*program);
     SettledSize(launcher);
     EXPECT_LT(launcher.width(), alone.width());

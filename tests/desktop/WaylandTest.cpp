@@ -1,8 +1,9 @@
 // Every window of the suite as a native Wayland client of a real compositor
 // (weston, headless): it stays connected (a window that sets a geometry
 // against the state the compositor configured is disconnected with a
-// protocol error), lays out first at the size the compositor gave, and shows
-// everything.
+// protocol error: the child waits until the compositor has taken its frames
+// after the first layout), lays out first at the size the compositor gave,
+// and shows everything.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -34,6 +35,19 @@ QString Reported(const QString& report, const QString& key) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// A Wayland client's environment, with AddressSanitizer's full unwinder
+// (ignored in a build without it): the leak that Mesa's EGL driver leaves at
+// exit is suppressed by that library's name (lsan.supp), which only a stack
+// unwound in full through the unloaded DRI driver reaches. It slows every
+// allocation, so only these children have it.
+QProcessEnvironment ChildEnvironment(const Weston& weston) {
+    QProcessEnvironment environment = weston.ClientEnvironment();
+    QStringList options = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+    options << "fast_unwind_on_malloc=0";
+    environment.insert("ASAN_OPTIONS", options.join(':'));
+    return environment;
+}
+
 class NativeWayland : public ::testing::TestWithParam<std::string> {
   public:
     static void SetUpTestSuite() {
@@ -51,6 +65,8 @@ std::unique_ptr<Weston> NativeWayland::weston_;
 QString NativeWayland::whyNot_;
 
 TEST_P(NativeWayland, RunsConnectedAndLaysOutForTheConfiguredSize) {
+    if (!weston_ && desktoptest::MissingToolFails())
+        FAIL() << "no Wayland compositor under CI: " << whyNot_.toStdString();
     if (!weston_) GTEST_SKIP() << "no Wayland compositor: " << whyNot_.toStdString();
     const QString name = QString::fromStdString(GetParam());
     const QString dir = QStringLiteral(CORVALE_SHOT_DIR);
@@ -59,9 +75,11 @@ TEST_P(NativeWayland, RunsConnectedAndLaysOutForTheConfiguredSize) {
     QFile::remove(shot);
 
     QProcess child;
-    child.setProcessEnvironment(weston_->ClientEnvironment());
-    child.start(QCoreApplication::applicationFilePath(), {"--show-window", name, "5", shot});
-    ASSERT_TRUE(child.waitForFinished(60000)) << "did not end";
+    child.setProcessEnvironment(ChildEnvironment(*weston_));
+    child.start(QCoreApplication::applicationFilePath(), {"--show-window", name, shot});
+    // Nothing to do while it runs: it reports as soon as it is ready.
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(90'000)) << "did not end";
     const QString report = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
 
