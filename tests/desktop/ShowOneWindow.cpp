@@ -1,6 +1,9 @@
 #include "ShowOneWindow.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -32,6 +35,27 @@ namespace {
 constexpr int kReadyGiveUpMs = 60'000;
 // How many frames of the laid-out window the display server is to take.
 constexpr int kFramesTaken = 2;
+
+// What a child checks (layout, connection, cut-offs, what a screen reader
+// reads) does not depend on the priority of a stepping thread, and a
+// real-time one can hold the frames up on a loaded machine: with six busy
+// processes on the two processors the compositor shares with it, Dravik's
+// window under weston had drawn no second frame after 90 s (2 s without).
+// So a child may not take real-time priority: no RLIMIT_RTPRIO, and as
+// root no CAP_SYS_NICE either. Pacing at real-time priority is measured by
+// the benchmarks.
+void GiveUpRealTimePriority() {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_RTPRIO, &none);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) return;
+    const unsigned bit = 1u << (CAP_SYS_NICE % 32);
+    data[CAP_SYS_NICE / 32].effective &= ~bit;
+    data[CAP_SYS_NICE / 32].permitted &= ~bit;
+    data[CAP_SYS_NICE / 32].inheritable &= ~bit;
+    syscall(SYS_capset, &header, data);
+}
 
 std::unique_ptr<QWidget> MakeWindow(const QString& name) {
     if (name == "Menu") return std::make_unique<menu::TMainForm>();
@@ -89,6 +113,7 @@ void WhenInputEnds(QObject* context, std::function<void()> then) {
 
 int ShowOneWindow(int argc, char** argv) {
     if (argc < 4) return 2;
+    GiveUpRealTimePriority();
     QApplication app(argc, argv);
     shell::InitApplication(app);
     const QString name = QString::fromLocal8Bit(argv[2]);
