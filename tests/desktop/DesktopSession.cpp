@@ -1,5 +1,6 @@
 #include "DesktopSession.h"
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -210,6 +211,12 @@ bool Weston::Start(QString* why) {
         QFile file(log);
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     };
+    // Every window waits on the compositor for its frames, and desktops run
+    // theirs above ordinary programs (GNOME's and KDE's ask for real-time
+    // scheduling): on a loaded machine a weston at the same priority as busy
+    // processes left windows waiting a minute for a frame. Where this test
+    // may (as root) it runs weston at nice -10; elsewhere as it is.
+    process_.setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, -10); });
     // --debug lets weston-debug read the scene graph, which shows the panel.
     process_.start(program, {"--backend=headless-backend.so", "--width=1280", "--height=800",
                              "--socket=" + socket_, "--idle-time=0", "--debug"});
