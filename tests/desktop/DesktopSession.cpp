@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -25,20 +24,6 @@
 namespace desktoptest {
 
 namespace {
-
-// Polls `done` every `everyMs` without an event loop (before the
-// application, or while it waits on a server) until it holds, `running`
-// stops holding, or testsupport::kGiveUpMs pass; returns `done()`.
-bool PollUntil(const std::function<bool()>& done, const std::function<bool()>& running,
-               int everyMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (!running() || waited.elapsed() > testsupport::kGiveUpMs) return done();
-        QThread::msleep(everyMs);
-    }
-    return true;
-}
 
 // The X display's root window, read over a connection of its own (the
 // application's does not exist yet when a window manager starts).

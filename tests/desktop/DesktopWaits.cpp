@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +13,20 @@
 #include "DemoWindow.h"
 
 namespace desktoptest {
+
+// Polls `done` every `everyMs` without an event loop (before the
+// application, or while it waits on a server) until it holds, `running`
+// stops holding, or testsupport::kGiveUpMs pass; returns `done()`.
+bool PollUntil(const std::function<bool()>& done, const std::function<bool()>& running,
+               int everyMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (!running() || waited.elapsed() > testsupport::kGiveUpMs) return done();
+        QThread::msleep(everyMs);
+    }
+    return true;
+}
 
 namespace {
 

@@ -16,6 +16,12 @@ class DemoWindow;
 
 namespace desktoptest {
 
+// Polls `done` every `everyMs` without an event loop (before the
+// application, or while it waits on a server) until it holds, `running`
+// stops holding, or testsupport::kGiveUpMs pass; returns `done()`.
+bool PollUntil(const std::function<bool()>& done, const std::function<bool()>& running,
+               int everyMs);
+
 // Has `window` draw `frames` frames, one after the other, and calls `then`
 // once the display server has taken them all. Each frame is asked for
 // through the window (QWindow::requestUpdate), which repaints all of it when

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThread>
 #include <functional>
 #include <map>
 #include <string>
@@ -92,15 +91,14 @@ QStringList PictureDescriptions(const QJsonArray& tree) {
 // The tree, read again on a short poll until `wanted` holds for it or the
 // time-out ends; the last tree read (empty when none was).
 QJsonArray ReadTreeUntil(qint64 pid, const std::function<bool(const QJsonArray&)>& wanted) {
-    QElapsedTimer waited;
-    waited.start();
     QJsonArray tree;
-    for (;;) {
-        tree = QJsonDocument::fromJson(RunWalker(pid)).array();
-        if ((!tree.isEmpty() && wanted(tree)) || waited.elapsed() > testsupport::kGiveUpMs)
-            return tree;
-        QThread::msleep(kReadAgainMs);
-    }
+    desktoptest::PollUntil(
+        [&] {
+            tree = QJsonDocument::fromJson(RunWalker(pid)).array();
+            return !tree.isEmpty() && wanted(tree);
+        },
+        [] { return true; }, kReadAgainMs);
+    return tree;
 }
 
 // The first tree a screen reader can read whole: the window's bridge has
@@ -144,12 +142,9 @@ class ScreenReader : public ::testing::TestWithParam<std::string> {
         bus_.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
         bus_.waitForStarted(testsupport::kGiveUpMs);
         // It names itself on the session bus once the accessibility bus runs.
-        QElapsedTimer waited;
-        waited.start();
-        while (!BusAnswers() && bus_.state() == QProcess::Running &&
-               waited.elapsed() < testsupport::kGiveUpMs)
-            QThread::msleep(20);
-        if (!BusAnswers()) whyNot_ = "the accessibility bus did not start";
+        if (!desktoptest::PollUntil(
+                BusAnswers, [] { return bus_.state() == QProcess::Running; }, 20))
+            whyNot_ = "the accessibility bus did not start";
     }
     static void TearDownTestSuite() {
         bus_.terminate();
