@@ -173,6 +173,28 @@ function(corvale_demo_folder name out)
   set(${out} "Demo${listed_${name}}-${name}" PARENT_SCOPE)
 endfunction()
 
+# corvale_add_program(<Name> SOURCES <window sources...> LIBS <libs...>)
+# A demonstration program: <folder>_lib (its windows, with <folder>::MakeMainWindow()
+# generated from its TMainForm in MainForm.h, declared in "<folder>/Program.h"),
+# and the executable <Name>, whose main() is the shell's RunDemo, installed
+# where the launcher finds it with the program's icon.
+function(corvale_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  string(TOLOWER ${name} folder)
+  set(CORVALE_NAME ${name})
+  set(CORVALE_FOLDER ${folder})
+  set(generated ${CMAKE_BINARY_DIR}/programs)
+  configure_file(${CORVALE_SOURCE_DIR}/cmake/Program.h.in ${generated}/${folder}/Program.h @ONLY)
+  configure_file(${CORVALE_SOURCE_DIR}/cmake/Program.cpp.in ${generated}/${folder}/Program.cpp @ONLY)
+  configure_file(${CORVALE_SOURCE_DIR}/cmake/ProgramMain.cpp.in ${generated}/${folder}/main.cpp @ONLY)
+  add_library(${folder}_lib STATIC ${ARG_SOURCES} ${generated}/${folder}/Program.cpp)
+  target_include_directories(${folder}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${generated})
+  target_link_libraries(${folder}_lib PUBLIC ${ARG_LIBS} corvale_shell Qt6::Widgets)
+  add_executable(${name} ${generated}/${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${folder}_lib)
+  corvale_install_demo(${name})
+endfunction()
+
 # corvale_install_demo(<executable target>)
 # Places a demonstration where the launcher looks for it in the installed suite,
 # and gives its windows the program's icon (resources/<program>/corvale-<program>.svg).

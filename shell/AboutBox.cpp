@@ -61,11 +61,20 @@ TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::ShowCentred() {
-    if (QWidget* main = parentWidget()) {
-        const QRect frame = main->frameGeometry();
-        move(frame.center() - QPoint(width() / 2, height() / 2));
+    if (running_) {
+        again_ = true;
+        return;
     }
-    ExecAboveAll(*this);
+    running_ = true;
+    do {
+        again_ = false;
+        if (QWidget* main = parentWidget()) {
+            const QRect frame = main->frameGeometry();
+            move(frame.center() - QPoint(width() / 2, height() / 2));
+        }
+        ExecAboveAll(*this);
+    } while (again_);
+    running_ = false;
 }
 
 }  // namespace shell

@@ -23,6 +23,9 @@ class TAboutBox : public QDialog {
 
     // Shows the window modally, centred on its main window. The simulation
     // keeps stepping meanwhile (the idle handler runs inside its loop).
+    // Shows the box modally, centred on its main window. Asked again while
+    // it is still running (a click that came in the moment Escape closed it,
+    // before its event loop returned), it opens again once that loop is done.
     void ShowCentred();
 
     QLabel* TitleLabel = nullptr;
@@ -31,6 +34,10 @@ class TAboutBox : public QDialog {
     QLabel* DateValue = nullptr;
 
     static QString CreditsText();
+
+  private:
+    bool running_ = false;
+    bool again_ = false;
 };
 
 }  // namespace shell

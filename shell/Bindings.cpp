@@ -37,6 +37,12 @@ void SliderBindings::MoveTo(QSlider* track, int position) const {
     Run(binding);
 }
 
+QString SliderBindings::TextAt(const QSlider* track, int position) const {
+    const SliderBinding& binding = Find(track);
+    const double value = binding.Scale(position);
+    return binding.Show ? binding.Show(value).trimmed() : QString::number(value, 'g', 15);
+}
+
 const SliderBinding& SliderBindings::Find(const QSlider* track) const {
     for (const SliderBinding& binding : bindings_)
         if (binding.Track == track) return binding;

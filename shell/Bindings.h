@@ -45,6 +45,9 @@ class SliderBindings {
     // Moves the slider to `position` (clamped to its range) and applies it
     // once, whether or not the position changed.
     void MoveTo(QSlider* track, int position) const;
+    // The value box's text for `position`, trimmed (a number without its
+    // padding); "%g" of the value for a slider without a box.
+    QString TextAt(const QSlider* track, int position) const;
 
   private:
     const SliderBinding& Find(const QSlider* track) const;

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <chrono>
+#include <utility>
 
 #include "FinalSize.h"
 #include "FirstFrame.h"
@@ -62,7 +64,15 @@ void DemoWindow::StartLoop(LoopConfig config) {
     loop_->FirstCallSetup = [this] {
         firstLayoutSize_ = size();
         FirstCallSetup();
+        if (!setupAtStart_.isEmpty()) {
+            // Opened after this call, once the window's first layout is done.
+            const QString path = std::exchange(setupAtStart_, QString());
+            QTimer::singleShot(0, this, [this, path] {
+                if (tools_) tools_->OpenSetupFrom(path);
+            });
+        }
     };
+    loop_->BeforeEachCall = [this] { TakeInputs(); };
     loop_->SimulationTick = [this] { SimulationTick(); };
     loop_->IsPaused = [this] { return IsPaused(); };
     loop_->SingleStep = [this] { SingleStep(); };
@@ -133,6 +143,44 @@ void DemoWindow::StartSteppingWhenIdle() {
         },
         Qt::DirectConnection);
     dispatcher->wakeUp();
+}
+
+std::uint32_t DemoWindow::ClockSeed() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(now ^ (now >> 32));
+}
+
+void DemoWindow::Restart(std::uint32_t) {}
+
+void DemoWindow::ResetToStart() {
+    Restart(seed_);
+    controls_.MoveAllToStart();
+}
+
+void DemoWindow::ApplySetup(const Setup& setup, const std::vector<int>& positions) {
+    auto lock = LockModel();
+    seed_ = setup.Seed;
+    if (loop_) loop_->DropStepRequests();
+    Restart(seed_);
+    controls_.MoveTo(positions);
+    if (IsPaused() != setup.Paused) TogglePause();
+    if (loop_) loop_->SetSlowMotion(setup.SlowMotion);
+    if (tools_) tools_->ShowState();
+}
+
+Setup DemoWindow::CurrentSetup() const {
+    Setup setup;
+    setup.Program = programName_.toStdString();
+    setup.Seed = seed_;
+    setup.SlowMotion = loop_ ? loop_->SlowMotion() : 1;
+    setup.Paused = IsPaused();
+    setup.Controls = controls_.Values();
+    return setup;
+}
+
+void DemoWindow::OpenSetupAtStart(const QString& path) {
+    setupAtStart_ = path;
 }
 
 void DemoWindow::StopLoop() {

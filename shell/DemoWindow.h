@@ -3,11 +3,13 @@
 // it from the application's idle notification once the window is shown.
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "ControlTable.h"
 #include "PacedLoop.h"
 
 class QTimer;
@@ -57,12 +59,19 @@ class DemoWindow : public QWidget {
     static void UseServices(const LoopServices* services);
 
     // The lock of everything a tick touches. The loop holds it through each
-    // tick; the window holds it while it reads or changes that state (a
-    // control's handler, a description, an export). It is recursive, so a
-    // handler may run inside another. Uncontended unless the loop runs on a
-    // thread of its own.
+    // idle call; the shell's own pieces (the lecture tools) and tests hold it
+    // to act between two ticks. A program's window never takes it: its
+    // handlers post to its input mailbox, its pictures come through a frame
+    // mailbox, and what else it reads it copies with `CopyBetweenTicks`.
     std::unique_lock<std::recursive_mutex> LockModel() const {
         return std::unique_lock<std::recursive_mutex>(modelMutex_);
+    }
+    // A copy of `state` (the model, or a part of it) made between two ticks,
+    // for a description or an export to read at leisure.
+    template <typename State>
+    State CopyBetweenTicks(const State& state) const {
+        auto lock = LockModel();
+        return state;
     }
     // The thread the loop runs on in real use (LoopConfig::OwnThread), or null
     // when the window's own idle calls run it (and always under test services).
@@ -88,9 +97,41 @@ class DemoWindow : public QWidget {
     // One tick taken while paused: by default the tick itself.
     virtual void SingleStep() { SimulationTick(); }
     // Puts the simulation and every control back as they were right after
-    // start-up (the same random seed), running.
-    virtual void ResetToStart() {}
+    // start-up (the same random seed), running: Restart, then every control
+    // of the table to its start. A program extends it only for what the
+    // table does not cover (a picture cleared, a window of its own reset).
+    virtual void ResetToStart();
 
+    // Every control of the window (ControlTable.h): reset, set-ups and
+    // recordings read and move them through it.
+    ControlTable& Controls() { return controls_; }
+    const ControlTable& Controls() const { return controls_; }
+    // The random seed the simulation started from (at start-up, a reset, a set-up).
+    std::uint32_t Seed() const { return seed_; }
+    // A seed from the clock, for a program whose every run differs.
+    static std::uint32_t ClockSeed();
+    // The program's name as set-ups name it ("Dravik").
+    QString ProgramName() const { return programName_; }
+
+    // Starts the simulation afresh from `seed`, as at start-up: the program
+    // puts the controls that show model state (a toggle's caption) back to
+    // their start without posting anything, forgets what its pictures show,
+    // and posts the restart to its input mailbox. Reset and set-ups then move
+    // the controls, which post their inputs after it.
+    virtual void Restart(std::uint32_t seed);
+
+    // Applies a set-up read and checked: a fresh start from its seed, every
+    // control moved to its position as if the user had moved it, its speed
+    // and pause. `positions` come from Controls().PositionsFor(setup).
+    void ApplySetup(const Setup& setup, const std::vector<int>& positions);
+    // The set-up of the window as it is now (its seed is the seed it started from).
+    Setup CurrentSetup() const;
+    // Opens a set-up file once the first call has laid the window out (the
+    // program's command-line argument); a bad file shows its message then.
+    void OpenSetupAtStart(const QString& path);
+    // How the program's main() shows the window: maximized (a window that
+    // maximizes itself in its first call shows normally).
+    virtual void ShowAtStart() { showMaximized(); }
   protected:
     // Ends window creation: reads the counter and arms the idle handler, which
     // starts calling once the window has been shown.
@@ -99,8 +140,20 @@ class DemoWindow : public QWidget {
     // Turns the lecture tools on (once, in the constructor, after StartLoop).
     void InstallTools(const ToolsSetup& setup);
 
+    // The program's name for set-ups and default file names, and the seed
+    // of its first start (a program without randomness keeps 0). In the
+    // constructor, before StartLoop.
+    void SetProgram(const QString& name, std::uint32_t seed) {
+        programName_ = name;
+        seed_ = seed;
+    }
+
     virtual void FirstCallSetup() = 0;
     virtual void SimulationTick() = 0;
+    // Hands the model what the controls posted (the input mailbox's
+    // delivery), at the start of every idle call after the first, paused or
+    // not, on the thread that steps the model and before its tick.
+    virtual void TakeInputs() {}
     // Puts on screen what the ticks since the last call recorded, on the
     // window's thread: after every idle call, or, when the loop has a thread
     // of its own, about 60 times a second (kShowIntervalMs). It takes the
@@ -140,6 +193,10 @@ class DemoWindow : public QWidget {
     // The first call is made and the thread waits for the next frame.
     bool threadDue_ = false;
     LectureTools* tools_ = nullptr;
+    ControlTable controls_;
+    QString programName_;
+    std::uint32_t seed_ = 0;
+    QString setupAtStart_;
     bool paused_ = false;
     bool installIdle_ = true;
     bool shownBefore_ = false;

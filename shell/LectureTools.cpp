@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -17,6 +18,7 @@
 
 #include "Accessibility.h"
 #include "SaveFile.h"
+#include "SetupFiles.h"
 
 namespace shell {
 
@@ -27,7 +29,7 @@ QString Tr(const char* text) {
 }
 
 // "1/4 speed" for 4.
-QString SpeedText(int divisor) {
+QString SpeedCaption(int divisor) {
     return divisor == 1 ? Tr("Real time") : Tr("1/%1 speed").arg(divisor);
 }
 
@@ -95,7 +97,7 @@ void LectureTools::BuildMenu() {
     QMenu* speed = menu_->addMenu(Tr("Speed"));
     speeds_ = new QActionGroup(this);
     for (int divisor : kSlowMotions) {
-        QAction* choice = speed->addAction(SpeedText(divisor));
+        QAction* choice = speed->addAction(SpeedCaption(divisor));
         choice->setCheckable(true);
         choice->setChecked(divisor == 1);
         choice->setData(divisor);
@@ -123,6 +125,12 @@ void LectureTools::BuildMenu() {
                                     &LectureTools::ExportData);
     exportData->setEnabled(bool(setup_.ExportCsv));
     menu_->addAction(exportData);
+    menu_->addSeparator();
+    menu_->addAction(AddAction(Tr("Open set-up..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                               &LectureTools::OpenSetup));
+    menu_->addAction(AddAction(Tr("Save set-up..."),
+                               {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+                               &LectureTools::SaveSetup));
     step_->setEnabled(false);  // as ShowState keeps it: a step only while paused
 }
 
@@ -145,6 +153,7 @@ QStringList LectureTools::KeyLines() {
         Tr("Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window"),
         Tr("Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG"),
         Tr("Ctrl+E: export the data as CSV"),
+        Tr("Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)"),
         Tr("Menu key or right click: all of these in a menu"),
     };
 }
@@ -202,9 +211,9 @@ void LectureTools::Reset() {
 QString LectureTools::MarkText() const {
     const bool paused = window_->IsPaused();
     const int divisor = SlowMotion();
-    if (paused && divisor > 1) return Tr("Paused, %1").arg(SpeedText(divisor));
+    if (paused && divisor > 1) return Tr("Paused, %1").arg(SpeedCaption(divisor));
     if (paused) return Tr("Paused");
-    if (divisor > 1) return SpeedText(divisor);
+    if (divisor > 1) return SpeedCaption(divisor);
     return {};
 }
 
@@ -335,6 +344,58 @@ bool LectureTools::ExportTo(const QString& path) {
     }();
     const QString reason =
         WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
+    return reason.isEmpty();
+}
+
+void LectureTools::OpenSetup() {
+    const QString path = QFileDialog::getOpenFileName(window_, Tr("Open a set-up"), LastFolder(),
+                                                      SetupFilter());
+    if (path.isEmpty()) return;
+    LastFolder() = QFileInfo(path).absolutePath();
+    OpenSetupFrom(path);
+}
+
+void LectureTools::SaveSetup() {
+    const QByteArray bytes = [this] {
+        auto lock = window_->LockModel();
+        return SetupBytes(*window_);
+    }();
+    const QString path = AskFileName(Tr("Save the set-up"), ".corvale", SetupFilter());
+    if (path.isEmpty()) return;
+    const QString reason = WriteFileAtomically(path, bytes);
+    if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
+}
+
+bool LectureTools::OpenSetupFrom(const QString& path) {
+    const SetupOpening opening = [&] {
+        auto lock = window_->LockModel();
+        return ReadSetupFile(*window_, path);
+    }();
+    if (!opening.Read) {
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, Tr("Set-up not opened"),
+            Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
+                .arg(QFileInfo(path).fileName(), window_->ProgramName()),
+            QMessageBox::Ok, window_);
+        box->setInformativeText(opening.Problem);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName("SetupFailure");
+        box->open();
+        return false;
+    }
+    window_->ApplySetup(*opening.Read, opening.Positions);
+    ShowState();
+    announcer_->Announce(Tr("Set-up %1 opened").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool LectureTools::SaveSetupTo(const QString& path) {
+    const QByteArray bytes = [this] {
+        auto lock = window_->LockModel();
+        return SetupBytes(*window_);
+    }();
+    const QString reason = WriteFileAtomically(path, bytes);
     if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
     return reason.isEmpty();
 }

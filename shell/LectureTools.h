@@ -57,6 +57,14 @@ class LectureTools : public QObject {
     bool SaveImageTo(const QString& path, const QImage& image);
     bool ExportTo(const QString& path);
 
+    // Set-ups (SetupFile.h): ask for a file, then open or save it.
+    void OpenSetup();
+    void SaveSetup();
+    // Opens a set-up without asking; a bad file leaves everything as it was
+    // and says what is wrong in a message box. True when it was applied.
+    bool OpenSetupFrom(const QString& path);
+    bool SaveSetupTo(const QString& path);
+
     // Brings the mark, the menu's texts and the screen reader up to date
     // with the pause and speed (cheap when nothing changed).
     void ShowState();

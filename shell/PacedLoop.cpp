@@ -49,6 +49,7 @@ void PacedLoop::IdleHandler(bool& done) {
     {
         std::unique_lock<std::recursive_mutex> lock;
         if (modelLock_) lock = std::unique_lock(*modelLock_);
+        if (LoopState == 1 && BeforeEachCall) BeforeEachCall();
         if (LoopState == 0) {
             if (FirstCallSetup) FirstCallSetup();
             LoopState = 1;

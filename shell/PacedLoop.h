@@ -99,6 +99,9 @@ class PacedLoop {
 
     std::function<void()> FirstCallSetup;  // first idle call; no step in that call
     std::function<void()> SimulationTick;  // every later idle call unless paused
+    // Runs first in every idle call after the first, paused or not (a
+    // window hands its posted input to the model here).
+    std::function<void()> BeforeEachCall;
     std::function<bool()> IsPaused;        // optional; a paused demo still waits
     // One tick taken while paused (a single step); SimulationTick when unset.
     std::function<void()> SingleStep;

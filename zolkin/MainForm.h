@@ -91,6 +91,9 @@ class TMainForm : public shell::DemoWindow {
     // the arm to the picture's width.
     void DockPanels();
 
+    // The window maximizes itself in its first idle call, so it shows normally.
+    void ShowAtStart() override { show(); }
+
   protected:
     void FirstCallSetup() override;
     void SimulationTick() override;

@@ -1,0 +1,51 @@
+#include "ProgramMain.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "FirstFrame.h"
+#include "Version.h"
+#include "Widgets.h"
+
+namespace shell {
+
+int RunDemo(int argc, char** argv, const DemoProgram& program) {
+    QApplication app(argc, argv);
+    InitApplication(app);
+    const QString name = QString::fromUtf8(program.Name);
+    // The desktop entry the program is started from, and the application's
+    // own title (task bar and window class), set before any window.
+    QApplication::setDesktopFileName(QStringLiteral("org.corvale.Corvale.") + name);
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QApplication::translate("shell", "%1, a demonstration of negative-feedback control.")
+            .arg(name));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QApplication::translate("shell", "set-up"),
+        QApplication::translate("shell", "A set-up file (.corvale) to open at start."),
+        QApplication::translate("shell", "[set-up]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QApplication::translate("shell", "%1: one set-up at most.\n")
+                                    .arg(name)) );
+        parser.showHelp(2);
+    }
+
+    const std::unique_ptr<DemoWindow> window = program.MakeWindow();
+    SetIconAfterFirstFrame(*window, QStringLiteral(":/icons/corvale-%1.svg")
+                                        .arg(QString::fromUtf8(program.Folder)));
+    if (!files.isEmpty()) window->OpenSetupAtStart(QFileInfo(files.front()).absoluteFilePath());
+    window->ShowAtStart();
+    return app.exec();
+}
+
+}  // namespace shell

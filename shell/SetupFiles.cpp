@@ -1,0 +1,143 @@
+#include "SetupFiles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "DemoWindow.h"
+
+namespace shell {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QApplication::translate("shell", text);
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QString SetupFilter() {
+    return Tr("Corvale set-ups (*.corvale);;All files (*)");
+}
+
+QString SetupProblemText(const SetupError& e, const QString& program) {
+    const QString line = QString::number(e.Line);
+    const QString key = Q(e.Key), value = Q(e.Value);
+    switch (e.Problem) {
+        case SetupProblem::None: return {};
+        case SetupProblem::Empty: return Tr("The file is empty.");
+        case SetupProblem::TooLarge:
+            return Tr("The file is larger than %1 kB; a set-up is a few hundred bytes.")
+                .arg(kSetupMaxBytes / 1024);
+        case SetupProblem::NotText:
+            return Tr("Line %1 is not text: the file holds bytes no set-up has.").arg(line);
+        case SetupProblem::NoHeader:
+            return Tr("Line %1: a set-up starts with \"corvale-setup = %2\".")
+                .arg(line)
+                .arg(kSetupVersion);
+        case SetupProblem::NewerVersion:
+            return Tr("Line %1: the set-up has format version %2, and this program reads "
+                      "version %3. A newer Corvale wrote it.")
+                .arg(line, value)
+                .arg(kSetupVersion);
+        case SetupProblem::BadVersion:
+            return Tr("Line %1: \"%2\" is not a format version.").arg(line, value);
+        case SetupProblem::NoEquals:
+            return Tr("Line %1: expected \"key = value\" or \"end\".").arg(line);
+        case SetupProblem::BadKey:
+            return Tr("Line %1: \"%2\" is not a key (letters, digits and '-' only).")
+                .arg(line, key);
+        case SetupProblem::EmptyValue:
+            return Tr("Line %1: \"%2\" has no value.").arg(line, key);
+        case SetupProblem::RepeatedKey:
+            return Tr("Line %1: \"%2\" is given twice.").arg(line, key);
+        case SetupProblem::OtherProgram:
+            return Tr("Line %1: this is a set-up of %2, not of %3.").arg(line, value, program);
+        case SetupProblem::BadSeed:
+            return Tr("Line %1: the seed must be a whole number from 0 to 4294967295, not \"%2\".")
+                .arg(line, value);
+        case SetupProblem::BadSpeed:
+            return Tr("Line %1: the speed must be 1, 1/2, 1/4 or 1/10, not \"%2\".")
+                .arg(line, value);
+        case SetupProblem::BadPaused:
+            return Tr("Line %1: paused must be yes or no, not \"%2\".").arg(line, value);
+        case SetupProblem::MissingKey:
+            return Tr("Line %1: the set-up ends without giving \"%2\".").arg(line, key);
+        case SetupProblem::Truncated:
+            return Tr("The file stops at line %1 without its \"end\" line: it was cut short.")
+                .arg(line);
+        case SetupProblem::AfterEnd:
+            return Tr("Line %1: nothing may follow \"end\".").arg(line);
+    }
+    return {};
+}
+
+QString ControlFaultText(const ControlFault& f, const QString& program) {
+    const QString line = QString::number(f.Line);
+    const QString key = Q(f.Key), value = Q(f.Value), allowed = Q(f.Allowed);
+    switch (f.Problem) {
+        case ControlProblem::None: return {};
+        case ControlProblem::UnknownKey:
+            return Tr("Line %1: %2 has no control \"%3\".").arg(line, program, key);
+        case ControlProblem::MissingKey:
+            return Tr("Line %1: the set-up ends without a value for the control \"%2\".")
+                .arg(line, key);
+        case ControlProblem::NotANumber:
+            return Tr("Line %1: \"%2\" must be a number (with a point), not \"%3\".")
+                .arg(line, key, value);
+        case ControlProblem::OutOfRange:
+            return Tr("Line %1: %2 is outside the range of \"%3\", %4.")
+                .arg(line, value, key, allowed);
+        case ControlProblem::NotAChoice:
+            return Tr("Line %1: \"%2\" must be one of %3, not \"%4\".")
+                .arg(line, key, allowed, value);
+    }
+    return {};
+}
+
+SetupOpening ReadSetupFile(const DemoWindow& window, const QString& path) {
+    SetupOpening opening;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        opening.Problem = Tr("It is a folder, not a set-up file.");
+        return opening;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        opening.Problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        return opening;
+    }
+    // Never more than one byte past the limit, whatever the file's size.
+    const QByteArray bytes = file.read(qint64(kSetupMaxBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        opening.Problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        return opening;
+    }
+    const QString program = window.ProgramName();
+    const SetupRead read = ReadSetup(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     program.toStdString());
+    if (!read.Read) {
+        opening.Problem = SetupProblemText(read.Error, program);
+        return opening;
+    }
+    ControlFault fault;
+    opening.Positions = window.Controls().PositionsFor(*read.Read, fault);
+    if (fault.Problem != ControlProblem::None) {
+        opening.Positions.clear();
+        opening.Problem = ControlFaultText(fault, program);
+        return opening;
+    }
+    opening.Read = read.Read;
+    return opening;
+}
+
+QByteArray SetupBytes(const DemoWindow& window) {
+    const std::string text = WriteSetup(window.CurrentSetup());
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace shell

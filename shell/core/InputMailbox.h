@@ -1,0 +1,75 @@
+#pragma once
+// Where a window's controls leave their input for the model: every handler
+// changes the pending `Inputs` (the values of the controls, in the model's
+// units) or asks for a one-shot `Requests` action (an impulse, new weights, a
+// button's action), and the loop takes both at the start of its next idle
+// call, between two ticks, on whatever thread steps the model. No handler
+// touches the model itself, so no handler needs the model's lock.
+//
+//     Mailbox.Change([v](Inputs& in) { in.Gain = v; });       // a slider moved
+//     Mailbox.Ask([](Requests& r) { r.Impulse = true; });    // a button pressed
+//     Mailbox.Restart(seed);                                 // reset, a set-up
+//
+// `Requests` must be a plain struct whose default value asks for nothing: a
+// delivery hands over the requests and leaves a default one behind.
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+namespace shell {
+
+template <typename Inputs, typename Requests>
+class InputMailbox {
+  public:
+    // What one delivery hands the model: the controls' values as they are
+    // now, and everything asked for since the last delivery.
+    struct Delivery {
+        Inputs In;
+        Requests Asked;
+        // A fresh start from this seed, before the inputs are applied.
+        std::optional<std::uint32_t> RestartSeed;
+    };
+
+    explicit InputMailbox(Inputs start = {}) : pending_(start) {}
+
+    template <typename F>
+    void Change(F&& change) {
+        std::lock_guard lock(mutex_);
+        change(pending_);
+    }
+    template <typename F>
+    void Ask(F&& ask) {
+        std::lock_guard lock(mutex_);
+        ask(asked_);
+    }
+    // Starts the simulation afresh from `seed`: what came before in this
+    // delivery's requests is dropped (it would act on the state being replaced).
+    void Restart(std::uint32_t seed) {
+        std::lock_guard lock(mutex_);
+        asked_ = Requests{};
+        restart_ = seed;
+    }
+
+    // Takes what is pending; the inputs stay as they are for the next delivery.
+    Delivery Take() {
+        std::lock_guard lock(mutex_);
+        Delivery delivery{pending_, asked_, restart_};
+        asked_ = Requests{};
+        restart_.reset();
+        return delivery;
+    }
+    // The controls' values as the next delivery will hand them over.
+    Inputs Pending() const {
+        std::lock_guard lock(mutex_);
+        return pending_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    Inputs pending_;
+    Requests asked_{};
+    std::optional<std::uint32_t> restart_;
+};
+
+}  // namespace shell
