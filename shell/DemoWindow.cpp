@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include "FinalSize.h"
 #include "FirstFrame.h"
 #include "LectureTools.h"
+#include "Modal.h"
 #include "QtLoopServices.h"
 #include "SteppingThread.h"
 
@@ -152,6 +154,34 @@ std::uint32_t DemoWindow::ClockSeed() {
 }
 
 void DemoWindow::Restart(std::uint32_t) {}
+
+std::string DemoWindow::ModelDifference(const DemoWindow&) const {
+    return "this program does not compare its model";
+}
+
+void DemoWindow::UseProgramButtons(const ProgramButtons& buttons) {
+    if (buttons.About) {
+        const AboutInfo info = buttons.Info;
+        AboutBox.MakeWith([this, info] { return new TAboutBox(info, this); });
+        connect(buttons.About, &QPushButton::clicked, this, [this] { AboutBox->ShowCentred(); });
+    }
+    if (buttons.Instructions) {
+        InstructForm.MakeWith([this] { return new TInstructForm(this); });
+        const bool modal = buttons.InstructionsModal;
+        connect(buttons.Instructions, &QPushButton::clicked, this, [this, modal] {
+            if (modal)
+                ExecAboveAll(*InstructForm);
+            else
+                InstructForm->ShowInstructions();
+        });
+    }
+    if (buttons.Exit) {
+        connect(buttons.Exit, &QPushButton::clicked, this, [this] {
+            close();
+            QCoreApplication::quit();
+        });
+    }
+}
 
 void DemoWindow::ResetToStart() {
     Restart(seed_);

@@ -9,9 +9,13 @@
 #include <mutex>
 #include <string>
 
+#include "AboutBox.h"
 #include "ControlTable.h"
+#include "InstructForm.h"
+#include "Later.h"
 #include "PacedLoop.h"
 
+class QPushButton;
 class QTimer;
 
 namespace shell {
@@ -41,6 +45,15 @@ struct ToolsSetup {
     QString FileName;  // default file names without suffix, e.g. "Dravik"
     // The data the window shows, as CSV text (see core/Csv.h).
     std::function<std::string()> ExportCsv;
+};
+
+// The buttons every demonstration has (each may be missing).
+struct ProgramButtons {
+    QPushButton* About = nullptr;
+    AboutInfo Info;  // what the About box says
+    QPushButton* Instructions = nullptr;
+    bool InstructionsModal = false;  // shown modally (else modeless, brought forward)
+    QPushButton* Exit = nullptr;
 };
 
 class DemoWindow : public QWidget {
@@ -112,6 +125,17 @@ class DemoWindow : public QWidget {
     static std::uint32_t ClockSeed();
     // The program's name as set-ups name it ("Dravik").
     QString ProgramName() const { return programName_; }
+
+    // The About box and the Instructions window, made at their first use.
+    Later<TAboutBox> AboutBox;
+    Later<TInstructForm> InstructForm;
+    // Wires About (the About box, modal, centred), Instructions (its window)
+    // and Exit (closes the window and ends the program), in the constructor.
+    void UseProgramButtons(const ProgramButtons& buttons);
+
+    // For tests: "" when this window's model equals `other`'s (a window of
+    // the same program), else the first field that differs (FirstDifference.h).
+    virtual std::string ModelDifference(const DemoWindow& other) const;
 
     // Starts the simulation afresh from `seed`, as at start-up: the program
     // puts the controls that show model state (a toggle's caption) back to

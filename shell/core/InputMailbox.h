@@ -72,4 +72,18 @@ class InputMailbox {
     std::optional<std::uint32_t> restart_;
 };
 
+// Hands the mailbox's delivery to `model`, at the start of an idle call: a
+// restart first (`model = start(seed)`), then the controls' values
+// (`Apply(model, inputs)`), then what was asked (`Apply(model, requests)`),
+// both found by argument-dependent lookup in the program's namespace. Returns
+// the inputs, for the tick: `Tick(model, inputs)`.
+template <typename Model, typename Inputs, typename Requests, typename Start>
+Inputs DeliverTo(Model& model, InputMailbox<Inputs, Requests>& mailbox, Start start) {
+    auto delivery = mailbox.Take();
+    if (delivery.RestartSeed) model = start(*delivery.RestartSeed);
+    Apply(model, delivery.In);
+    Apply(model, delivery.Asked);
+    return delivery.In;
+}
+
 }  // namespace shell
