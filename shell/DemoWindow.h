@@ -133,6 +133,13 @@ class DemoWindow : public QWidget {
     // and Exit (closes the window and ends the program), in the constructor.
     void UseProgramButtons(const ProgramButtons& buttons);
 
+    // Hands the model what the controls posted, now, between two ticks, as
+    // the next idle call would (tests, and the shell before it reads the model).
+    void TakeInputsNow() {
+        auto lock = LockModel();
+        TakeInputs();
+    }
+
     // For tests: "" when this window's model equals `other`'s (a window of
     // the same program), else the first field that differs (FirstDifference.h).
     virtual std::string ModelDifference(const DemoWindow& other) const;
