@@ -5,13 +5,12 @@
 
 #include <QPoint>
 #include <QStringList>
-#include <functional>
+#include <string>
 
-#include "Bindings.h"
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "Diagram.h"
-#include "Later.h"
+#include "InputMailbox.h"
 #include "ThreeSystems.h"
 
 class QGroupBox;
@@ -22,8 +21,6 @@ class QSlider;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
-class TInstructForm;
 }  // namespace shell
 
 namespace galdony {
@@ -43,15 +40,13 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     ThreeSystems Model;
-    // How the first call seeds the generator: from the clock (a test may fix it).
-    std::function<void(shell::Uniform&)> SeedRandom = [](shell::Uniform& u) { u.SeedFromClock(); };
+    // What the sliders and "Change" posted, for the next idle call to deliver.
+    shell::InputMailbox<Inputs, Requests> Mailbox;
 
     // Control panel.
     QGroupBox *ControlBox = nullptr, *ProgramBox = nullptr, *WeightsBox = nullptr;
     QPushButton *InstructionBtn = nullptr, *AboutBtn = nullptr, *ExitBtn = nullptr,
                 *NewWeightsBtn = nullptr;
-    shell::Later<shell::TAboutBox> AboutBox;
-    shell::Later<shell::TInstructForm> InstructForm;
 
     // The diagram: its box, the paint box under the controls, and the controls
     // by system k (or variable j), 1 to 3.
@@ -64,24 +59,25 @@ class TMainForm : public shell::DemoWindow {
     Array1to3<QLabel*> RefLabels, RLabels, PLabels, ELabels, QiLabels, QoLabels, DLabels,
         DistLabels;
 
-    // The reference and disturbance sliders: R or D of system k from the
-    // position, shown in its box.
-    shell::SliderBindings Sliders;
-
-    // "Change": new weights, shown in the weight boxes; the lines stay.
+    // "Change": asks for new weights, which the boxes show once they are
+    // drawn; the lines stay.
     void NewWeightsBtnClick();
-    void InstructionBtnClick();
-    void AboutBtnClick();
-    void ExitBtnClick();
 
-    // Everything as the first call left it: the systems at rest with the
-    // same first weights, the sliders at 0, the value boxes empty.
+    // A fresh start from `seed`: the value boxes empty and the weight boxes
+    // showing that start's first weights, as after the first call.
+    void Restart(std::uint32_t seed) override;
+    // The shell's reset, and then the value boxes empty again: the sliders
+    // that went back to 0 wrote theirs, which a fresh start leaves empty
+    // until its first step.
     void ResetToStart() override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
-    // Weight boxes from the model, "%5.3f".
-    void ShowWeights();
-    // Signal boxes from the model, "%5.1f".
-    void ShowValues();
+    // Weight boxes from `model`, "%5.3f".
+    void ShowWeights(const ThreeSystems& model);
+    // Signal boxes after a step, "%5.1f".
+    void ShowValues(const SignalRow& after);
+    // Every signal box empty, as before the first step.
+    void ClearValues();
     // What a screen reader reads for the diagram, from the model.
     QString DiagramDescription() const;
     // The keys this window adds to the shared ones, as F1 lists them.
@@ -102,7 +98,10 @@ class TMainForm : public shell::DemoWindow {
 
   protected:
     void FirstCallSetup() override;
+    void TakeInputs() override { inputs_ = shell::DeliverTo(Model, Mailbox, &Start); }
     void SimulationTick() override;
+    // The weight boxes after every idle call: new weights show even while paused.
+    void ShowTicks() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -110,6 +109,8 @@ class TMainForm : public shell::DemoWindow {
     void BuildDiagramControls();
     // Every slider and value box named for a screen reader, with its caption.
     void NameDiagramControls();
+    // The sliders into the control table, "Change", the diagram's description
+    // and the keys list.
     void ConnectHandlers();
     // The control panel docked on the left at its scaled width, the diagram
     // box in the rest; the paint box fills the diagram box inside its frame.
@@ -117,6 +118,7 @@ class TMainForm : public shell::DemoWindow {
     // again for the box and the lines redrawn on a picture of the box's size.
     void DockPanels();
     int controlWidth_ = 0;  // the control panel's width after the scaling
+    Inputs inputs_;         // what the latest delivery handed the tick
 };
 
 }  // namespace galdony

@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <string>
 
-#include "AboutBox.h"
 #include "Accessibility.h"
 #include "BlockPanel.h"
 #include "Controls.h"
 #include "Export.h"
 #include "FinalSize.h"
-#include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -33,33 +32,25 @@ QString Name(int k, const char* role) {
     return QString(kPrefix[k]) + role;
 }
 
+// A value box at its designed size, in its parent's font; placed later.
 QLineEdit* Edit(QWidget* parent, const QString& name) {
-    auto* edit = new QLineEdit(parent);
+    QLineEdit* edit = MakeValueBox(parent, QRect(0, 0, 41, 24), QString(), parent->font());
     edit->setObjectName(name);
-    edit->setGeometry(0, 0, 41, 24);
-    edit->setTextMargins(0, 0, 0, 0);
-    // A value box: read-only and passed over by Tab.
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    KeepTextInView(edit);
     return edit;
 }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int width) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = MakeLabel(parent, text, QRect(0, 0, width, 20));
     label->setObjectName(name);
-    label->setGeometry(0, 0, width, 20);
     return label;
 }
 
+// A reference or disturbance slider at 0; Page Up and Page Down move it by
+// 10 positions, 0.10.
 QSlider* TrackBar(QWidget* parent, const QString& name, int width) {
-    auto* bar = new QSlider(Qt::Horizontal, parent);
+    QSlider* bar = MakeTrackBar(parent, Qt::Horizontal, QRect(0, 0, width, 26), -kSliderEnd,
+                                kSliderEnd, 0, 10);
     bar->setObjectName(name);
-    bar->setRange(-kSliderEnd, kSliderEnd);
-    bar->setSingleStep(1);
-    bar->setValue(0);
-    bar->setTickPosition(QSlider::NoTicks);
-    bar->setGeometry(0, 0, width, 26);
     return bar;
 }
 
@@ -72,18 +63,18 @@ BlockPanel* Panel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 QPushButton* Button(QWidget* parent, const QString& caption, int x, int y) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(x, y, 86, 25);
-    return button;
+    return MakeButton(parent, caption, QRect(x, y, 86, 25));
 }
 
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
-    setWindowTitle("Galdony Demonstration");
+    setWindowTitle(tr("Galdony Demonstration"));
     setFont(PixelFont("Arial", 13));
     SetBackground(this, clMoneyGreen);
     resize(kDesignWidth, kDesignHeight);
+    SetProgram("Galdony", ClockSeed());
+    Model = Start(Seed());
     BuildControlPanel();
     BuildDiagramControls();
     ConnectHandlers();
@@ -91,43 +82,38 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ScaleToScreen(this, ScreenSize(QSize(1024, 768)).width(), 1024);
     controlWidth_ = ControlBox->width();
     SetSmallestClientSize(this, SmallestClientSize());
-    // The dialogs keep their own designed sizes, so they come after the scaling.
-    AboutBox.MakeWith([this] {
-        return new TAboutBox(
-            AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"}, this);
-    });
-    InstructForm.MakeWith([this] { return new TInstructForm(this); });
+    // The dialogs, made at their first use, keep their own designed sizes.
+    UseProgramButtons(
+        {AboutBtn, AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"},
+         InstructionBtn, false, ExitBtn});
     setWindowState(Qt::WindowMaximized);
     StartLoop({60, WaitEvents::None, WaitEnd::AtLeast});
     // The diagram with its boxes is the picture; its lower right corner is
     // empty (the environmental variables and disturbances lie further left).
-    InstallTools(
-        {DiagramBox, Qt::BottomRightCorner, "Galdony", [this] { return ExportCsv(Model); }});
+    InstallTools({DiagramBox, Qt::BottomRightCorner, "Galdony",
+                  [this] { return ExportCsv(CopyBetweenTicks(Model)); }});
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildControlPanel() {
-    ControlBox = new QGroupBox("Control Panel", this);
+    ControlBox = MakeGroupBox(this, tr("Control Panel"), QRect(0, 0, kControlWidth, kDesignHeight));
     ControlBox->setObjectName("ControlBox");
-    ControlBox->setGeometry(0, 0, kControlWidth, kDesignHeight);
     SetTextColour(ControlBox, clBlack);
 
-    ProgramBox = new QGroupBox("Program", ControlBox);
-    ProgramBox->setGeometry(10, 25, 126, 136);
-    InstructionBtn = Button(ProgramBox, "Instructions", 20, 25);
-    AboutBtn = Button(ProgramBox, "About...", 20, 60);
-    ExitBtn = Button(ProgramBox, "Exit", 20, 95);
+    ProgramBox = MakeGroupBox(ControlBox, tr("Program"), QRect(10, 25, 126, 136));
+    InstructionBtn = Button(ProgramBox, tr("Instructions"), 20, 25);
+    AboutBtn = Button(ProgramBox, tr("About..."), 20, 60);
+    ExitBtn = Button(ProgramBox, tr("Exit"), 20, 95);
 
-    WeightsBox = new QGroupBox("Weights", ControlBox);
-    WeightsBox->setGeometry(10, 170, 126, 76);
-    NewWeightsBtn = Button(WeightsBox, "Change", 20, 30);
+    WeightsBox = MakeGroupBox(ControlBox, tr("Weights"), QRect(10, 170, 126, 76));
+    NewWeightsBtn = Button(WeightsBox, tr("Change"), 20, 30);
 }
 
 void TMainForm::BuildDiagramControls() {
-    DiagramBox = new QGroupBox("Live-Block Diagram", this);
+    DiagramBox = MakeGroupBox(this, tr("Live-Block Diagram"),
+                              QRect(kControlWidth, 0, kDesignWidth - kControlWidth, kDesignHeight));
     DiagramBox->setObjectName("DiagramBox");
-    DiagramBox->setGeometry(kControlWidth, 0, kDesignWidth - kControlWidth, kDesignHeight);
     SetBackground(DiagramBox, clMoneyGreen);
     // Created first, so every control lies on top of the lines.
     DiagramPaint = new PaintBox(DiagramBox);
@@ -137,36 +123,36 @@ void TMainForm::BuildDiagramControls() {
     for (int k = 1; k <= 3; ++k) {
         const QString n = QString::number(k);
         RefTrackBars[k] = TrackBar(box, Name(k, "RefTrackBar"), 150);
-        RefLabels[k] = Label(box, Name(k, "RefLabel"), "Reference " + n, 73);
+        RefLabels[k] = Label(box, Name(k, "RefLabel"), tr("Reference %1").arg(n), 73);
         RefLabels[k]->setAlignment(Qt::AlignCenter);
         REdits[k] = Edit(box, Name(k, "REdit"));
-        RLabels[k] = Label(box, Name(k, "RLabel"), "R" + n, 20);
+        RLabels[k] = Label(box, Name(k, "RLabel"), tr("R%1").arg(n), 20);
         PEdits[k] = Edit(box, Name(k, "PEdit"));
-        PLabels[k] = Label(box, Name(k, "PLabel"), "P" + n, 20);
+        PLabels[k] = Label(box, Name(k, "PLabel"), tr("P%1").arg(n), 20);
         EEdits[k] = Edit(box, Name(k, "EEdit"));
-        ELabels[k] = Label(box, Name(k, "ELabel"), "E" + n, 20);
+        ELabels[k] = Label(box, Name(k, "ELabel"), tr("E%1").arg(n), 20);
         QiEdits[k] = Edit(box, Name(k, "QiEdit"));
-        QiLabels[k] = Label(box, Name(k, "QiLabel"), "Qi", 17);
+        QiLabels[k] = Label(box, Name(k, "QiLabel"), tr("Qi"), 17);
         QoEdits[k] = Edit(box, Name(k, "QoEdit"));
-        QoLabels[k] = Label(box, Name(k, "QoLabel"), "Qo", 21);
+        QoLabels[k] = Label(box, Name(k, "QoLabel"), tr("Qo"), 21);
         for (int j = 1; j <= 3; ++j) {
             const QString v = QString::number(j);
             InWeightEdits[k][j] = Edit(box, Name(k, "In") + v + "Edit");
             OutWeightEdits[k][j] = Edit(box, Name(k, "Out") + v + "Edit");
         }
-        CompPanels[k] = Panel(box, Name(k, "CompPanel"), "COMP", kPanelColours[k], 56, 41);
-        InPanels[k] = Panel(box, Name(k, "InPanel"), "INPUT", kPanelColours[k], 71, 41);
-        OutPanels[k] = Panel(box, Name(k, "OutPanel"), "OUTPUT", kPanelColours[k], 71, 41);
+        CompPanels[k] = Panel(box, Name(k, "CompPanel"), tr("COMP"), kPanelColours[k], 56, 41);
+        InPanels[k] = Panel(box, Name(k, "InPanel"), tr("INPUT"), kPanelColours[k], 71, 41);
+        OutPanels[k] = Panel(box, Name(k, "OutPanel"), tr("OUTPUT"), kPanelColours[k], 71, 41);
     }
     for (int j = 1; j <= 3; ++j) {
         const QString n = QString::number(j);
-        EVPanels[j] = Panel(box, "EV" + n + "Panel", "EV " + n, clMedGray, 41, 36);
+        EVPanels[j] = Panel(box, "EV" + n + "Panel", tr("EV %1").arg(n), clMedGray, 41, 36);
         SetTextColour(EVPanels[j], clBlack);
         EVEdits[j] = Edit(box, "EV" + n + "Edit");
         DTrackBars[j] = TrackBar(box, "D" + n + "TrackBar", 151);
         DEdits[j] = Edit(box, "D" + n + "Edit");
-        DLabels[j] = Label(box, "D" + n + "Label", "D" + n, 20);
-        DistLabels[j] = Label(box, "Dist" + n + "Label", "Disturbance " + n, 84);
+        DLabels[j] = Label(box, "D" + n + "Label", tr("D%1").arg(n), 20);
+        DistLabels[j] = Label(box, "Dist" + n + "Label", tr("Disturbance %1").arg(n), 84);
         DistLabels[j]->setAlignment(Qt::AlignCenter);
     }
     NameDiagramControls();
@@ -193,17 +179,28 @@ void TMainForm::NameDiagramControls() {
 }
 
 void TMainForm::ConnectHandlers() {
-    auto shown = [](double v) { return Format("%5.1f", v); };
-    for (int k = 1; k <= 3; ++k) {
-        Sliders.Add({RefTrackBars[k], SliderValue,
-                     [this, k](double r) { Model.SetReference(k, r); }, REdits[k], shown});
-        Sliders.Add({DTrackBars[k], SliderValue,
-                     [this, k](double d) { Model.SetDisturbance(k, d); }, DEdits[k], shown});
-    }
+    // A box shows tenths while its slider moves by hundredths, so the binding
+    // has no box of its own: the setter posts the value and writes the box, a
+    // screen reader hears the box's text, and a set-up names the slider's
+    // value whole ("6.03", not the box's "6.0"), so that it opens at the very
+    // position it was saved at.
+    using Field = Array1to3<double> Inputs::*;
+    const auto add = [this](const std::string& key, QSlider* track, QLineEdit* box, Field field,
+                            int k) {
+        const auto shown = [](double v) { return Format("%5.1f", v); };
+        const auto set = [this, box, field, k, shown](double v) {
+            Mailbox.Change([field, k, v](Inputs& in) { (in.*field)[k] = v; });
+            ShowInBox(box, shown(v));
+        };
+        SliderBinding binding{track, SliderValue, set, nullptr, nullptr};
+        binding.Speak = [shown](double v) { return shown(v).trimmed(); };
+        Controls().AddSlider(key, binding, 0);
+    };
+    for (int k = 1; k <= 3; ++k)
+        add("reference-" + std::to_string(k), RefTrackBars[k], REdits[k], &Inputs::References, k);
+    for (int k = 1; k <= 3; ++k)
+        add("disturbance-" + std::to_string(k), DTrackBars[k], DEdits[k], &Inputs::Disturbances, k);
     connect(NewWeightsBtn, &QPushButton::clicked, this, &TMainForm::NewWeightsBtnClick);
-    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
-    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     DescribePicture(DiagramPaint, tr("Diagram of the three systems"),
                     [this] { return DiagramDescription(); });
     InstallKeysHelp(this, OwnKeys());

@@ -4,18 +4,22 @@
 
 namespace galdony {
 
-void ThreeSystems::Start() {
-    StartRandom = Random;
-    NewWeights();
+ThreeSystems Start(std::uint32_t seed) {
+    ThreeSystems model;
+    model.Random.Seed(seed);
+    model.NewWeights();
+    return model;
 }
 
-void ThreeSystems::Restart() {
-    const shell::Uniform seeded = StartRandom;
-    const double dt = Dt;
-    *this = ThreeSystems();
-    Dt = dt;
-    Random = seeded;
-    Start();
+void Apply(ThreeSystems& model, const Inputs& inputs) {
+    for (int k = 1; k <= 3; ++k) {
+        model.SetReference(k, inputs.References[k]);
+        model.SetDisturbance(k, inputs.Disturbances[k]);
+    }
+}
+
+void Apply(ThreeSystems& model, const Requests& requests) {
+    if (requests.NewWeights) model.NewWeights();
 }
 
 void ThreeSystems::NewWeights() {
@@ -59,7 +63,8 @@ void StepSystems(ThreeSystems& model) {
     }
 }
 
-void Tick(ThreeSystems& model) {
+TickEvents Tick(ThreeSystems& model, const Inputs& inputs) {
+    Apply(model, inputs);
     StepSystems(model);
     SignalRow row;
     row.Step = ++model.Steps;
@@ -73,6 +78,7 @@ void Tick(ThreeSystems& model) {
         row.EV[k] = model.EV[k];
     }
     model.Record.Add(row);
+    return {row};
 }
 
 }  // namespace galdony

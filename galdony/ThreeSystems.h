@@ -4,11 +4,12 @@
 // variables, integrates its error into one output and spreads that output back
 // over the variables through output weights equal to its input weights.
 // Plain state with the sliders' scaling and the program's generator; the
-// window writes the values on screen and turns its controls into calls of
-// this model.
+// window writes the values on screen and hands its controls' values to the
+// tick as Inputs, and "Change" as a Request.
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 
 #include "Array1to3.h"
 #include "SignalRecord.h"
@@ -41,15 +42,11 @@ struct SystemType {
 // The three systems and the three environmental variables they share.
 struct ThreeSystems {
     Array1to3<SystemType> Systems;
-    Array1to3<double> EV;  // environmental variables; they never include the disturbances
-    double Dt = 1.0 / 60;  // seconds per step
-    // The program's one generator, for the weights; the window seeds it from
-    // the clock before it draws the first ones.
-    shell::Uniform Random;
-    // The generator as Start found it, so that Restart draws the same weights.
-    shell::Uniform StartRandom;
-    long long Steps = 0;  // steps taken since the start
-    SignalRecord Record;  // the signals of the last minute of steps
+    Array1to3<double> EV;   // environmental variables; they never include the disturbances
+    double Dt = 1.0 / 60;   // seconds per step
+    shell::Uniform Random;  // the program's one generator, for the weights
+    long long Steps = 0;    // steps taken since the start
+    SignalRecord Record;    // the signals of the last minute of steps
 
     static constexpr double OutputGain = 40;     // per second, of the integrating output
     static constexpr double OutputLimit = 2000;  // bound on |Qo|
@@ -61,14 +58,6 @@ struct ThreeSystems {
     // The same from the draws of `uniform` (values in [0, 1)).
     void NewWeights(const shell::UniformFn& uniform);
 
-    // The start of a run, once the generator is seeded: keeps the generator
-    // as it stands and draws the first weights from it.
-    void Start();
-    // Back to the state Start left: every signal and variable 0, references
-    // and disturbances 0, no steps, an empty record and the same first weights
-    // from the same generator.
-    void Restart();
-
     // R (reference) or D (disturbance) of system k.
     void SetReference(int k, double r) { Systems[k].R = r; }
     void SetDisturbance(int k, double d) { Systems[k].D = d; }
@@ -76,11 +65,42 @@ struct ThreeSystems {
     friend bool operator==(const ThreeSystems&, const ThreeSystems&) = default;
 };
 
+// The start of a run: every signal and variable 0, references and
+// disturbances 0, no steps, an empty record, the generator seeded with `seed`
+// and the first weights drawn from it.
+ThreeSystems Start(std::uint32_t seed);
+
+// What a tick takes from the sliders: R and D of system k, in the units the
+// boxes show (SliderValue of the position); all 0 at the start.
+struct Inputs {
+    Array1to3<double> References;
+    Array1to3<double> Disturbances;
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// What a button asks for once.
+struct Requests {
+    bool NewWeights = false;  // "Change": new random weights
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// What a tick leaves for the window to show: the signals after its step.
+struct TickEvents {
+    SignalRow Signals;
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+// The sliders' values into the model (the same inputs twice change nothing more).
+void Apply(ThreeSystems& model, const Inputs& inputs);
+// What was asked: new weights drawn from the model's generator.
+void Apply(ThreeSystems& model, const Requests& requests);
+
 // Advances by one step of Dt: every system perceives the variables of the
 // previous step, then the variables are formed from the three new outputs.
 void StepSystems(ThreeSystems& model);
 
-// One tick of the window's paced loop: one step, counted and recorded.
-void Tick(ThreeSystems& model);
+// One tick of the window's paced loop: the inputs applied, then one step,
+// counted and recorded.
+TickEvents Tick(ThreeSystems& model, const Inputs& inputs);
 
 }  // namespace galdony

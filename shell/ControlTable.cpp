@@ -32,7 +32,8 @@ std::string CaptionText(const QString& caption) {
 bool ParseSetupNumber(const std::string& text, double& value) {
     const char* begin = text.data();
     const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
+    // A '+' is allowed, which from_chars does not take, but not before a sign.
+    if (begin != end && *begin == '+' && ++begin != end && *begin == '-') return false;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return error == std::errc() && stop == end && std::isfinite(value);
 }
@@ -62,8 +63,23 @@ void ControlTable::AddSlider(const std::string& key, const SliderBinding& bindin
     row.Start = start;
     row.Position = [track] { return track->value(); };
     row.MoveTo = [track](int position) { track->setValue(position); };
-    row.Text = [sliders, track](int position) { return Utf8(sliders->TextAt(track, position)); };
     const auto scale = binding.Scale;
+    // The box's text, unless it rounds the value so far that it would read
+    // back as another position (a box of tenths over a slider of hundredths):
+    // then the value itself, in as many digits as it takes.
+    row.Text = [sliders, track, scale](int position) {
+        const std::string shown = Utf8(sliders->TextAt(track, position));
+        const int neighbour = position < track->maximum() ? position + 1 : position - 1;
+        const double value = scale(position);
+        const double halfStep = std::abs(scale(neighbour) - value) / 2;
+        double read = 0;
+        if (neighbour == position ||
+            (ParseSetupNumber(shown, read) && std::abs(read - value) < halfStep))
+            return shown;
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, written.ptr);
+    };
     row.Value = [scale](int position) { return scale(position); };
     Add(std::move(row));
 }

@@ -24,14 +24,14 @@ void RunTicks(benchmark::State& state, bool repaint) {
         form.RefTrackBars[2]->setValue(-999);
         form.DTrackBars[3]->setValue(500);
         QApplication::processEvents();
+        galdony::Inputs inputs = form.Mailbox.Pending();
         long step = 0;
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             // A slowly swinging disturbance keeps the values moving after the
             // outputs reach their limits.
-            form.Model.SetDisturbance(3, (step++ % 600) / 60.0 - 5);
-            galdony::Tick(form.Model);
-            form.ShowValues();
+            inputs.Disturbances[3] = (step++ % 600) / 60.0 - 5;
+            form.ShowValues(galdony::Tick(form.Model, inputs).Signals);
             if (repaint) QApplication::processEvents();
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -10,6 +10,8 @@
 #include <QSlider>
 
 #include "Csv.h"
+#include "FirstDifference.h"
+#include "FixedSeed.h"
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -26,13 +28,13 @@ constexpr std::uint32_t kSeed = 6148;
 
 class GaldonyTools : public ::testing::Test {
   protected:
-    // A maximized window whose first call draws its weights from kSeed.
+    // A maximized window after its first call, started afresh from kSeed.
     std::unique_ptr<TMainForm> Window() {
         auto w = std::make_unique<TMainForm>();
-        w->SeedRandom = [](shell::Uniform& u) { u.Seed(kSeed); };
         w->showMaximized();
         QApplication::processEvents();
         Idle(*w, 1);
+        galdonytest::StartFrom(*w, kSeed);
         return w;
     }
     void Idle(TMainForm& w, int calls) { testsupport::RunIdleCalls(w.Loop(), scope.clock, calls); }
@@ -75,7 +77,7 @@ TEST_F(GaldonyTools, PausedSystemsStandStillWhileTheControlsStillAct) {
     EXPECT_EQ(w->PEdits[1]->text(), p1);
     expected.SetReference(3, -2.5);
     expected.NewWeights();
-    EXPECT_TRUE(w->Model == expected);
+    EXPECT_EQ(shell::FirstDifference(w->Model, expected), "");
     EXPECT_EQ(w->InWeightEdits[2][1]->text(), Format("%5.3f", expected.Systems[2].InWeights[1]));
 }
 
@@ -85,16 +87,16 @@ TEST_F(GaldonyTools, OneStepWhilePausedIsExactlyOneTick) {
     Idle(*w, 20);
     w->Tools()->TogglePause();
     ThreeSystems headless = w->Model;
-    galdony::Tick(headless);
+    galdony::Tick(headless, w->Mailbox.Pending());
 
     w->Tools()->Step();
     Idle(*w, 1);
-    EXPECT_TRUE(w->Model == headless);
+    EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
     EXPECT_EQ(w->Model.Steps, 21);
     EXPECT_EQ(w->QoEdits[2]->text(), Format("%5.1f", headless.Systems[2].Qo));
     // One request, one tick.
     Idle(*w, 10);
-    EXPECT_TRUE(w->Model == headless);
+    EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
 }
 
 TEST_F(GaldonyTools, QuarterSpeedPacesAQuarterAsOftenWithTheSameSteps) {
@@ -107,7 +109,7 @@ TEST_F(GaldonyTools, QuarterSpeedPacesAQuarterAsOftenWithTheSameSteps) {
     EXPECT_TRUE(testsupport::PacedIdleCalls(slow->Loop(), scope.clock, kTicks));
     Idle(*full, kTicks);
     EXPECT_EQ(slow->Model.Steps, kTicks);
-    EXPECT_TRUE(slow->Model == full->Model);
+    EXPECT_EQ(slow->ModelDifference(*full), "");
 }
 
 TEST_F(GaldonyTools, ResetGivesTheStateOfAFreshStartWithTheSameSeed) {
@@ -121,12 +123,13 @@ TEST_F(GaldonyTools, ResetGivesTheStateOfAFreshStartWithTheSameSeed) {
     w->Tools()->SetSlowMotion(2);
 
     w->Tools()->Reset();
+    w->TakeInputsNow();
     EXPECT_FALSE(w->IsPaused());
     EXPECT_EQ(w->Tools()->SlowMotion(), 2);  // a viewing choice, kept
     auto fresh = Window();
     for (const int after : {0, 1, 40}) {
         SCOPED_TRACE(after);
-        EXPECT_TRUE(w->Model == fresh->Model);
+        EXPECT_EQ(w->ModelDifference(*fresh), "");
         EXPECT_EQ(Shown(*w), Shown(*fresh));
         Idle(*w, after);
         Idle(*fresh, after);
@@ -170,8 +173,7 @@ TEST_F(GaldonyTools, ExportGivesTheLastMinuteOfSignalsAndTheWeights) {
 
 TEST_F(GaldonyTools, PausedAtQuarterSpeedTheMarkSitsInAnEmptyCorner) {
     auto w = Window();
-    w->Model.Random.Seed(1);
-    w->NewWeightsBtn->click();
+    galdonytest::StartFrom(*w, 1);
     Drive(*w);
     Idle(*w, 120);
     w->Tools()->SetSlowMotion(4);

@@ -18,6 +18,7 @@
 
 #include "BlockPanel.h"
 #include "Controls.h"
+#include "FixedSeed.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -107,7 +108,10 @@ TEST_F(GaldonyWindow, ChangeRedrawsOnlyTheWeightBoxes) {
     const QImage lines = w->DiagramPaint->Picture.copy();
     const double qo1 = w->Model.Systems[1].Qo;
 
+    // Paused, so that the idle call that hands the request over takes no step.
+    w->SetShellPaused(true);
     w->NewWeightsBtn->click();
+    Idle(1);
     std::size_t i = 0, changed = 0;
     for (QLineEdit* box : ValueBoxes()) EXPECT_EQ(box->text(), values[i++]);
     i = 0;
@@ -253,8 +257,7 @@ TEST_F(GaldonyWindow, InstructionsOpenWithoutBlockingTheWindow) {
 TEST_F(GaldonyWindow, Screenshot) {
     Idle(1);
     // Weights from a fixed seed rather than the clock, so the picture is the same on every run.
-    w->Model.Random.Seed(1);
-    w->NewWeightsBtn->click();
+    galdonytest::StartFrom(*w, 1);
     w->RefTrackBars[1]->setValue(300);
     w->RefTrackBars[2]->setValue(-450);
     w->DTrackBars[3]->setValue(600);
@@ -372,6 +375,8 @@ TEST_F(GaldonyWindow, SlidersSpeakTheValueTheyShow) {
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     w->RefTrackBars[2]->setValue(0);
     QApplication::sendEvent(w->RefTrackBars[2], &right);
+    EXPECT_EQ(w->Model.Systems[2].R, 0.0);  // the slider posts; the model takes it between ticks
+    w->TakeInputsNow();
     EXPECT_EQ(w->Model.Systems[2].R, 0.01);
     EXPECT_EQ(w->RefTrackBars[2]->accessibleDescription(), "0.0");
 }

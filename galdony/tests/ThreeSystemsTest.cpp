@@ -1,11 +1,13 @@
 // The three systems on their shared environmental variables: exact values of
-// the first steps, the output limit, and new weights drawn while running.
+// the first steps, the output limit, new weights drawn while running, and the
+// start, inputs and requests the window hands its tick.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "FirstDifference.h"
 #include "ThreeSystems.h"
 
 using galdony::SliderValue;
@@ -156,9 +158,7 @@ TEST(StepSystems, ExtremeSlidersOnRandomWeightsStayWithinTheLimit) {
     // Weights from the program's generator at fixed seeds, so that a failure replays.
     for (const std::uint32_t seed : {1u, 7u, 2024u, 31337u, 4000000000u}) {
         SCOPED_TRACE(seed);
-        ThreeSystems m;
-        m.Random.Seed(seed);
-        m.NewWeights();
+        ThreeSystems m = galdony::Start(seed);
         const int positions[] = {999, -999, 999};
         for (int k = 1; k <= 3; ++k) {
             m.SetReference(k, SliderValue(positions[k - 1]));
@@ -201,4 +201,63 @@ TEST(NewWeights, WhileRunningKeepsOutputsAndTheNextStepUsesTheNewWeights) {
         for (int j = 1; j <= 3; ++j) p = s.InWeights[j] * before.EV[j] + p;
         EXPECT_EQ(s.P, p + s.D) << k;
     }
+}
+
+TEST(Start, RestsWithTheFirstWeightsOfItsSeed) {
+    const ThreeSystems started = galdony::Start(2024);
+    EXPECT_EQ(shell::FirstDifference(started, galdony::Start(2024)), "");
+    EXPECT_NE(started.Systems[1].InWeights, galdony::Start(2025).Systems[1].InWeights);
+    // Nothing but the weights (and the generator that drew them) left the defaults.
+    ThreeSystems resting = started;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(Length(started.Systems[k].InWeights), 1.0, 1e-15) << k;
+        resting.Systems[k].InWeights = resting.Systems[k].OutWeights = {};
+    }
+    resting.Random = ThreeSystems().Random;
+    EXPECT_EQ(shell::FirstDifference(resting, ThreeSystems()), "");
+    // The generator stands after those draws: asking for new weights gives the next ones.
+    ThreeSystems asked = started;
+    Apply(asked, galdony::Requests{.NewWeights = true});
+    ThreeSystems drawn = started;
+    drawn.NewWeights();
+    EXPECT_EQ(shell::FirstDifference(asked, drawn), "");
+    EXPECT_NE(asked.Systems[2].InWeights, started.Systems[2].InWeights);
+    ThreeSystems unasked = started;
+    Apply(unasked, galdony::Requests{});
+    EXPECT_EQ(shell::FirstDifference(unasked, started), "");
+}
+
+TEST(Tick, AppliesTheInputsBeforeItsStepAndRecordsWhatItShows) {
+    ThreeSystems m = galdony::Start(7);
+    galdony::Inputs in;
+    in.References[1] = SliderValue(100);
+    in.Disturbances[3] = SliderValue(-250);
+    ThreeSystems twice = m;
+    Apply(twice, in);
+    Apply(twice, in);
+    ThreeSystems once = m;
+    Apply(once, in);
+    EXPECT_EQ(shell::FirstDifference(twice, once), "");
+
+    const galdony::TickEvents first = galdony::Tick(m, in);
+    EXPECT_EQ(m.Steps, 1);
+    EXPECT_EQ(m.Systems[1].E, 1.0);  // the reference acted in this very step
+    EXPECT_EQ(m.Systems[3].P, -2.5);
+    ASSERT_EQ(m.Record.Size(), 1u);
+    EXPECT_EQ(first.Signals, m.Record.Newest());
+    EXPECT_EQ(first.Signals.Step, 1);
+
+    // Inputs back at their defaults: the next step has every slider at 0 again.
+    ThreeSystems stepped = m;
+    Apply(stepped, galdony::Inputs{});
+    StepSystems(stepped);
+    const galdony::TickEvents second = galdony::Tick(m, galdony::Inputs{});
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(second.Signals.R[k], 0.0) << k;
+        EXPECT_EQ(second.Signals.D[k], 0.0) << k;
+        EXPECT_EQ(second.Signals.Qo[k], stepped.Systems[k].Qo) << k;
+        EXPECT_EQ(second.Signals.EV[k], stepped.EV[k]) << k;
+    }
+    EXPECT_EQ(second.Signals.Step, 2);
+    EXPECT_EQ(m.Record.Size(), 2u);
 }

@@ -1,7 +1,7 @@
 // Galdony's window driven tick by tick with scripted slider moves and "Change"
-// presses, against the model run alone with the same calls before the same
-// ticks and the same generator seed: the two must agree value for value after
-// every tick.
+// presses, against the model run alone with the same inputs and requests
+// before the same ticks and from the same seed: the two must agree value for
+// value after every tick.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <cmath>
 
+#include "FirstDifference.h"
+#include "FixedSeed.h"
 #include "MainForm.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
@@ -19,56 +21,39 @@ using galdony::TMainForm;
 
 namespace {
 
+// The model run alone, with the inputs its sliders would hand each tick.
+struct Alone {
+    ThreeSystems Model;
+    galdony::Inputs In;
+};
+
 // Happens before its tick (1 = the first step).
-using Input = testsupport::ScriptedInput<TMainForm, ThreeSystems>;
+using Input = testsupport::ScriptedInput<TMainForm, Alone>;
 
 Input Reference(int tick, int k, int position) {
     return {tick, [=](TMainForm& w) { w.RefTrackBars[k]->setValue(position); },
-            [=](ThreeSystems& m) { m.SetReference(k, SliderValue(position)); }};
+            [=](Alone& a) { a.In.References[k] = SliderValue(position); }};
 }
 
 Input Disturbance(int tick, int k, int position) {
     return {tick, [=](TMainForm& w) { w.DTrackBars[k]->setValue(position); },
-            [=](ThreeSystems& m) { m.SetDisturbance(k, SliderValue(position)); }};
+            [=](Alone& a) { a.In.Disturbances[k] = SliderValue(position); }};
 }
 
 Input Change(int tick) {
     return {tick, [](TMainForm& w) { w.NewWeightsBtn->click(); },
-            [](ThreeSystems& m) { m.NewWeights(); }};
-}
-
-// The first field in which two models differ, or success.
-::testing::AssertionResult SameSystems(const ThreeSystems& a, const ThreeSystems& b) {
-    testsupport::FieldComparer field;
-    for (int k = 1; k <= 3; ++k) {
-        const auto &s = a.Systems[k], &t = b.Systems[k];
-        const std::string n = "Systems[" + std::to_string(k) + "].";
-        field(n + "P", s.P, t.P);
-        field(n + "R", s.R, t.R);
-        field(n + "E", s.E, t.E);
-        field(n + "Qo", s.Qo, t.Qo);
-        field(n + "D", s.D, t.D);
-        field(n + "InWeights", s.InWeights, t.InWeights);
-        field(n + "OutWeights", s.OutWeights, t.OutWeights);
-        field("EV[" + std::to_string(k) + "]", a.EV[k], b.EV[k]);
-    }
-    field("Dt", a.Dt, b.Dt);
-    // The generators are at the same place if their next draws agree.
-    shell::Uniform ra = a.Random, rb = b.Random;
-    for (int i = 0; i < 4; ++i) field("next draw", ra.Next(), rb.Next());
-    return field.Result();
+            [](Alone& a) { Apply(a.Model, galdony::Requests{.NewWeights = true}); }};
 }
 
 }  // namespace
 
 TEST(GaldonyReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
-    // A seed whose weights let this script drive outputs to their limit.
+    // A seed whose first weights let this script drive outputs to their limit.
     constexpr std::uint32_t kSeed = 6148;
     const Input script[] = {
-        // The first call drew weights from the clock; both start again from one seed.
-        {1, [](TMainForm& w) { w.Model.Random.Seed(kSeed); },
-         [](ThreeSystems& m) { m.Random.Seed(kSeed); }},
-        Change(1),
+        // The first call drew weights from the clock's seed; both start again from one seed.
+        {1, [](TMainForm& w) { galdonytest::StartFrom(w, kSeed); },
+         [](Alone& a) { a.Model = galdony::Start(kSeed); }},
         Reference(1, 1, 500),
         Reference(20, 2, -500),  // in conflict with system 1
         Disturbance(45, 3, 999),
@@ -95,16 +80,16 @@ TEST(GaldonyReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
     form.showMaximized();
     QApplication::processEvents();
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call takes no step
-    ThreeSystems alone;
+    Alone alone;
 
     int held = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
         testsupport::ApplyDue(script, tick, form, alone);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
-        galdony::Tick(alone);
+        galdony::Tick(alone.Model, alone.In);
         for (int k = 1; k <= 3; ++k)
-            held += std::fabs(alone.Systems[k].Qo) == ThreeSystems::OutputLimit;
-        ASSERT_TRUE(SameSystems(form.Model, alone)) << "after tick " << tick;
+            held += std::fabs(alone.Model.Systems[k].Qo) == ThreeSystems::OutputLimit;
+        ASSERT_EQ(shell::FirstDifference(form.Model, alone.Model), "") << "after tick " << tick;
     }
     // The script did reach the output limit, where the arithmetic is clamped.
     EXPECT_GT(held, 0);
