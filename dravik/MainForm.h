@@ -1,14 +1,17 @@
 #pragma once
 // Dravik's main window: paces the cart-and-pendulum model at 6000 steps a
 // second on a thread of its own, draws the pendulum and the time graph every
-// 300th step, and turns mouse drags and button presses into model operations
-// (under the model lock, so each takes effect before the next step).
+// 300th step, and turns mouse drags and button presses into the model's
+// inputs and requests (posted to its mailbox, so each takes effect between
+// two steps, before the next one).
 
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "DemoWindow.h"
-#include "Later.h"
+#include "FrameMailbox.h"
+#include "InputMailbox.h"
 #include "Pendulum.h"
 #include "PendulumDisplay.h"
 
@@ -22,7 +25,6 @@ class QSpinBox;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
 }  // namespace shell
 
 namespace dravik {
@@ -37,13 +39,18 @@ class TMainForm : public shell::DemoWindow {
     // Pixels an arrow key moves the reference on the pendulum picture (5 cm),
     // and with Shift (50 cm).
     static constexpr int kReferenceKeyStep = 10, kReferenceShiftStep = 100;
+    // The reference row of the control table reaches this many pixels (50 m)
+    // either side of the centre: farther than any drag on a screen goes.
+    static constexpr int kReferenceRange = 10000;
     // The Control button's caption at start (with a leading space, which the
     // button's own toggling does not write).
-    static constexpr const char* kControlOffStartCaption = " Turn &Control OFF";
+    static constexpr const char* kControlOffStartCaption = QT_TR_NOOP(" Turn &Control OFF");
 
     // Model and pictures (read by tests and benchmarks).
     PendulumModel Model;
     PendulumDisplay Pictures;
+    // Where the controls leave their values and presses for the next tick.
+    shell::InputMailbox<Inputs, Requests> Mailbox;
 
     // Controls, named by their role.
     QGroupBox *DisplayPanel, *ControlPanel, *ProgramBox, *OptionsBox;
@@ -53,7 +60,6 @@ class TMainForm : public shell::DemoWindow {
     shell::PaintBox *Display, *GraphDisplay;
     QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
     QSpinBox* SpinEditImpL;
-    shell::Later<shell::TAboutBox> AboutBox;
 
     // Handlers.
     void DisplayMouseMove(QMouseEvent* event);
@@ -65,10 +71,8 @@ class TMainForm : public shell::DemoWindow {
     void ImpulseBtnClick();
     void SpinEditImpLChange(int value);
     void ResetBtnClick();
-    void AboutBtnClick();
-    void ExitBtnClick();
 
-    // What a screen reader reads of the pictures, from the model.
+    // What a screen reader reads of the pictures, from a copy of the model.
     QString DisplayDescription() const;
     QString GraphDescription() const;
     // The window's own keys, as F1 lists them.
@@ -77,33 +81,62 @@ class TMainForm : public shell::DemoWindow {
     // One tick while paused; the pendulum and its reference are drawn after
     // it whether or not the tick brings a frame.
     void SingleStep() override;
-    // The model, both pictures and the controls as at start.
-    void ResetToStart() override;
+    // A fresh start: the buttons' captions and both pictures as at start-up.
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FirstCallSetup() override;
+    void TakeInputs() override;
     void SimulationTick() override;
-    // Draws the poses the ticks recorded since the last call, in their order.
+    // Draws the poses the ticks posted since the last call, in their order.
     void ShowTicks() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     // What one tick leaves for the pictures: the pose it ended in and what to
-    // draw of it. Recorded by the tick, drawn on the window's thread.
+    // draw of it, and what the Control and Force buttons show of the model
+    // then. Posted by the tick, drawn on the window's thread.
     struct ShownTick {
         PendulumPose Pose;
         TickEvents Events;
         bool PendulumOnly = false;  // no frame, but the pendulum is shown
+        bool ControlOn = false;
+        bool SteadyForce = false;  // the steady push acts (not an impulse)
+        int PressesTaken = 0;      // the model's count of presses applied
     };
-    // Recorded under the model lock and not yet drawn; and the batch being drawn.
-    std::vector<ShownTick> unshown_, showing_;
+    static ShownTick Shown(const PendulumModel& m, const TickEvents& events, bool pendulumOnly);
+
+    shell::FrameMailbox<ShownTick> frames_;
+    std::vector<ShownTick> showing_;  // the batch being drawn
+    Inputs inputs_;                   // the last delivery's, for the ticks
+
+    // What the controls stand at: the reference in pixels right of the
+    // display's centre, and the states the two switches show.
+    int reference_ = Inputs{}.MouseRefX;
+    bool controlOn_ = false, forceOn_ = false;  // set from the start state
+    int pressesPosted_ = 0;                     // presses asked for since the last fresh start
 
     void BuildLayout();
+    // Every control into the table, with its key and start.
+    void AddControls();
     // Names, descriptions, the reference line's keys and F1.
     void MakeAccessible();
     // The reference where a drag to `x` on the pendulum picture puts it.
     void MoveReferenceTo(int x);
+    void SetReference(int pixels);
+    void Post(Press press);
+    // A switch's caption for its state, without posting anything.
+    void ShowControl(bool on);
+    void ShowForce(bool on);
+    // Both switches as the start state `m` leaves them; the Control button
+    // with its start caption.
+    void ShowStartButtons(const PendulumModel& m);
+    // The switches follow the model once it has taken every press asked for:
+    // Force pressed during an impulse ends the push and leaves no steady one,
+    // and an impulse's end also ends a steady push switched on meanwhile.
+    void FollowButtons(const ShownTick& tick);
     // The impulse length in steps and seconds, for a screen reader.
     void SpeakImpulseLength();
     // The control panel docked right, the display panel filling the rest; in
@@ -119,7 +152,7 @@ class TMainForm : public shell::DemoWindow {
     // Whether a tick without a frame shows the pendulum anyway: in slow
     // motion, so that it still moves about as often a second as in real time.
     bool SlowMotionShowsPendulum() const;
-    // Pendulum, reference tick and graph column of one recorded tick.
+    // Pendulum, reference tick and graph column of one posted tick.
     void DrawFrame(const ShownTick& tick);
     // The pendulum and the reference tick alone.
     void DrawPendulum(const PendulumPose& pose);

@@ -37,9 +37,8 @@ void TMainForm::MakeAccessible() {
 }
 
 void TMainForm::SpeakImpulseLength() {
-    auto lock = LockModel();
-    SpinEditImpL->setAccessibleDescription(
-        tr("%1 steps, %2 s").arg(Model.ImpulseLength).arg(Model.ImpulseLength * PhysicsDt));
+    const int steps = SpinEditImpL->value();
+    SpinEditImpL->setAccessibleDescription(tr("%1 steps, %2 s").arg(steps).arg(steps * PhysicsDt));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -53,10 +52,7 @@ bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
     const int step =
         event->modifiers() & Qt::ShiftModifier ? kReferenceShiftStep : kReferenceKeyStep;
     // Where a drag would be to put the reference where it is now, kept on the picture.
-    const int now = Pictures.MidX + [this] {
-        auto lock = LockModel();
-        return Model.MouseRefX;
-    }();
+    const int now = Pictures.MidX + reference_;
     const int last = std::max(0, Display->width() - 1);
     switch (event->key()) {
         case Qt::Key_Left:
@@ -74,31 +70,31 @@ bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
 }
 
 QString TMainForm::DisplayDescription() const {
-    auto lock = LockModel();
-    const double lean = std::atan2(Model.Bob.X - Model.Cart.X, Model.Bob.Y - Model.Cart.Y);
+    const PendulumModel m = CopyBetweenTicks(Model);
+    const double lean = std::atan2(m.Bob.X - m.Cart.X, m.Bob.Y - m.Cart.Y);
     const QString degrees = shell::Format("%.1f", std::abs(lean) * 180 / M_PI);
     const QString pendulum = degrees == "0.0" ? tr("upright")
                              : lean < 0       ? tr("%1 degrees left of upright").arg(degrees)
                                               : tr("%1 degrees right of upright").arg(degrees);
-    QString text = tr("Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.")
-                       .arg(Metres(Model.Cart.X), pendulum, Metres(Model.Bob.X),
-                            Metres(Model.MouseRefX / PixelsPerMetre));
-    if (!Model.ControlOn)
+    QString text =
+        tr("Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.")
+            .arg(Metres(m.Cart.X), pendulum, Metres(m.Bob.X), Metres(m.MouseRefX / PixelsPerMetre));
+    if (!m.ControlOn)
         text += tr(" Control off: nothing balances the pendulum, and the red reference line "
                    "stays at %1 m.")
-                    .arg(Metres(Model.BobPosSys.Reference));
-    if (Model.ExtForce == 1.0) text += tr(" A steady push of 1 N to the right on the bob.");
-    if (Model.ImpulseTimer > 0) text += tr(" An impulse pushes the bob to the right.");
+                    .arg(Metres(m.BobPosSys.Reference));
+    if (m.ExtForce == 1.0) text += tr(" A steady push of 1 N to the right on the bob.");
+    if (m.ImpulseTimer > 0) text += tr(" An impulse pushes the bob to the right.");
     return text;
 }
 
 QString TMainForm::GraphDescription() const {
-    auto lock = LockModel();
+    const PendulumModel m = CopyBetweenTicks(Model);
     return tr("Positions over time, drawn up to column %1 of %2: bob position reference %3 m in "
               "red, bob position %4 m in green, cart position %5 m in blue.")
-        .arg(Model.GraphX)
-        .arg(Model.GraphWidth)
-        .arg(Metres(Model.BobPosSys.Reference), Metres(Model.Bob.X), Metres(Model.Cart.X));
+        .arg(m.GraphX)
+        .arg(m.GraphWidth)
+        .arg(Metres(m.BobPosSys.Reference), Metres(m.Bob.X), Metres(m.Cart.X));
 }
 
 QStringList TMainForm::OwnKeys() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Colors.h"
+#include "Controls.h"
 #include "Dock.h"
 #include "FinalSize.h"
 #include "MainForm.h"
@@ -73,8 +74,9 @@ int NarrowestWidth(const QLabel* label, int height) {
     return wide;
 }
 
+// Placed by its layout or docked: the geometry given here is replaced.
 QLabel* ColouredLabel(const QString& text, TColor colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = shell::MakeLabel(parent, text, QRect());
     shell::SetTextColour(label, colour);
     return label;
 }
@@ -100,63 +102,67 @@ QFrame* SunkenPanel(QWidget* parent) {
 }  // namespace
 
 void TMainForm::BuildLayout() {
-    setWindowTitle("Dravik Demonstration");
+    setWindowTitle(tr("Dravik Demonstration"));
     setFont(shell::PixelFont("Arial", 13));
     resize(1008, 658);
 
     // Left: banner, pendulum display, graph and its caption.
-    DisplayPanel = new QGroupBox("Display Panel", this);
+    // Every widget below is placed by a layout or docked (DockPanels): the
+    // factories' geometry is replaced.
+    const QRect placed;
+    DisplayPanel = shell::MakeGroupBox(this, tr("Display Panel"), placed);
     BannerLabel =
-        WhiteStrip("To Change Bob Position Reference, Drag Red Reference Line Using Mouse",
+        WhiteStrip(tr("To Change Bob Position Reference, Drag Red Reference Line Using Mouse"),
                    shell::clRed, DisplayPanel);
     Display = new shell::PaintBox(DisplayPanel);
     Display->Source = &Pictures.DisplayBitmap;
     GraphPanel = SunkenPanel(DisplayPanel);
     GraphDisplay = new shell::PaintBox(GraphPanel);
     GraphDisplay->Source = &Pictures.GraphBitmap;
-    TimeLabel = WhiteStrip("Position as a Function of Time", shell::clBlack, DisplayPanel);
+    TimeLabel = WhiteStrip(tr("Position as a Function of Time"), shell::clBlack, DisplayPanel);
 
     // Right: program buttons, options, legend.
-    ControlPanel = new QGroupBox("Control Panel", this);
+    ControlPanel = shell::MakeGroupBox(this, tr("Control Panel"), placed);
     auto* controlLayout = new QVBoxLayout(ControlPanel);
 
-    ProgramBox = new QGroupBox("Program", ControlPanel);
+    ProgramBox = shell::MakeGroupBox(ControlPanel, tr("Program"), placed);
     auto* programLayout = new QVBoxLayout(ProgramBox);
-    AboutBtn = new QPushButton("About ...", ProgramBox);
-    ExitBtn = new QPushButton("E&xit", ProgramBox);
-    ResetBtn = new QPushButton("&Reset", ProgramBox);
+    AboutBtn = shell::MakeButton(ProgramBox, tr("About ..."), placed);
+    ExitBtn = shell::MakeButton(ProgramBox, tr("E&xit"), placed);
+    ResetBtn = shell::MakeButton(ProgramBox, tr("&Reset"), placed);
     for (QPushButton* b : {AboutBtn, ExitBtn, ResetBtn}) programLayout->addWidget(b);
     controlLayout->addWidget(ProgramBox);
 
-    OptionsBox = new QGroupBox("Options", ControlPanel);
+    OptionsBox = shell::MakeGroupBox(ControlPanel, tr("Options"), placed);
     auto* optionsLayout = new QVBoxLayout(OptionsBox);
-    ControlTogBtn = new QPushButton(kControlOffStartCaption, OptionsBox);
-    ForceTogBtn = new QPushButton("Turn &Force ON", OptionsBox);
+    // Their captions follow the switches' states (ShowStartButtons).
+    ControlTogBtn = shell::MakeButton(OptionsBox, QString(), placed);
+    ForceTogBtn = shell::MakeButton(OptionsBox, QString(), placed);
     optionsLayout->addWidget(ControlTogBtn);
     optionsLayout->addWidget(ForceTogBtn);
     auto* impulsePanel = SunkenPanel(OptionsBox);
     auto* impulseLayout = new QVBoxLayout(impulsePanel);
-    ImpulseLabel = ColouredLabel("Impulse Length", shell::clRed, impulsePanel);
+    ImpulseLabel = ColouredLabel(tr("Impulse Length"), shell::clRed, impulsePanel);
     ImpulseLabel->setAlignment(Qt::AlignCenter);
     SpinEditImpL = new QSpinBox(impulsePanel);
     SpinEditImpL->setRange(100, 3000);
     SpinEditImpL->setSingleStep(100);
-    SpinEditImpL->setValue(Model.ImpulseLength);
-    ImpulseBtn = new QPushButton("Deliver &Impulse", impulsePanel);
+    SpinEditImpL->setValue(Inputs{}.ImpulseLength);
+    ImpulseBtn = shell::MakeButton(impulsePanel, tr("Deliver &Impulse"), placed);
     impulseLayout->addWidget(ImpulseLabel);
     impulseLayout->addWidget(SpinEditImpL);
     impulseLayout->addWidget(ImpulseBtn);
     optionsLayout->addWidget(impulsePanel);
     controlLayout->addWidget(OptionsBox);
 
-    LegendLabel = ColouredLabel("Graph Legend", shell::clRed, ControlPanel);
+    LegendLabel = ColouredLabel(tr("Graph Legend"), shell::clRed, ControlPanel);
     LegendLabel->setAlignment(Qt::AlignCenter);
     controlLayout->addWidget(LegendLabel);
     auto* legendPanel = SunkenPanel(ControlPanel);
     auto* legendLayout = new QVBoxLayout(legendPanel);
-    LegendRefLabel = ColouredLabel("Bob Position Reference", shell::clRed, legendPanel);
-    LegendBobLabel = ColouredLabel("Bob Position", shell::clGreen, legendPanel);
-    LegendCartLabel = ColouredLabel("Cart Position", shell::clNavy, legendPanel);
+    LegendRefLabel = ColouredLabel(tr("Bob Position Reference"), shell::clRed, legendPanel);
+    LegendBobLabel = ColouredLabel(tr("Bob Position"), shell::clGreen, legendPanel);
+    LegendCartLabel = ColouredLabel(tr("Cart Position"), shell::clNavy, legendPanel);
     for (QLabel* l : {LegendRefLabel, LegendBobLabel, LegendCartLabel}) legendLayout->addWidget(l);
     controlLayout->addWidget(legendPanel);
     controlLayout->addStretch(1);

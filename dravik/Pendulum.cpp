@@ -121,7 +121,40 @@ void ResetModel(PendulumModel& m) {
     InitControllers(m);
 }
 
-TickEvents Tick(PendulumModel& m) {
+PendulumModel Start(std::uint32_t) {
+    PendulumModel m;
+    InitPendulum(m);
+    return m;
+}
+
+void Apply(PendulumModel& m, const Inputs& in) {
+    m.MouseRefX = in.MouseRefX;
+    m.ImpulseLength = in.ImpulseLength;
+    m.GraphWidth = in.GraphWidth;
+}
+
+void Apply(PendulumModel& m, const Requests& requests) {
+    for (const Press press : requests.Presses) {
+        switch (press) {
+            case Press::Control:
+                ToggleControl(m);
+                break;
+            case Press::Force:
+                ToggleForce(m);
+                break;
+            case Press::Impulse:
+                StartImpulse(m);
+                break;
+            case Press::Reset:
+                ResetModel(m);
+                break;
+        }
+        ++m.PressesTaken;
+    }
+}
+
+TickEvents Tick(PendulumModel& m, const Inputs& in) {
+    Apply(m, in);
     TickEvents events;
     StepModel(m);
     ++m.TicksElapsed;

@@ -7,6 +7,7 @@
 // a column of the time graph are drawn.
 
 #include <cstdint>
+#include <vector>
 
 #include "RecentRows.h"
 
@@ -18,6 +19,8 @@ struct BodyRec {
     double FX = 0, FY = 0;
     double VX = 0, VY = 0;
     double Mass = 0;
+
+    friend bool operator==(const BodyRec&, const BodyRec&) = default;
 };
 
 // One control system of the hierarchy.
@@ -26,6 +29,8 @@ struct ControlRec {
     double Reference = 0;
     double Error = 0;
     double Output = 0;
+
+    friend bool operator==(const ControlRec&, const ControlRec&) = default;
 };
 
 // Fixed constants of the physics.
@@ -46,6 +51,8 @@ struct GraphRow {
     double Reference = 0;  // m, the bob position reference
     double Bob = 0;        // m, the bob's x
     double Cart = 0;       // m, the cart's x
+
+    friend bool operator==(const GraphRow&, const GraphRow&) = default;
 };
 // A minute and more of columns at 20 a second.
 inline constexpr int GraphHistoryColumns = 1280;
@@ -74,7 +81,43 @@ struct PendulumModel {
     ControlRec BobOffsetSys;
     ControlRec CartPosSys;
     ControlRec CartVelSys;
+
+    // Button presses applied since start (Requests): a frame that carries it
+    // tells the window which of its presses the state it shows has seen.
+    int PressesTaken = 0;
+
+    friend bool operator==(const PendulumModel&, const PendulumModel&) = default;
 };
+
+// The state right after start-up: the upright start (no randomness, so the
+// seed is not used).
+PendulumModel Start(std::uint32_t seed);
+
+// What a tick takes from the controls, as they stand at start.
+struct Inputs {
+    int MouseRefX = 0;  // the bob reference: pixels right of the display's centre
+    int ImpulseLength = DefaultImpulseLength;  // steps
+    int GraphWidth = 0;  // columns of the time graph as laid out (0 before the first layout)
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// A button of the window, pressed.
+enum class Press { Control, Force, Impulse, Reset };
+
+// The buttons pressed since the last delivery, in the order they were pressed
+// (a press acts on what the one before it left: an impulse then a force
+// switch ends the push, the other way round no impulse starts).
+struct Requests {
+    std::vector<Press> Presses;
+
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// The controls' values into the model (the same values again change nothing).
+void Apply(PendulumModel& m, const Inputs& in);
+// Each press in its order: ToggleControl, ToggleForce, StartImpulse, ResetModel.
+void Apply(PendulumModel& m, const Requests& requests);
 
 // Upright start: bob at (0, 1) at rest, cart at 0, control on, StepCount 0.
 void InitPendulum(PendulumModel& m);
@@ -96,24 +139,14 @@ void ImpulseCountdown(PendulumModel& m);
 // The Reset button: upright start, default impulse length, reference 0, no force.
 void ResetModel(PendulumModel& m);
 
-// The bob position reference from a drag: pixels right of the display's centre.
-inline void SetMouseReference(PendulumModel& m, int pixels) {
-    m.MouseRefX = pixels;
-}
-inline void SetImpulseLength(PendulumModel& m, int steps) {
-    m.ImpulseLength = steps;
-}
-// The time graph's width in columns, whenever it is laid out.
-inline void SetGraphWidth(PendulumModel& m, int columns) {
-    m.GraphWidth = columns;
-}
-
 // What the pictures show of the model: the bodies' positions and the bob
 // position reference, as they were after one tick.
 struct PendulumPose {
     double BobX = 0, BobY = 0;
     double CartX = 0, CartY = 0;
     double Reference = 0;  // m, BobPosSys.Reference
+
+    friend bool operator==(const PendulumPose&, const PendulumPose&) = default;
 };
 inline PendulumPose PoseOf(const PendulumModel& m) {
     return {m.Bob.X, m.Bob.Y, m.Cart.X, m.Cart.Y, m.BobPosSys.Reference};
@@ -126,11 +159,14 @@ struct TickEvents {
     bool GraphWrapped = false;   // the graph is full: cleared, the next column at 0
     bool ImpulseStarts = false;  // the first step of an impulse: the marker appears
     bool ImpulseEnds = false;    // its last step: the marker is erased
+
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
 };
 
-// One tick of the window: StepModel; on every StepsPerFrame-th step a frame
-// with the next graph column (recorded in GraphHistory; the graph wraps at
-// its width and restarts the count); the impulse countdown; the step count.
-TickEvents Tick(PendulumModel& m);
+// One tick of the window: the inputs applied, StepModel; on every
+// StepsPerFrame-th step a frame with the next graph column (recorded in
+// GraphHistory; the graph wraps at its width and restarts the count); the
+// impulse countdown; the step count.
+TickEvents Tick(PendulumModel& m, const Inputs& in);
 
 }  // namespace dravik

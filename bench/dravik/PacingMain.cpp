@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Dravik");
     const auto options = benchsupport::ParseProbeOptions(argc, argv);
     dravik::TMainForm form;
-    dravik::SetMouseReference(form.Model, 150);  // keep the pendulum moving while measured
+    // Keeps the pendulum moving while measured (the model takes it at its first call).
+    form.Controls().Find("reference")->MoveTo(150);
     if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
     benchsupport::PrintPacingReport("Dravik", benchsupport::RunPacingProbe(form, options.seconds));
     return 0;

@@ -13,10 +13,16 @@
 
 namespace {
 
+// The reference `pixels` right of the display's centre, as its control sets
+// it, taken by the model before the first measured tick.
+void MoveReferenceTo(dravik::TMainForm& form, int pixels) {
+    form.Controls().Find("reference")->MoveTo(pixels);
+    form.TakeInputsNow();
+}
+
 void BM_StepModel(benchmark::State& state) {
-    dravik::PendulumModel m;
-    dravik::InitPendulum(m);
-    dravik::SetMouseReference(m, 200);  // moving towards 1 m, then balancing there
+    dravik::PendulumModel m = dravik::Start(0);
+    m.MouseRefX = 200;  // moving towards 1 m, then balancing there
     for (auto _ : state) {
         dravik::StepModel(m);
         dravik::ImpulseCountdown(m);
@@ -25,14 +31,15 @@ void BM_StepModel(benchmark::State& state) {
 }
 BENCHMARK(BM_StepModel)->Unit(benchmark::kNanosecond);
 
-// The model's tick: the step with the frame and impulse counters, no drawing.
+// The model's tick: the controls' values, the step with the frame and impulse
+// counters, no drawing.
 void BM_Tick(benchmark::State& state) {
-    dravik::PendulumModel m;
-    dravik::InitPendulum(m);
-    dravik::SetGraphWidth(m, 995);
-    dravik::SetMouseReference(m, 200);
+    dravik::PendulumModel m = dravik::Start(0);
+    dravik::Inputs in;
+    in.GraphWidth = 995;
+    in.MouseRefX = 200;
     for (auto _ : state) {
-        const dravik::TickEvents events = dravik::Tick(m);
+        const dravik::TickEvents events = dravik::Tick(m, in);
         benchmark::DoNotOptimize(events);
     }
 }
@@ -44,7 +51,7 @@ void BM_DravikTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    dravik::SetMouseReference(form.Model, 150);
+    MoveReferenceTo(form, 150);
     state.counters["display_width"] = form.Pictures.DisplayBitmap.width();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) form.Loop().SimulationTick();
@@ -59,7 +66,7 @@ void BM_DravikFrameTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     dravik::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    dravik::SetMouseReference(form.Model, 150);
+    MoveReferenceTo(form, 150);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         form.Model.StepCount = 0;

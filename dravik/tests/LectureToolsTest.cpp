@@ -13,15 +13,15 @@
 #include <string>
 
 #include "Csv.h"
+#include "FirstDifference.h"
 #include "LectureTools.h"
 #include "MainForm.h"
-#include "SameModel.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
 using dravik::PendulumModel;
-using dravik::SameModel;
 using dravik::TMainForm;
+using shell::FirstDifference;
 using testsupport::FakeLoopScope;
 using testsupport::RunIdleCalls;
 
@@ -89,13 +89,13 @@ TEST_F(DravikTools, PausedModelStandsStillWhileTheControlsAct) {
     PendulumModel expected = form->Model;
     Drag(*form, form->Pictures.MidX - 40);
     form->SpinEditImpL->setValue(1200);
-    dravik::SetMouseReference(expected, -40);
-    dravik::SetImpulseLength(expected, 1200);
+    expected.MouseRefX = -40;
+    expected.ImpulseLength = 1200;
     Passes(100);
-    EXPECT_TRUE(SameModel(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
     form->Tools()->TogglePause();
     Passes(1);
-    EXPECT_FALSE(SameModel(form->Model, expected));
+    EXPECT_NE(FirstDifference(form->Model, expected), "");
 }
 
 // A step while paused is one tick, equal to the tick of a model alone, and
@@ -107,14 +107,14 @@ TEST_F(DravikTools, SingleStepIsOneTickAndShowsThePendulum) {
     form->Tools()->TogglePause();
     ASSERT_FALSE(PendulumShowsTheModel(*form));  // the last frame is 150 ticks old
     PendulumModel expected = form->Model;
-    dravik::Tick(expected);
+    dravik::Tick(expected, form->Mailbox.Pending());
 
     form->Tools()->Step();
     Passes(1);
-    EXPECT_TRUE(SameModel(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
     EXPECT_TRUE(PendulumShowsTheModel(*form));
     Passes(10);  // no more without another request
-    EXPECT_TRUE(SameModel(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
 }
 
 // At 1/4 speed an idle call comes four periods after the last; the model
@@ -132,7 +132,7 @@ TEST_F(DravikTools, SlowMotionPacesOnlyTheIdleCalls) {
     constexpr int kTicks = 676;  // up to 75 ticks after the frame at StepCount 9600
     EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, kTicks));
     RunIdleCalls(realTime->Loop(), scope.clock, kTicks);
-    EXPECT_TRUE(SameModel(form->Model, realTime->Model));
+    EXPECT_EQ(FirstDifference(form->Model, realTime->Model), "");
     EXPECT_TRUE(PendulumShowsTheModel(*form));
     EXPECT_FALSE(PendulumShowsTheModel(*realTime));
     EXPECT_EQ(form->Pictures.GraphBitmap, realTime->Pictures.GraphBitmap);
@@ -151,10 +151,11 @@ TEST_F(DravikTools, ResetToStartGivesTheStateOfAFreshStart) {
 
     form->Tools()->Reset();
     EXPECT_FALSE(form->IsPaused());
+    form->TakeInputsNow();
     const std::unique_ptr<TMainForm> fresh = Started();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "at once" : "700 ticks later");
-        EXPECT_TRUE(SameModel(form->Model, fresh->Model));
+        EXPECT_EQ(FirstDifference(form->Model, fresh->Model), "");
         EXPECT_EQ(ControlsState(*form), ControlsState(*fresh));
         EXPECT_EQ(form->Pictures.DisplayBitmap, fresh->Pictures.DisplayBitmap);
         EXPECT_EQ(form->Pictures.GraphBitmap, fresh->Pictures.GraphBitmap);

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "LectureTools.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -121,6 +122,7 @@ TEST_F(DravikFixture, DragSetsTheReferenceOnlyWithTheLeftButtonHeld) {
     };
     for (const Case& c : cases) {
         Drag(c.buttons, c.x);
+        form.TakeInputsNow();
         EXPECT_EQ(form.Model.MouseRefX, c.expected) << c.x;
     }
 }
@@ -198,16 +200,20 @@ TEST_F(DravikFixture, GraphWrapsToTheLeftEdgeFromTheLastTraceEnds) {
 TEST_F(DravikFixture, ForceImpulseAndTheirCaptions) {
     Passes(1);
     form.SpinEditImpL->setValue(5000);  // the box keeps to 100..3000
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ImpulseLength, 3000);
     form.SpinEditImpL->setValue(900);
     form.SpinEditImpL->stepBy(1);
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ImpulseLength, 1000);
     form.ImpulseBtn->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ExtForce, 2.0);
     Passes(1);  // the impulse's first step draws the red marker
     const PendulumDisplay& pic = form.Pictures;
     EXPECT_EQ(DisplayPixel(pic.MarkX - 30, pic.MarkY), kRed);
     form.ImpulseBtn->click();  // refused while one runs
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ImpulseTimer, 999);
     Passes(998);
     EXPECT_EQ(DisplayPixel(pic.MarkX - 30, pic.MarkY), kRed);
@@ -217,13 +223,52 @@ TEST_F(DravikFixture, ForceImpulseAndTheirCaptions) {
 
     form.ForceTogBtn->click();
     EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force OFF");
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ExtForce, 1.0);
     form.ImpulseBtn->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ExtForce, 1.0);
     EXPECT_EQ(form.Model.ImpulseTimer, 0);
     form.ForceTogBtn->click();
     EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ExtForce, 0.0);
+}
+
+// The Force button offers what the model's push leaves: pressed during an
+// impulse it ends the push and starts no steady one, and a steady push
+// switched on during an impulse ends with it; so too while paused, and the
+// set-up's row reads the button.
+TEST_F(DravikFixture, ForceCaptionFollowsThePushAnImpulseLeaves) {
+    Passes(1);
+    const shell::ControlRow* force = form.Controls().Find("force");
+    form.SpinEditImpL->setValue(300);
+    form.ImpulseBtn->click();
+    Passes(100);
+    form.ForceTogBtn->click();
+    Passes(1);
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
+    EXPECT_EQ(force->Position(), 0);
+
+    form.ForceTogBtn->click();
+    Passes(1);
+    EXPECT_EQ(form.Model.ExtForce, 1.0);
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force OFF");
+    Passes(197);  // the impulse's last step is the next one
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force OFF");
+    Passes(1);
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
+    EXPECT_EQ(force->Position(), 0);
+
+    form.Tools()->TogglePause();
+    form.ImpulseBtn->click();
+    form.ForceTogBtn->click();
+    Passes(1);
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    EXPECT_EQ(form.Model.ImpulseTimer, 300);
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
 }
 
 TEST_F(DravikFixture, ResetRestartsModelAndPictureButKeepsTheGraph) {
@@ -239,6 +284,7 @@ TEST_F(DravikFixture, ResetRestartsModelAndPictureButKeepsTheGraph) {
     form.ResetBtn->click();
     EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
     EXPECT_EQ(form.ControlTogBtn->text(), "Turn &Control OFF");
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.ExtForce, 0.0);
     EXPECT_TRUE(form.Model.ControlOn);
     EXPECT_EQ(form.Model.MouseRefX, 0);
@@ -269,6 +315,7 @@ TEST_F(DravikFixture, AcceleratorsWorkFromTheKeyboard) {
         const int before = clicks;
         QTest::keyClick(&form, key, Qt::AltModifier);
         ASSERT_TRUE(testsupport::RunEventsUntil([&] { return clicks > before; }));
+        form.TakeInputsNow();
     };
     alt(Qt::Key_C);
     EXPECT_FALSE(form.Model.ControlOn);
@@ -325,6 +372,7 @@ TEST_F(DravikFixture, DockedPanelsKeepTheirStripsAndStayWholeAtTheSmallestSize) 
         EXPECT_GE(control.height(), form.ControlPanel->minimumSizeHint().height());
         EXPECT_GE(form.Display->height(), 1);
         EXPECT_EQ(form.Pictures.GraphWidth(), form.GraphDisplay->width());
+        form.TakeInputsNow();
         EXPECT_EQ(form.Model.GraphWidth, form.GraphDisplay->width());
     }
 }
@@ -435,8 +483,7 @@ TEST(DravikPictures, CachedCircleMatchesADirectlyDrawnOne) {
 // by the layout itself happened before the track was drawn.
 TEST(DravikPictures, FirstFrameAfterAClearCopiesTheWholeTrack) {
     PendulumDisplay pic;
-    dravik::PendulumModel model;
-    dravik::InitPendulum(model);
+    const dravik::PendulumModel model = dravik::Start(0);
     for (const bool cleared : {false, true}) {
         SCOPED_TRACE(cleared ? "after ClearDisplay" : "after LayoutDisplay");
         if (cleared)
@@ -521,16 +568,19 @@ TEST_F(DravikFixture, ArrowKeysMoveTheReferenceAsADragWould) {
     };
     for (const Case& c : cases) {
         for (int i = 0; i < c.presses; ++i) QTest::keyClick(form.Display, c.key, c.modifiers);
+        form.TakeInputsNow();
         EXPECT_EQ(form.Model.MouseRefX, c.x - mid) << c.x;
         Passes(300);
         EXPECT_EQ(form.Pictures.RefX, c.x);
         EXPECT_EQ(DisplayPixel(c.x, 30), kRed) << c.x;
         const int byKeys = form.Model.MouseRefX;
         Drag(Qt::LeftButton, c.x);
+        form.TakeInputsNow();
         EXPECT_EQ(form.Model.MouseRefX, byKeys);
     }
     // Other keys are left to the window.
     QTest::keyClick(form.Display, Qt::Key_Up);
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.MouseRefX, last - mid);
 }
 
@@ -562,6 +612,7 @@ TEST_F(DravikFixture, PicturesAreDescribedFromTheModelAndFollowIt) {
     form.ControlTogBtn->click();
     QTest::keyClick(form.Display, Qt::Key_Home);
     form.ForceTogBtn->click();
+    form.TakeInputsNow();
     const QString off = form.DisplayDescription();
     EXPECT_TRUE(off.contains("reference 0.00 m. Control off")) << off.toStdString();
     EXPECT_TRUE(off.contains("stays at 1.00 m")) << off.toStdString();

@@ -15,11 +15,9 @@ namespace {
 
 constexpr int kStepsPerSecond = 10000;  // simulated seconds to steps
 
+// The state right after start-up.
 PendulumModel Fresh() {
-    PendulumModel m;
-    InitPendulum(m);
-    InitControllers(m);
-    return m;
+    return Start(0);
 }
 
 // Steps the model as the window does: StepModel then ImpulseCountdown.
@@ -242,7 +240,8 @@ TEST(PendulumModel, TenMinutesFallenAndSwingingStayFinite) {
 // restarts the count; Reset restarts it too, so a frame comes at once.
 TEST(Tick, FramesEvery300thStepWithTheNextGraphColumn) {
     PendulumModel m = Fresh();
-    SetGraphWidth(m, 3);
+    Inputs in;
+    in.GraphWidth = 3;
     struct Frame {
         int tick, column;
         bool wrapped;
@@ -250,7 +249,7 @@ TEST(Tick, FramesEvery300thStepWithTheNextGraphColumn) {
     std::vector<Frame> frames;
     for (int tick = 0; tick < 2000; ++tick) {
         if (tick == 1000) ResetModel(m);
-        const TickEvents e = Tick(m);
+        const TickEvents e = Tick(m, in);
         if (e.Frame) frames.push_back({tick, e.GraphColumn, e.GraphWrapped});
         if (tick == 600) {
             EXPECT_EQ(m.StepCount, 1) << "counted again from the wrap";
@@ -273,12 +272,14 @@ TEST(Tick, ReportsTheFirstAndLastStepOfAnImpulse) {
     for (const int length : {1, 2, 300}) {
         SCOPED_TRACE(length);
         PendulumModel m = Fresh();
-        SetGraphWidth(m, 100);
-        SetImpulseLength(m, length);
+        Inputs in;
+        in.GraphWidth = 100;
+        in.ImpulseLength = length;
+        Apply(m, in);
         StartImpulse(m);
         std::vector<int> starts, ends;
         for (int tick = 0; tick < length + 5; ++tick) {
-            const TickEvents e = Tick(m);
+            const TickEvents e = Tick(m, in);
             if (e.ImpulseStarts) starts.push_back(tick);
             if (e.ImpulseEnds) {
                 ends.push_back(tick);
@@ -296,10 +297,11 @@ TEST(Tick, ReportsTheFirstAndLastStepOfAnImpulse) {
 // graph's wraps, and drops the oldest once it holds GraphHistoryColumns.
 TEST(Tick, GraphHistoryKeepsTheLatestColumns) {
     PendulumModel m = Fresh();
-    SetGraphWidth(m, 500);
-    SetMouseReference(m, 40);
+    Inputs in;
+    in.GraphWidth = 500;
+    in.MouseRefX = 40;
     constexpr int kColumns = GraphHistoryColumns + 20;
-    for (int i = 0; i < kColumns * StepsPerFrame; ++i) Tick(m);
+    for (int i = 0; i < kColumns * StepsPerFrame; ++i) Tick(m, in);
     ASSERT_EQ(m.GraphHistory.Size(), std::size_t(GraphHistoryColumns));
     for (std::size_t i = 0; i < m.GraphHistory.Size(); ++i) {
         const GraphRow& row = m.GraphHistory[i];
@@ -309,6 +311,43 @@ TEST(Tick, GraphHistoryKeepsTheLatestColumns) {
     }
     EXPECT_EQ(m.GraphHistory.Newest().Reference, 0.2);
     EXPECT_EQ(m.TicksElapsed, std::int64_t(kColumns) * StepsPerFrame);
+}
+
+// The window's presses between two ticks act in the order they were made,
+// each on what the one before it left, after the controls' values; each is
+// counted.
+TEST(Requests, PressesActInTheirOrderAfterTheInputs) {
+    using P = Press;
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        double force;
+        int timer;
+        bool controlOn;
+    };
+    const Case cases[] = {
+        {"nothing asked", {}, 0.0, 0, true},
+        {"impulse of the new length", {P::Impulse}, 2.0, 1200, true},
+        {"impulse, then force: the push ends", {P::Impulse, P::Force}, 0.0, 1200, true},
+        {"force, then impulse: refused", {P::Force, P::Impulse}, 1.0, 0, true},
+        {"impulse, then reset: the countdown runs on", {P::Impulse, P::Reset}, 0.0, 1200, true},
+        {"reset, then impulse of the default length", {P::Reset, P::Impulse}, 2.0, 500, true},
+        {"control twice", {P::Control, P::Control}, 0.0, 0, true},
+        {"control, then reset", {P::Control, P::Reset}, 0.0, 0, true},
+        {"reset, then control", {P::Reset, P::Control}, 0.0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PendulumModel m = Start(0);
+        Inputs in;
+        in.ImpulseLength = 1200;
+        Apply(m, in);
+        Apply(m, Requests{c.presses});
+        EXPECT_EQ(m.ExtForce, c.force);
+        EXPECT_EQ(m.ImpulseTimer, c.timer);
+        EXPECT_EQ(m.ControlOn, c.controlOn);
+        EXPECT_EQ(m.PressesTaken, int(c.presses.size()));
+    }
 }
 
 }  // namespace

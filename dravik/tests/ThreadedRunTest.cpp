@@ -2,7 +2,7 @@
 // drawing on the window's. Every column of the time graph must come from one
 // step's state (the model's own record of that step), whatever the window's
 // thread did meanwhile; input acts on the running model. Also run under
-// ThreadSanitizer, where a read or write outside the model lock fails.
+// ThreadSanitizer, where a read or write of shared state outside a lock fails.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,12 +47,16 @@ TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
     ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= 600; }));
     // Input from the window's thread while the steps run: the picture
     // described for a screen reader, an impulse, the reference moved right
-    // by keys. Each input is followed by a frame's steps in which only the
-    // steps and the drawing take the lock, so an input made outside it would
-    // race with the steps' reads.
+    // by keys. Each input is followed by a frame's steps, so an input that
+    // reached the model other than through the mailbox, or a picture drawn
+    // from the model rather than from the posted frames, would race with the
+    // steps.
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(form.DisplayDescription().isEmpty());
-        if (i == 3) form.ImpulseBtn->click();
+        if (i == 3) {
+            form.ImpulseBtn->click();
+            form.ForceTogBtn->click();  // ends the impulse's push; no steady one starts
+        }
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         EXPECT_TRUE(form.DisplayKeyPress(&key));
         const std::int64_t atInput = form.Ticks();
@@ -65,6 +69,9 @@ TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
     ASSERT_GE(history.Size(), 10u);
     ASSERT_LT(static_cast<int>(history.Size()), form.Model.GraphWidth);  // no wrap in this run
     EXPECT_GT(form.Model.MouseRefX, 0);  // the keys reached the model
+    // The Force button shows what the presses left, which the model decided.
+    EXPECT_EQ(form.Model.ExtForce, 0.0);
+    EXPECT_EQ(form.ForceTogBtn->text(), "Turn &Force ON");
     // The graph drawn again from the model's record of each frame's step.
     dravik::PendulumDisplay redrawn;
     redrawn.Ratio = form.Pictures.Ratio;

@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <iterator>
 
+#include "FirstDifference.h"
 #include "MainForm.h"
 #include "Pendulum.h"
 #include "ReplayScript.h"
-#include "SameModel.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -22,7 +22,13 @@ namespace {
 
 // What the user does before a tick.
 enum class Control { Drag, DragWithoutButton, ControlSwitch, ForceSwitch, Impulse, Length, Reset };
-using Input = testsupport::ScriptedInput<TMainForm, PendulumModel>;
+
+// The model alone, with the controls' values it is ticked with.
+struct Headless {
+    PendulumModel Model = Start(0);
+    Inputs In;
+};
+using Input = testsupport::ScriptedInput<TMainForm, Headless>;
 
 void Drag(TMainForm& form, Qt::MouseButtons buttons, int x) {
     const QPointF local(x, 100);
@@ -52,28 +58,40 @@ void ApplyToWindow(TMainForm& form, Control what, int value) {
     }
 }
 
-void ApplyHeadless(PendulumModel& m, Control what, int value) {
+// The same on the model at once: a control's value applied, a button's press
+// made by the model's own operation.
+void ApplyHeadless(Headless& h, Control what, int value) {
+    PendulumModel& m = h.Model;
     switch (what) {
         case Control::Drag:
-            return SetMouseReference(m, value);
+            h.In.MouseRefX = value;
+            return Apply(m, h.In);
         case Control::DragWithoutButton:
             return;
         case Control::ControlSwitch:
-            return ToggleControl(m);
+            ToggleControl(m);
+            break;
         case Control::ForceSwitch:
-            return ToggleForce(m);
+            ToggleForce(m);
+            break;
         case Control::Impulse:
-            return StartImpulse(m);
+            StartImpulse(m);
+            break;
         case Control::Length:
-            return SetImpulseLength(m, value);
+            h.In.ImpulseLength = value;
+            return Apply(m, h.In);
         case Control::Reset:
-            return ResetModel(m);
+            ResetModel(m);
+            h.In.MouseRefX = m.MouseRefX;
+            h.In.ImpulseLength = m.ImpulseLength;
+            break;
     }
+    ++m.PressesTaken;
 }
 
 Input Do(int tick, Control what, int value) {
     return {tick, [=](TMainForm& form) { ApplyToWindow(form, what, value); },
-            [=](PendulumModel& m) { ApplyHeadless(m, what, value); }};
+            [=](Headless& h) { ApplyHeadless(h, what, value); }};
 }
 
 const Input kScript[] = {
@@ -115,22 +133,22 @@ struct DravikWindowVsHeadless : ::testing::Test {
 
 TEST_F(DravikWindowVsHeadless, AWholeSweepOfTheGraphLeavesTheSameModel) {
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call: no step
-    PendulumModel headless;
-    InitPendulum(headless);
-    SetGraphWidth(headless, form.Pictures.GraphWidth());
-    ASSERT_GT(headless.GraphWidth, 500);
-    ASSERT_TRUE(SameModel(form.Model, headless));
+    Headless headless;
+    headless.In.GraphWidth = form.Pictures.GraphWidth();
+    Apply(headless.Model, headless.In);
+    ASSERT_GT(headless.Model.GraphWidth, 500);
+    ASSERT_EQ(shell::FirstDifference(form.Model, headless.Model), "");
 
     // One sweep of the graph and a little more: the wrap is part of the run.
-    const int ticks = headless.GraphWidth * StepsPerFrame + 1500;
+    const int ticks = headless.Model.GraphWidth * StepsPerFrame + 1500;
     ASSERT_GT(ticks, kScript[std::size(kScript) - 1].tick);
     int applied = 0;
     bool wrapped = false;
     for (int tick = 0; tick < ticks; ++tick) {
         applied += testsupport::ApplyDue(kScript, tick, form, headless);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
-        wrapped |= Tick(headless).GraphWrapped;
-        ASSERT_TRUE(SameModel(form.Model, headless)) << "after tick " << tick;
+        wrapped |= Tick(headless.Model, headless.In).GraphWrapped;
+        ASSERT_EQ(shell::FirstDifference(form.Model, headless.Model), "") << "after tick " << tick;
     }
     EXPECT_TRUE(wrapped);
     EXPECT_EQ(applied, int(std::size(kScript)));

@@ -87,8 +87,9 @@ TEST_P(EveryProgram, MenuHoldsEveryToolWithItsKey) {
     QStringList texts;
     for (QAction* action : window->Tools()->Actions()) {
         texts += action->text();
-        if (!action->shortcuts().isEmpty())
+        if (!action->shortcuts().isEmpty()) {
             EXPECT_TRUE(window->actions().contains(action)) << action->text().toStdString();
+        }
     }
     for (const char* tool : {"Pause", "Step one tick", "Reset everything", "Export data...",
                              "Open set-up...", "Save set-up..."})
