@@ -1,7 +1,6 @@
-// Morrowfen's window: creation, the loop's hooks and the control handlers.
+// Morrowfen's window: creation, layout, the loop's hooks and the display.
 #include "MainForm.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,10 +11,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "AboutBox.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
+#include "FirstDifference.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -28,11 +27,6 @@ constexpr int kDesignScreenWidth = 1280;
 constexpr int kControlPanelWidth = 153;
 constexpr int kGraphPanelHeight = 201;
 constexpr int kGraphControlsWidth = 258;
-
-// A time as a screen reader says it.
-QString InSeconds(const QString& number) {
-    return TMainForm::tr("%1 seconds").arg(number);
-}
 
 // A design length at the screen's scale, as the docked panels take it.
 int ScaledToScreen(int v) {
@@ -51,61 +45,20 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     DockPanels();
     ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
     SetSmallestClientSize(this, SmallestClientSize());
-    AboutBox.MakeWith([this] {
-        return new TAboutBox({"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"}, this);
-    });
+    UseProgramButtons({AboutButton,
+                       {"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"},
+                       nullptr,
+                       false,
+                       ExitButton});
     ConnectHandlers();
     DescribeForScreenReaders();
+    SetProgram("Morrowfen", kFixedSeed);
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
     // The picture is the diagram with its counters; its top right corner is empty.
     InstallTools({Panel2, Qt::TopRightCorner, "Morrowfen", [this] { return ExportCsv(Model); }});
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::ConnectHandlers() {
-    BindSliders();
-    AutoDisturb.OnChoice(this, [this](int item) { AutoDisturbClick(item); });
-    SetSpeed.OnChoice(this, [this](int item) { SetSpeedClick(item); });
-    ShowSliders.OnChoice(this, [this](int item) { ShowSlidersClick(item); });
-    connect(ResetButton, &QPushButton::clicked, this, &TMainForm::ResetButtonClick);
-    connect(PauseButton, &QPushButton::clicked, this, &TMainForm::PauseButtonClick);
-    connect(SetGraphs, &QPushButton::clicked, this, &TMainForm::SetGraphsClick);
-    connect(AboutButton, &QPushButton::clicked, this, &TMainForm::AboutButtonClick);
-    connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
-}
-
-void TMainForm::BindSliders() {
-    auto hundredths = [](double v) { return Format("%7.2f", v); };
-    auto tenths = [](double v) { return Format("%7.1f", v); };
-    Sliders.Add({SetReference, ReferenceForPosition, [this](double v) { Model.SetReference(v); },
-                 ReferenceCounter, hundredths});
-    Sliders.Add({SetDisturbance, DisturbanceForPosition,
-                 [this](double v) { Model.SetManualDisturbance(v); }, DisturbanceCounter,
-                 hundredths});
-    Sliders.Add({SetInputGain, InputGainForPosition, [this](double v) { Model.SetInputGain(v); },
-                 InputGainCounter, hundredths});
-    Sliders.Add({SetInOutDelay, [](int p) { return double(DelayStepsForPosition(p)); },
-                 [this](double steps) { Model.SetDelaySteps(static_cast<int>(steps)); },
-                 InOutDelayCounter,
-                 [](double steps) { return Format("%7.3f", DelaySeconds(steps)); },
-                 [](double steps) { return InSeconds(Format("%.3f", DelaySeconds(steps))); }});
-    Sliders.Add({SetOutputGain, OutputGainForPosition, [this](double v) { Model.SetOutputGain(v); },
-                 OutputGainCounter, tenths});
-    Sliders.Add({SetOutputTC, TimeConstantForPosition,
-                 [this](double v) { Model.SetTimeConstant(v); }, OutputTCCounter, tenths,
-                 [](double v) { return InSeconds(Format("%.1f", v)); }});
-    Sliders.Add({SetFeedbackGain, FeedbackGainForPosition,
-                 [this](double v) { Model.SetFeedbackGain(v); }, FeedbackGainCounter,
-                 [](double v) { return Format("%6.2f", v); }});
-    // The amplitude applies to new columns of the graph only.
-    Sliders.Add({SetScale,
-                 LoopGraph::ScaleForPosition,
-                 [this](double scale) { Graph.GraphScale = scale; },
-                 nullptr,
-                 {},
-                 [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }});
-}
 
 // ---- Layout -------------------------------------------------------------------
 
@@ -196,25 +149,40 @@ void TMainForm::FirstCallSetup() {
     Diagram->SizePictureToBox();
     GraphSpace->SizePictureToBox();
     CentrePanel2(true);
-    StartState();
-}
-
-void TMainForm::StartState() {
-    GraphSpace->Picture.fill(Qt::white);
-    DrawBlockDiagram();
-    Diagram->update();
-    Model.Init();
-    SetInputGain->setValue(kInputGainPositions.Start);
-    InitDisplay();
-    // The first call shows the output gain with two decimals; its slider shows one.
-    Model.SetOutputGain(OutputGainForPosition(SetOutputGain->value()));
-    OutputGainCounter->setText(Format("%6.2f", Model.OutputGainFactor));
-    Sliders.Apply(SetOutputTC);
-    Sliders.Apply(SetInOutDelay);
-    GraphSelectPanel->setToolTip("Click in white boxes to check or uncheck.");
+    ShowStart(Model);
+    // Every slider's counter from its position (each posts its value again).
+    Controls().Sliders().ApplyAll();
+    ShowStartOutputGain();
+    GraphSelectPanel->setToolTip(tr("Click in white boxes to check or uncheck."));
     Panel1->hide();
     DockPanels();
     ShowSlidersClick(ShowSliders.ItemIndex());
+}
+
+void TMainForm::ShowStart(const SingleLoop& start) {
+    GraphSpace->Picture.fill(Qt::white);
+    DrawBlockDiagram();
+    Diagram->update();
+    Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
+    UpdateCounters(start);
+    GraphSpace->update();
+}
+
+void TMainForm::ShowStartOutputGain() {
+    OutputGainCounter->setText(Format("%6.2f", OutputGainForPosition(SetOutputGain->value())));
+}
+
+void TMainForm::TakeInputs() {
+    inputs_ = shell::DeliverTo(Model, Mailbox, &Start);
+    resumePosted_ = false;
+    FollowTakeOver();
+}
+
+void TMainForm::FollowTakeOver() {
+    if (!std::exchange(takeOverAsked_, false) || Model.AutoDisturbance) return;
+    // The loop steps on the window's thread, so the slider may move here; its
+    // counter shows the value it took over.
+    Controls().Sliders().MoveTo(SetDisturbance, Model.ManualDisturbancePosition());
 }
 
 void TMainForm::SimulationTick() {
@@ -222,80 +190,58 @@ void TMainForm::SimulationTick() {
 }
 
 void TMainForm::SingleStep() {
-    StepWhilePaused(Model);
-    UpdateCounters();
-    DrawGraphColumn();
+    const TickEvents events = StepWhilePaused(Model, inputs_);
+    UpdateCounters(Model);
+    DrawGraphColumn(events.TickMark);
 }
 
-void TMainForm::ResetToStart() {
-    // The controls first: their handlers write into the model, which then
-    // starts anew (its generator and the disturbance's lags too).
-    AutoDisturb.SetItemIndex(0);
-    SetSpeed.SetItemIndex(0);
-    ShowSliders.SetItemIndex(1);
-    if (GraphsOn) SetGraphsClick();
-    PauseButton->setText("Pause");
-    const std::pair<QSlider*, int> starts[] = {
-        {SetReference, kReferencePositions.Start},
-        {SetDisturbance, kDisturbancePositions.Start},
-        {SetInputGain, kInputGainPositions.Start},
-        {SetInOutDelay, kDelayPositions.Start},
-        {SetOutputGain, kOutputGainPositions.Start},
-        {SetOutputTC, kTimeConstantPositions.Start},
-        {SetFeedbackGain, kFeedbackGainPositions.Start},
-        {SetScale, LoopGraph::kStartAmplitude},
-    };
-    for (const auto& [slider, position] : starts) Sliders.MoveTo(slider, position);
-    for (int s = 0; s < kSignals; ++s)
-        SetVariablesToGraph->item(s)->setCheckState(
-            kSignalStyles[s].PlottedAtStart ? Qt::Checked : Qt::Unchecked);
-    Model = SingleLoop();
+void TMainForm::Restart(std::uint32_t seed) {
+    resumePosted_ = true;
+    PauseButton->setText(tr("Pause"));
     DiagramDrawing = BlockDiagram();
     // The diagram's panel where the first call centred it: with the graph's
-    // strip still docked, which the start state then hides.
+    // strip docked, which is then shown only if its button says so.
     Panel1->show();
     DockPanels();
     CentrePanel2(true);
-    StartState();
-    UpdateCounters();
-    GraphSpace->update();
+    Panel1->setVisible(GraphsOn);
+    DockPanels();
+    ShowStart(Start(seed));
+    Mailbox.Restart(seed);
+}
+
+void TMainForm::ResetToStart() {
+    DemoWindow::ResetToStart();
+    ShowStartOutputGain();
+}
+
+std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
+    const auto* twin = dynamic_cast<const TMainForm*>(&other);
+    if (!twin) return "the other window is not Morrowfen's";
+    return shell::FirstDifference(Model, twin->Model);
 }
 
 // ---- The model and its display ------------------------------------------------------
 
-void TMainForm::InitDisplay() {
-    Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
-    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Model.Perception));
-    shell::ShowInBox(OutputCounter, Format("%7.2f", Model.OutputQuantity));
-    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Model.FeedbackQuantity));
-    shell::ShowInBox(InputCounter, Format("%7.2f", Model.InputQuantity));
-    for (int s = 0; s < kSignals; ++s)
-        if (kSignalStyles[s].PlottedAtStart)
-            SetVariablesToGraph->item(s)->setCheckState(Qt::Checked);
-}
-
-void TMainForm::InitializeParameters() {
-    SetInputGain->setValue(kResetPositions.InputGain);
-    SetInOutDelay->setValue(kResetPositions.Delay);
-    SetOutputGain->setValue(kResetPositions.OutputGain);
-    SetOutputTC->setValue(kResetPositions.TimeConstant);
-    SetFeedbackGain->setValue(kResetPositions.FeedbackGain);
-}
-
 void TMainForm::StepLoop() {
-    Tick(Model);
-    UpdateCounters();
-    DrawGraphColumn();
+    const TickEvents events = Tick(Model, inputs_);
+    if (!events.Stepped) return;
+    UpdateCounters(Model);
+    DrawGraphColumn(events.TickMark);
 }
 
-void TMainForm::UpdateCounters() {
-    shell::ShowInBox(PerceptualCounter, Format("%7.2f", Model.Perception));
-    shell::ShowInBox(ErrorCounter, Format("%7.2f", Model.Error));
-    shell::ShowInBox(OutputCounter, Format("%7.2f", Model.OutputQuantity));
-    shell::ShowInBox(FeedbackCounter, Format("%7.2f", Model.FeedbackQuantity));
-    shell::ShowInBox(InputCounter, Format("%7.2f", Model.InputQuantity));
-    if (Model.AutoDisturbance)
-        shell::ShowInBox(DisturbanceCounter, Format("%7.2f", Model.Disturbance));
+void TMainForm::ShowLoopCounters(const SingleLoop& loop) {
+    shell::ShowInBox(PerceptualCounter, Format("%7.2f", loop.Perception));
+    shell::ShowInBox(OutputCounter, Format("%7.2f", loop.OutputQuantity));
+    shell::ShowInBox(FeedbackCounter, Format("%7.2f", loop.FeedbackQuantity));
+    shell::ShowInBox(InputCounter, Format("%7.2f", loop.InputQuantity));
+}
+
+void TMainForm::UpdateCounters(const SingleLoop& loop) {
+    ShowLoopCounters(loop);
+    shell::ShowInBox(ErrorCounter, Format("%7.2f", loop.Error));
+    if (loop.AutoDisturbance)
+        shell::ShowInBox(DisturbanceCounter, Format("%7.2f", loop.Disturbance));
 }
 
 std::array<bool, kSignals> TMainForm::PlottedSignals() const {
@@ -305,68 +251,10 @@ std::array<bool, kSignals> TMainForm::PlottedSignals() const {
     return plotted;
 }
 
-void TMainForm::DrawGraphColumn() {
+void TMainForm::DrawGraphColumn(bool tickMark) {
     if (GraphSpace->Picture.isNull()) return;
-    Graph.DrawColumn(GraphSpace->Picture, SignalValues(Model), PlottedSignals(), Model.TickMark);
+    Graph.DrawColumn(GraphSpace->Picture, SignalValues(Model), PlottedSignals(), tickMark);
     if (GraphsOn) GraphSpace->update();
-}
-
-// ---- Control handlers -------------------------------------------------------------
-
-void TMainForm::AutoDisturbClick(int item) {
-    if (item == 1) {
-        SetDisturbance->hide();
-        Model.SetAutoDisturbance(true);
-        return;
-    }
-    SetDisturbance->show();
-    const int position = Model.TakeOverPosition();
-    Model.SetAutoDisturbance(false);
-    // The slider takes over, and its counter shows the value it took over.
-    Sliders.MoveTo(SetDisturbance, position);
-}
-
-void TMainForm::SetSpeedClick(int item) {
-    Model.SetSpeed(item == 0);
-}
-
-void TMainForm::ShowSlidersClick(int item) {
-    const bool show = item == 0;
-    for (QSlider* slider :
-         {SetInputGain, SetInOutDelay, SetOutputGain, SetOutputTC, SetFeedbackGain})
-        slider->setVisible(show);
-}
-
-void TMainForm::ResetButtonClick() {
-    Model.Reset();
-    InitDisplay();
-    InitializeParameters();
-    // Bring the other controls Reset changed in line with the model.
-    Sliders.MoveTo(SetReference, 0);
-    SetSpeed.SetItemIndex(0);
-    PauseButton->setText("Pause");
-}
-
-void TMainForm::PauseButtonClick() {
-    Model.PressPause();
-    PauseButton->setText(Model.OffersResume() ? "Resume" : "Pause");
-}
-
-void TMainForm::SetGraphsClick() {
-    GraphsOn = !GraphsOn;
-    Panel1->setVisible(GraphsOn);
-    SetGraphs->setText(GraphsOn ? "Graphs Off" : "Graphs On");
-    DockPanels();
-    CentrePanel2(false);
-    if (GraphsOn) GraphSpace->update();
-}
-
-void TMainForm::AboutButtonClick() {
-    AboutBox->ShowCentred();
-}
-
-void TMainForm::ExitButtonClick() {
-    QApplication::quit();
 }
 
 }  // namespace morrowfen

@@ -5,12 +5,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <string>
 
-#include "Bindings.h"
 #include "BlockDiagram.h"
 #include "Controls.h"
 #include "DemoWindow.h"
-#include "Later.h"
+#include "InputMailbox.h"
 #include "LoopGraph.h"
 #include "SingleLoop.h"
 
@@ -26,7 +27,6 @@ class QFrame;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
 }  // namespace shell
 
 namespace morrowfen {
@@ -38,7 +38,9 @@ class TMainForm : public shell::DemoWindow {
     ~TMainForm() override;
 
     // The model, and the drawing's own state (read by tests).
-    SingleLoop Model;
+    SingleLoop Model = Start(kFixedSeed);
+    // What the controls post for the model, delivered before each tick.
+    shell::InputMailbox<Inputs, Requests> Mailbox;
     LoopGraph Graph;
     BlockDiagram DiagramDrawing;
     bool GraphsOn = false;
@@ -71,31 +73,24 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox* GraphPanel = nullptr;
     shell::PaintBox* GraphSpace = nullptr;
     QListWidget* SetVariablesToGraph = nullptr;
-    shell::Later<shell::TAboutBox> AboutBox;
-
-    // Every slider: its position scaled into the model, and its counter.
-    shell::SliderBindings Sliders;
 
     // Handlers, as the controls call them; a radio group's gets the chosen item.
+    // Each posts to the mailbox and shows what its control now says.
     void AutoDisturbClick(int item);
     void SetSpeedClick(int item);
     void ShowSlidersClick(int item);
     void ResetButtonClick();
     void PauseButtonClick();
     void SetGraphsClick();
-    void AboutButtonClick();
-    void ExitButtonClick();
 
-    // The display's part of the start state: the graph's points, scale and
-    // scroll, the counters of the signals and the default graph choices.
-    void InitDisplay();
     // The five parameter sliders to the positions Reset gives the model.
     void InitializeParameters();
     // One tick: the model's, then the counters and the graph column.
     void StepLoop();
-    void UpdateCounters();
+    // The counters of the signals, as `loop` has them.
+    void UpdateCounters(const SingleLoop& loop);
     void DrawBlockDiagram();
-    void DrawGraphColumn();
+    void DrawGraphColumn(bool tickMark);
     std::array<bool, kSignals> PlottedSignals() const;
     // What a screen reader reads for the two pictures, from the model.
     QString DiagramDescription() const;
@@ -104,28 +99,44 @@ class TMainForm : public shell::DemoWindow {
     static QStringList OwnKeys();
 
     // The tools' pause is the Pause button's: a pause that begins at the
-    // graph's next tick mark, or a resume.
-    bool IsPaused() const override { return Model.Paused; }
+    // graph's next tick mark, or a resume. A press, a Reset or a restart on
+    // its way to the model ends a pause already.
+    bool IsPaused() const override { return Model.Paused && !resumePosted_; }
     void TogglePause() override { PauseButtonClick(); }
     // One step of the paused loop, drawn as a running one is.
     void SingleStep() override;
-    // Everything as the first call left it, controls and graph included.
+    // The shell's reset, and the output gain's counter as the first call shows it.
     void ResetToStart() override;
+    // A fresh start: the Pause button, the counters, the diagram and the graph
+    // as the first call leaves them.
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
   protected:
     void FirstCallSetup() override;
+    void TakeInputs() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The first call's start state of the model, the counters and the graph,
-    // once the pictures have their sizes.
-    void StartState();
+    // The counters of the quantities around the loop: perception, output,
+    // feedback and input.
+    void ShowLoopCounters(const SingleLoop& loop);
+    // What the first call shows of a start, once the pictures have their
+    // sizes: the blank graph, the diagram and the counters of `start`.
+    void ShowStart(const SingleLoop& start);
+    // The output gain's counter with two decimals, as the first call shows it
+    // (its slider shows one).
+    void ShowStartOutputGain();
+    // Once the automatic disturbance has handed over, the slider moves to the
+    // value it took (and so posts it).
+    void FollowTakeOver();
     void BuildControlPanel();
     void BuildDiagram();
     void BuildGraphPanel();
     void ConnectHandlers();
-    void BindSliders();
+    // Every control into the table, sliders with their bindings.
+    void AddControls();
     // The pictures' names and descriptions, and F1.
     void DescribeForScreenReaders();
     // Lays the aligned panels out from the window's size.
@@ -137,6 +148,13 @@ class TMainForm : public shell::DemoWindow {
     // The smallest client size that shows every panel whole, graph shown.
     QSize SmallestClientSize() const;
     DiagramGeometry CurrentGeometry() const;
+
+    // The inputs the latest delivery handed over, for the ticks until the next.
+    Inputs inputs_;
+    // Posted and not yet delivered: something that ends a pause; Auto
+    // Disturbance "Off", whose value the slider then takes.
+    bool resumePosted_ = false;
+    bool takeOverAsked_ = false;
 };
 
 }  // namespace morrowfen

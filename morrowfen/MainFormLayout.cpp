@@ -67,13 +67,11 @@ void TMainForm::BuildControlPanel() {
     SetSpeed = Radio(ControlPanel, "Speed", QRect(8, 20, 137, 60), "Normal", "Slow (1/10)");
     ShowSliders = Radio(ControlPanel, "Parameter Slides", QRect(8, 88, 137, 60), "Show", "Hide");
     ShowSliders.SetItemIndex(1);
-    ActionsBox = new QGroupBox("Actions", ControlPanel);
-    ActionsBox->setGeometry(8, 156, 137, 89);
+    ActionsBox = MakeGroupBox(ControlPanel, "Actions", QRect(8, 156, 137, 89));
     ResetButton = MakeButton(ActionsBox, "Reset", QRect(8, 20, 57, 25));
     PauseButton = MakeButton(ActionsBox, "Pause", QRect(72, 20, 57, 25));
     SetGraphs = MakeButton(ActionsBox, "Graphs On", QRect(8, 54, 121, 25));
-    ProgramBox = new QGroupBox("Program", ControlPanel);
-    ProgramBox->setGeometry(8, 253, 137, 57);
+    ProgramBox = MakeGroupBox(ControlPanel, "Program", QRect(8, 253, 137, 57));
     AboutButton = MakeButton(ProgramBox, "About ...", QRect(8, 20, 57, 25));
     ExitButton = MakeButton(ProgramBox, "Exit", QRect(72, 20, 57, 25));
 }

@@ -43,26 +43,58 @@ void Record(SingleLoop& loop) {
 }
 
 // The tick of a running loop.
-void RunningTick(SingleLoop& loop) {
+TickEvents RunningTick(SingleLoop& loop) {
     StepLoop(loop);
     Record(loop);
     loop.TickMark = ++loop.TickCount >= SingleLoop::kTickMarkEvery;
-    if (!loop.TickMark) return;
-    loop.TickCount = 0;
-    if (loop.PauseRequested) {
-        loop.Paused = true;
-        loop.PauseRequested = false;
+    if (loop.TickMark) {
+        loop.TickCount = 0;
+        if (loop.PauseRequested) {
+            loop.Paused = true;
+            loop.PauseRequested = false;
+        }
     }
+    return {true, loop.TickMark};
 }
 
 }  // namespace
 
-void Tick(SingleLoop& loop) {
-    if (!loop.Paused) RunningTick(loop);
+SingleLoop Start(std::uint32_t seed) {
+    SingleLoop loop;
+    loop.Random = shell::Uniform(seed);
+    return loop;
 }
 
-void StepWhilePaused(SingleLoop& loop) {
-    RunningTick(loop);
+void Apply(SingleLoop& loop, const Inputs& inputs) {
+    loop.SetReference(inputs.Reference);
+    if (inputs.ManualDisturbance != loop.SliderDisturbance) {
+        loop.SliderDisturbance = inputs.ManualDisturbance;
+        loop.SetManualDisturbance(inputs.ManualDisturbance);
+    }
+    if (inputs.AutoDisturbance != loop.AutoDisturbance)
+        loop.SetAutoDisturbance(inputs.AutoDisturbance);
+    loop.SetInputGain(inputs.InputGain);
+    loop.SetDelaySteps(inputs.DelaySteps);
+    loop.SetOutputGain(inputs.OutputGain);
+    loop.SetTimeConstant(inputs.TimeConstant);
+    loop.SetFeedbackGain(inputs.FeedbackGain);
+    loop.SetSpeed(inputs.NormalSpeed);
+}
+
+void Apply(SingleLoop& loop, const Requests& requests) {
+    if (requests.Reset) loop.Reset();
+    for (int press = 0; press < requests.PausePresses; ++press) loop.PressPause();
+}
+
+TickEvents Tick(SingleLoop& loop, const Inputs& inputs) {
+    Apply(loop, inputs);
+    if (loop.Paused) return {};
+    return RunningTick(loop);
+}
+
+TickEvents StepWhilePaused(SingleLoop& loop, const Inputs& inputs) {
+    Apply(loop, inputs);
+    return RunningTick(loop);
 }
 
 std::array<double, kSignals> SignalValues(const SingleLoop& loop) {
@@ -84,6 +116,7 @@ void SingleLoop::Init() {
     SingleLoop start;
     start.DelaySteps = DelaySteps;
     start.ManualDisturbance = ManualDisturbance;
+    start.SliderDisturbance = SliderDisturbance;
     start.AutoDisturbance = AutoDisturbance;
     start.PauseRequested = PauseRequested;
     start.Random = std::move(Random);
@@ -101,7 +134,7 @@ void SingleLoop::Reset() {
     SetOutputGain(OutputGainForPosition(kResetPositions.OutputGain));
     SetTimeConstant(TimeConstantForPosition(kResetPositions.TimeConstant));
     SetFeedbackGain(FeedbackGainForPosition(kResetPositions.FeedbackGain));
-    SetReference(ReferenceForPosition(0));
+    SetReference(ReferenceForPosition(kResetReferencePosition));
     SetSpeed(true);
     PauseRequested = false;
 }
@@ -124,6 +157,12 @@ void SingleLoop::SetAutoDisturbance(bool on) {
 int SingleLoop::TakeOverPosition() const {
     // The automatic value is always finite, and clamped before the cast.
     return static_cast<int>(std::clamp(10 * shell::RoundHalfEven(Disturbance),
+                                       double(kDisturbancePositions.Min),
+                                       double(kDisturbancePositions.Max)));
+}
+
+int SingleLoop::ManualDisturbancePosition() const {
+    return static_cast<int>(std::clamp(shell::RoundHalfEven(10 * ManualDisturbance),
                                        double(kDisturbancePositions.Min),
                                        double(kDisturbancePositions.Max)));
 }

@@ -2,11 +2,12 @@
 // One negative-feedback control loop: input function with gain and delay,
 // comparator, leaky-integrator output function and feedback function, stepped
 // by the Euler method. Plain state with its sliders' scalings, the automatic
-// disturbance, pause and speed; the window draws it and turns its controls
-// into calls of this model.
+// disturbance, pause and speed; the window draws it and hands it its
+// controls' values as Inputs and its buttons' actions as Requests.
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 #include "RecentRows.h"
 #include "Uniform.h"
@@ -17,6 +18,10 @@ namespace morrowfen {
 // 1/kStepsPerSecond simulated seconds, a Slow one kSlowFactor times shorter.
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr int kSlowFactor = 10;
+// The seed the window starts from: the engine's own default, which an
+// unseeded generator has too, so the automatic disturbance is the same on
+// every run.
+inline constexpr std::uint32_t kFixedSeed = std::mt19937::default_seed;
 
 // The sliders: their positions and the values they give, in the units the
 // counters show.
@@ -62,6 +67,7 @@ struct ParameterPositions {
     int InputGain, Delay, OutputGain, TimeConstant, FeedbackGain;
 };
 inline constexpr ParameterPositions kResetPositions{100, 4, 100, 330, 4};
+inline constexpr int kResetReferencePosition = 0;
 
 // Ring of past input quantities; long enough for one second at Slow speed.
 class DelayLine {
@@ -73,6 +79,8 @@ class DelayLine {
 
     const std::array<double, kLength>& Entries() const { return entries_; }
     int WriteIndex() const { return writeIndex_; }
+
+    friend bool operator==(const DelayLine&, const DelayLine&) = default;
 
   private:
     std::array<double, kLength> entries_{};
@@ -88,6 +96,8 @@ struct SignalRow {
     std::int64_t Step = 0;
     double Time = 0;  // seconds
     std::array<double, kSignals> Values{};
+
+    friend bool operator==(const SignalRow&, const SignalRow&) = default;
 };
 
 struct SingleLoop {
@@ -102,6 +112,10 @@ struct SingleLoop {
     // The disturbance slider's value: the disturbance of every step while the
     // automatic disturbance is off.
     double ManualDisturbance = 0;
+    // The slider's value as its input last brought it. A new value applies
+    // once: the value the automatic disturbance hands over then holds until
+    // the slider, moved to it, brings it too.
+    double SliderDisturbance = 0;
     // Parameters
     double InputGainFactor = 1.0;
     int DelaySteps = DelayStepsForPosition(kDelayPositions.Start);  // in Normal-speed steps
@@ -119,8 +133,7 @@ struct SingleLoop {
     bool TickMark = false;
 
     DelayLine Delay;
-    // The program's one generator, never seeded: the automatic disturbance is
-    // the same on every run.
+    // The program's one generator, seeded by Start (the window's from kFixedSeed).
     shell::Uniform Random;
     // The three lags of the automatic disturbance; they live as long as the
     // program and move only while the automatic disturbance is on.
@@ -140,13 +153,14 @@ struct SingleLoop {
 
     // The model's part of the start state: every value above back to its
     // default and the delay line cleared. What lives on: DelaySteps (the delay
-    // slider keeps its position), the disturbance slider's value, the
+    // slider keeps its position), the disturbance slider's value (and its input), the
     // automatic disturbance's switch, lags and generator, a pause request,
     // and the count of steps, the simulated time and the history (the strip
     // chart goes on across a Reset).
     void Init();
     // The Reset button: Init, the five parameters at the values of
-    // kResetPositions, the reference 0, Normal speed and no pause pending.
+    // kResetPositions, the reference at kResetReferencePosition, Normal speed
+    // and no pause pending.
     void Reset();
 
     void SetReference(double r) { Reference = r; }
@@ -168,6 +182,8 @@ struct SingleLoop {
     // disturbance: its latest value to the nearest whole unit (halves to
     // even), within the slider's range.
     int TakeOverPosition() const;
+    // The disturbance slider's position that gives ManualDisturbance.
+    int ManualDisturbancePosition() const;
 
     // The Pause button: resumes a paused loop; otherwise asks for a pause that
     // begins at the graph's next tick mark (asking again changes nothing).
@@ -181,18 +197,62 @@ struct SingleLoop {
     double SimulatedTime() const {
         return double(SlowStepsElapsed) / double(kSlowFactor * kStepsPerSecond);
     }
+
+    friend bool operator==(const SingleLoop&, const SingleLoop&) = default;
 };
+
+// The state right after start-up, its generator seeded with `seed`.
+SingleLoop Start(std::uint32_t seed);
+
+// What a tick takes from the controls, in the model's units; the defaults are
+// the controls' start positions.
+struct Inputs {
+    double Reference = ReferenceForPosition(kReferencePositions.Start);
+    double ManualDisturbance = DisturbanceForPosition(kDisturbancePositions.Start);
+    double InputGain = InputGainForPosition(kInputGainPositions.Start);
+    int DelaySteps = DelayStepsForPosition(kDelayPositions.Start);
+    double OutputGain = OutputGainForPosition(kOutputGainPositions.Start);
+    double TimeConstant = TimeConstantForPosition(kTimeConstantPositions.Start);
+    double FeedbackGain = FeedbackGainForPosition(kFeedbackGainPositions.Start);
+    bool NormalSpeed = true;
+    bool AutoDisturbance = false;
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// The buttons' actions since the last delivery; the default asks for nothing.
+struct Requests {
+    bool Reset = false;    // the Reset button, before the presses below
+    int PausePresses = 0;  // the Pause button, pressed this often (after a Reset)
+
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// What the window draws after a tick.
+struct TickEvents {
+    bool Stepped = false;   // a step was taken (none while paused)
+    bool TickMark = false;  // that step completed a second: its graph column has a mark
+
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+// The controls' values into the loop (again and again alike). Turning the
+// automatic disturbance off hands its latest value over to the slider
+// (SetAutoDisturbance).
+void Apply(SingleLoop& loop, const Inputs& inputs);
+// The Reset button first, then each press of Pause.
+void Apply(SingleLoop& loop, const Requests& requests);
 
 // One step in the order of updates.
 void StepLoop(SingleLoop& loop);
 
-// One tick of the window's paced loop: nothing while paused; otherwise one
-// step, its record in the history, then the count towards the graph's next
-// tick mark, where a requested pause begins.
-void Tick(SingleLoop& loop);
+// One tick of the window's paced loop: the inputs, then nothing while paused;
+// otherwise one step, its record in the history, then the count towards the
+// graph's next tick mark, where a requested pause begins.
+TickEvents Tick(SingleLoop& loop, const Inputs& inputs);
 // The same tick taken although the loop is paused (a single step): it stays
 // paused.
-void StepWhilePaused(SingleLoop& loop);
+TickEvents StepWhilePaused(SingleLoop& loop, const Inputs& inputs);
 
 // The signal values of the loop in the graph's list order.
 std::array<double, kSignals> SignalValues(const SingleLoop& loop);

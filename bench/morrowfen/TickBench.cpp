@@ -19,6 +19,7 @@ void BM_MorrowfenTick(benchmark::State& state) {
     form.SetGraphsClick();
     form.AutoDisturb.SetItemIndex(1);  // runs the group's handler
     form.SetReference->setValue(50);
+    form.TakeInputsNow();  // the loop has them before the first tick measured
     state.counters["picture_width"] = form.GraphSpace->Picture.width();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) form.StepLoop();

@@ -16,16 +16,16 @@
 #include <string>
 
 #include "Csv.h"
+#include "FirstDifference.h"
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
-#include "SameLoop.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
-using morrowfen::SameLoop;
 using morrowfen::SingleLoop;
 using morrowfen::TMainForm;
+using shell::FirstDifference;
 using testsupport::FakeLoopScope;
 using testsupport::RunIdleCalls;
 
@@ -94,6 +94,7 @@ TEST_F(MorrowfenTools, PKeyActsAsThePauseButton) {
     ASSERT_NE(pause, nullptr);
     Steps(10);
     pause->trigger();
+    form->TakeInputsNow();
     EXPECT_TRUE(form->Model.PauseRequested);
     EXPECT_EQ(form->PauseButton->text(), "Resume");
     EXPECT_EQ(form->Tools()->MarkText(), "");
@@ -107,6 +108,7 @@ TEST_F(MorrowfenTools, PKeyActsAsThePauseButton) {
     EXPECT_TRUE(form->Tools()->Mark()->isVisibleTo(form.get()));
     EXPECT_EQ(pause->text(), "Resume");
     pause->trigger();
+    form->TakeInputsNow();
     EXPECT_FALSE(form->Model.Paused);
     EXPECT_EQ(form->PauseButton->text(), "Pause");
     EXPECT_EQ(form->Tools()->MarkText(), "");
@@ -124,7 +126,7 @@ TEST_F(MorrowfenTools, PausedLoopStandsStillWhileItsSlidersAct) {
     form->SetReference->setValue(-40);
     expected.SetReference(-4.0);
     Steps(100);
-    EXPECT_TRUE(SameLoop(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
     EXPECT_EQ(form->ReferenceCounter->text(), "  -4.00");
 }
 
@@ -135,18 +137,18 @@ TEST_F(MorrowfenTools, SingleStepIsOneRunningTickDrawn) {
     Steps(3);
     PauseAtTheNextMark();
     SingleLoop expected = form->Model;
-    expected.Paused = false;
-    morrowfen::Tick(expected);
-    expected.Paused = true;
+    morrowfen::Inputs in;
+    in.Reference = morrowfen::ReferenceForPosition(100);
+    morrowfen::StepWhilePaused(expected, in);
     const QImage graph = form->GraphSpace->Picture.copy();
 
     form->Tools()->Step();
     Steps(1);
-    EXPECT_TRUE(SameLoop(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
     EXPECT_EQ(form->ErrorCounter->text(), shell::Format("%7.2f", expected.Error));
     EXPECT_NE(form->GraphSpace->Picture, graph);
     Steps(5);  // no more without another request
-    EXPECT_TRUE(SameLoop(form->Model, expected));
+    EXPECT_EQ(FirstDifference(form->Model, expected), "");
 }
 
 // At 1/4 speed an idle call comes four periods after the last, and the loop
@@ -165,7 +167,7 @@ TEST_F(MorrowfenTools, SlowMotionPacesOnlyTheIdleCalls) {
 
     EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, 130));
     RunIdleCalls(realTime->Loop(), scope.clock, 130);
-    EXPECT_TRUE(SameLoop(form->Model, realTime->Model));
+    EXPECT_EQ(FirstDifference(form->Model, realTime->Model), "");
 }
 
 // The common reset: everything a user changed, the graph shown, a pause and
@@ -188,16 +190,17 @@ TEST_F(MorrowfenTools, ResetToStartGivesTheStateOfAFreshStart) {
     Steps(10);
 
     form->Tools()->Reset();
+    form->TakeInputsNow();
     const std::unique_ptr<TMainForm> fresh = Started();
     EXPECT_EQ(ControlsState(*form), ControlsState(*fresh));
     EXPECT_EQ(form->GraphSpace->Picture, fresh->GraphSpace->Picture);
-    EXPECT_TRUE(SameLoop(form->Model, fresh->Model));
+    EXPECT_EQ(FirstDifference(form->Model, fresh->Model), "");
     // The same automatic disturbance, from the same generator, replays.
     for (TMainForm* w : {form.get(), fresh.get()}) {
         w->AutoDisturb.Items[1]->click();
         RunIdleCalls(w->Loop(), scope.clock, 150);
     }
-    EXPECT_TRUE(SameLoop(form->Model, fresh->Model));
+    EXPECT_EQ(FirstDifference(form->Model, fresh->Model), "");
     EXPECT_EQ(ControlsState(*form), ControlsState(*fresh));
 }
 

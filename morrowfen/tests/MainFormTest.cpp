@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,14 +16,20 @@
 #include <QSet>
 #include <QShortcut>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include "AboutBox.h"
 #include "Colors.h"
 #include "Controls.h"
+#include "FirstDifference.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
+#include "SetupFiles.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -93,6 +100,7 @@ TEST_F(MorrowfenFixture, SliderHandlersWriteTheirFormats) {
         c.slider->setValue(c.position);
         EXPECT_EQ(c.counter->text(), c.text);
     }
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.FeedbackGain, 2.5);
     EXPECT_EQ(form.Model.DelaySteps, 60);
     EXPECT_EQ(form.Model.TimeConstant, 1.0);
@@ -182,9 +190,11 @@ TEST_F(MorrowfenFixture, AutoDisturbanceOffRoundsToTheNearestUnit) {
     for (const Case c : {Case{7.63, 80, "   8.00"}, Case{-2.5, -20, "  -2.00"},
                          Case{412.0, 150, "  15.00"}, Case{8.2, 80, "   8.00"}}) {
         form.AutoDisturb.Items[1]->click();
+        form.TakeInputsNow();
         form.Model.Disturbance = c.automatic;
         form.DisturbanceCounter->setText(shell::Format("%7.2f", c.automatic));
         form.AutoDisturb.Items[0]->click();
+        form.TakeInputsNow();
         EXPECT_TRUE(form.SetDisturbance->isVisible());
         EXPECT_EQ(form.SetDisturbance->value(), c.position) << c.automatic;
         EXPECT_EQ(form.DisturbanceCounter->text(), c.counter) << c.automatic;
@@ -198,11 +208,13 @@ TEST_F(MorrowfenFixture, ResetRestoresDefaultsAndTheControls) {
     form.SetFeedbackGain->setValue(8);
     form.SetOutputTC->setValue(100);
     form.SetSpeed.Items[1]->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Model.StepLength, 1.0 / 600);
     Steps(20);
     form.PauseButton->click();
     for (int i = 0; i < 2; ++i) {
         form.ResetButton->click();
+        form.TakeInputsNow();
         EXPECT_EQ(form.Model.DelaySteps, 4);
         EXPECT_EQ(form.InOutDelayCounter->text(), "  0.067");
     }
@@ -302,7 +314,7 @@ TEST(MorrowfenAbout, SimulationKeepsSteppingWhileAboutIsOpen) {
     QEventLoop running;
     QTimer::singleShot(0, &form, [&] {
         atOpen = whileOpen = form.Model.OutputQuantity;
-        form.AboutButtonClick();  // modal: returns when closed
+        form.AboutButton->click();  // modal: returns when closed
         running.quit();
     });
     running.exec();
@@ -327,6 +339,70 @@ TEST(MorrowfenScreenshot, WindowAt1280x800) {
     EXPECT_FALSE(QImage(path).isNull());
     EXPECT_EQ(form.SetGraphs->text(), "Graphs Off");
     EXPECT_TRUE(form.Panel1->isVisible());
+}
+
+namespace {
+
+std::vector<int> Positions(const TMainForm& form) {
+    std::vector<int> positions;
+    for (const shell::ControlRow& row : form.Controls().Rows()) positions.push_back(row.Position());
+    return positions;
+}
+
+}  // namespace
+
+// Every control away from its start, saved as a set-up and opened in a fresh
+// window: the controls stand alike and the two loops (the first one started
+// afresh from the same set-up) agree after every tick.
+TEST(MorrowfenSetup, RoundTripGivesTheSameControlsAndLoop) {
+    FakeLoopScope scope;
+    auto started = [&] {
+        auto form = std::make_unique<TMainForm>();
+        form->showMaximized();
+        QApplication::processEvents();
+        RunIdleCalls(form->Loop(), scope.clock, 1);
+        return form;
+    };
+    const std::unique_ptr<TMainForm> form = started();
+    std::mt19937 random(2031);
+    std::vector<int> away;
+    for (const shell::ControlRow& row : form->Controls().Rows()) {
+        int position = row.Start;
+        while (position == row.Start)
+            position = std::uniform_int_distribution<int>(row.Min, row.Max)(random);
+        away.push_back(position);
+    }
+    form->Controls().MoveTo(away);
+    ASSERT_EQ(Positions(*form), away);
+    RunIdleCalls(form->Loop(), scope.clock, 90);
+    const morrowfen::Inputs chosen = form->Mailbox.Pending();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("morrowfen.corvale");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(shell::SetupBytes(*form));
+    file.close();
+    const std::unique_ptr<TMainForm> opened = started();
+    const shell::SetupOpening opening = shell::ReadSetupFile(*opened, path);
+    ASSERT_TRUE(opening.Read) << opening.Problem.toStdString();
+    opened->ApplySetup(*opening.Read, opening.Positions);
+    form->ApplySetup(*opening.Read, opening.Positions);
+    EXPECT_EQ(Positions(*opened), away);
+    EXPECT_EQ(Positions(*form), away);
+    EXPECT_EQ(opened->Seed(), form->Seed());
+    EXPECT_EQ(shell::FirstDifference(opened->Mailbox.Pending(), chosen), "");
+
+    for (int tick = 1; tick <= 600; ++tick) {
+        RunIdleCalls(form->Loop(), scope.clock, 1);
+        RunIdleCalls(opened->Loop(), scope.clock, 1);
+        ASSERT_EQ(opened->ModelDifference(*form), "") << "tick " << tick;
+        ASSERT_EQ(Positions(*opened), Positions(*form)) << "tick " << tick;
+    }
+    // What the set-up chose is running: the automatic disturbance at Slow speed.
+    EXPECT_TRUE(opened->Model.AutoDisturbance);
+    EXPECT_FALSE(opened->Model.NormalSpeed);
+    EXPECT_EQ(opened->Model.StepsTaken, 600);
 }
 
 // Every value box shows its whole text (sign and every digit) at the values

@@ -1,5 +1,5 @@
 // The loop model: exact steps, delay, limits, speeds, ticks with their pause,
-// reset, and every slider extreme.
+// reset, the controls' inputs and requests, and every slider extreme.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +7,15 @@
 #include <tuple>
 #include <vector>
 
+#include "FirstDifference.h"
 #include "Rounding.h"
 #include "SingleLoop.h"
 
+using morrowfen::Inputs;
+using morrowfen::Requests;
 using morrowfen::SingleLoop;
 using morrowfen::StepLoop;
+using morrowfen::TickEvents;
 
 namespace {
 SingleLoop Fresh(int delaySteps = 8) {
@@ -119,12 +123,14 @@ TEST(SingleLoop, NegativeFeedbackGainRunsAwayToTheOutputLimit) {
 
 TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
     SingleLoop loop = Fresh();
-    loop.SetReference(5.0);
+    Inputs in;
+    in.Reference = 5.0;
     int marks = 0;
     for (int i = 1; i <= 150; ++i) {
-        morrowfen::Tick(loop);
+        const TickEvents events = morrowfen::Tick(loop, in);
         marks += loop.TickMark;
         EXPECT_EQ(loop.TickMark, i % 60 == 0) << "tick " << i;
+        EXPECT_EQ(events, (TickEvents{true, i % 60 == 0})) << "tick " << i;
     }
     EXPECT_EQ(marks, 2);
     EXPECT_EQ(loop.TickCount, 30);
@@ -133,10 +139,10 @@ TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
     loop.PressPause();
     loop.PressPause();  // asking again keeps the one request
     EXPECT_TRUE(loop.OffersResume());
-    for (int i = 0; i < 29; ++i) morrowfen::Tick(loop);
+    for (int i = 0; i < 29; ++i) morrowfen::Tick(loop, in);
     EXPECT_FALSE(loop.Paused);
     EXPECT_TRUE(loop.PauseRequested);
-    morrowfen::Tick(loop);  // the mark: the pause begins after this step
+    morrowfen::Tick(loop, in);  // the mark: the pause begins after this step
     EXPECT_TRUE(loop.TickMark);
     EXPECT_TRUE(loop.Paused);
     EXPECT_FALSE(loop.PauseRequested);
@@ -144,15 +150,22 @@ TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
 
     // Paused, a tick changes nothing; the button resumes at once.
     const double output = loop.OutputQuantity;
-    for (int i = 0; i < 90; ++i) morrowfen::Tick(loop);
+    for (int i = 0; i < 90; ++i) EXPECT_EQ(morrowfen::Tick(loop, in), TickEvents{});
     EXPECT_EQ(loop.OutputQuantity, output);
     EXPECT_EQ(loop.TickCount, 0);
     EXPECT_TRUE(loop.OffersResume());
+    // A single step is a running tick that leaves the loop paused.
+    SingleLoop stepped = loop;
+    EXPECT_EQ(morrowfen::StepWhilePaused(stepped, in), (TickEvents{true, false}));
+    EXPECT_TRUE(stepped.Paused);
+    EXPECT_EQ(stepped.TickCount, 1);
     loop.PressPause();
     EXPECT_FALSE(loop.OffersResume());
-    morrowfen::Tick(loop);
+    morrowfen::Tick(loop, in);
     EXPECT_NE(loop.OutputQuantity, output);
     EXPECT_EQ(loop.TickCount, 1);
+    stepped.Paused = false;
+    EXPECT_EQ(shell::FirstDifference(stepped, loop), "");
 }
 
 // What Reset leaves alone is what its controls still show: the disturbance
@@ -167,17 +180,19 @@ TEST(SingleLoop, ResetRestoresTheDefaultsAndKeepsWhatTheControlsStillShow) {
     // pressed after it the pause is still pending.
     for (const Case c : {Case{false, -1}, Case{true, 45}, Case{false, 65}}) {
         SingleLoop loop = Fresh(60);
-        loop.SetManualDisturbance(4.5);
-        if (c.automatic) loop.SetAutoDisturbance(true);
-        loop.SetReference(-3);
-        loop.SetFeedbackGain(2.5);
-        loop.SetOutputGain(7);
-        loop.SetTimeConstant(1);
-        loop.SetInputGain(0.5);
-        loop.SetSpeed(false);
+        Inputs in;
+        in.DelaySteps = 60;
+        in.ManualDisturbance = 4.5;
+        in.AutoDisturbance = c.automatic;
+        in.Reference = -3;
+        in.FeedbackGain = 2.5;
+        in.OutputGain = 7;
+        in.TimeConstant = 1;
+        in.InputGain = 0.5;
+        in.NormalSpeed = false;
         for (int i = 0; i < 70; ++i) {
             if (i == c.pressAt) loop.PressPause();
-            morrowfen::Tick(loop);
+            morrowfen::Tick(loop, in);
         }
         ASSERT_EQ(loop.Paused, c.pressAt == 45);
         ASSERT_EQ(loop.PauseRequested, c.pressAt == 65);
@@ -203,6 +218,78 @@ TEST(SingleLoop, ResetRestoresTheDefaultsAndKeepsWhatTheControlsStillShow) {
         kept.SetSpeed(true);
         StepLoop(loop);
         EXPECT_EQ(loop.Disturbance, c.automatic ? kept.NextAutoDisturbance() : 4.5);
+    }
+}
+
+// The start is today's loop, generator included, and the controls' start
+// positions leave it as it is.
+TEST(SingleLoop, StartIsTheFreshLoopAndTheControlsStartValuesKeepIt) {
+    const SingleLoop start = morrowfen::Start(morrowfen::kFixedSeed);
+    EXPECT_EQ(shell::FirstDifference(start, SingleLoop{}), "");
+    SingleLoop applied = start;
+    morrowfen::Apply(applied, Inputs{});
+    morrowfen::Apply(applied, Requests{});
+    EXPECT_EQ(shell::FirstDifference(applied, start), "");
+    // Another seed, another automatic disturbance.
+    SingleLoop a = start, b = morrowfen::Start(7);
+    Inputs automatic;
+    automatic.AutoDisturbance = true;
+    morrowfen::Tick(a, automatic);
+    morrowfen::Tick(b, automatic);
+    EXPECT_NE(a.Disturbance, b.Disturbance);
+}
+
+// Applying the same inputs again changes nothing, and the value the
+// automatic disturbance hands over holds against the slider's older value
+// until the slider brings the new one.
+TEST(SingleLoop, InputsApplyOnceAndTheTakenOverValueHolds) {
+    SingleLoop loop = morrowfen::Start(morrowfen::kFixedSeed);
+    Inputs in;
+    in.ManualDisturbance = 4.5;
+    in.AutoDisturbance = true;
+    in.Reference = 2;
+    for (int i = 0; i < 200; ++i) morrowfen::Tick(loop, in);
+    const int position = loop.TakeOverPosition();
+    ASSERT_NE(position, 45);
+    in.AutoDisturbance = false;
+    morrowfen::Apply(loop, in);
+    const SingleLoop once = loop;
+    morrowfen::Apply(loop, in);
+    EXPECT_EQ(shell::FirstDifference(loop, once), "");
+    EXPECT_EQ(loop.ManualDisturbance, position / 10.0);
+    EXPECT_EQ(loop.ManualDisturbancePosition(), position);
+    morrowfen::Tick(loop, in);
+    EXPECT_EQ(loop.Disturbance, position / 10.0);
+    in.ManualDisturbance = position / 10.0;  // the slider moved to it
+    morrowfen::Tick(loop, in);
+    EXPECT_EQ(loop.Disturbance, position / 10.0);
+    in.ManualDisturbance = 4.5;  // and on, back to where it was
+    morrowfen::Tick(loop, in);
+    EXPECT_EQ(loop.Disturbance, 4.5);
+}
+
+// A Reset acts before the presses of Pause that came after it.
+TEST(SingleLoop, RequestsResetFirstThenEachPress) {
+    struct Case {
+        bool paused;
+        Requests asked;
+        bool pausedAfter, requestedAfter;
+    };
+    const Case cases[] = {
+        {true, {}, true, false},          {true, {false, 1}, false, false},  // resumes
+        {true, {false, 2}, false, true},   // resumes, then asks again
+        {false, {false, 3}, false, true},  // asking again keeps the one request
+        {true, {true, 0}, false, false},  {true, {true, 1}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "paused " << c.paused << ", reset " << c.asked.Reset
+                                          << ", presses " << c.asked.PausePresses);
+        SingleLoop loop = Fresh();
+        loop.Paused = c.paused;
+        morrowfen::Apply(loop, c.asked);
+        EXPECT_EQ(loop.Paused, c.pausedAfter);
+        EXPECT_EQ(loop.PauseRequested, c.requestedAfter);
+        EXPECT_EQ(loop.DelaySteps, c.asked.Reset ? 4 : 8);
     }
 }
 

@@ -1,6 +1,7 @@
 // Morrowfen's window driven tick by tick with scripted slider moves, radio
-// choices and buttons, against the model run alone with the same calls before
-// the same ticks: the two must agree value for value after every tick.
+// choices and buttons, against the model run alone with the inputs and
+// requests the same controls stand for, delivered before the same ticks: the
+// two must agree value for value after every tick.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,67 +10,112 @@
 #include <QSlider>
 #include <functional>
 
+#include "FirstDifference.h"
 #include "MainForm.h"
 #include "ReplayScript.h"
-#include "SameLoop.h"
 #include "TestSupport.h"
 
-using morrowfen::SameLoop;
+using morrowfen::Inputs;
+using morrowfen::Requests;
 using morrowfen::SingleLoop;
 using morrowfen::TMainForm;
 
 namespace {
 
+// The loop run alone, with what its controls would have posted.
+struct Alone {
+    SingleLoop Loop = morrowfen::Start(morrowfen::kFixedSeed);
+    Inputs In;
+    Requests Asked;
+
+    // One idle call of the window: the delivery, then the tick.
+    void Tick() {
+        Apply(Loop, In);
+        Apply(Loop, Asked);
+        Asked = {};
+        morrowfen::Tick(Loop, In);
+    }
+};
+
 // Happens before its tick (1 = the first step).
-using Input = testsupport::ScriptedInput<TMainForm, SingleLoop>;
+using Input = testsupport::ScriptedInput<TMainForm, Alone>;
 
 Input Slide(int tick, QSlider* TMainForm::*slider, int position,
-            void (*model)(SingleLoop&, int position)) {
+            std::function<void(Inputs&, int position)> model) {
     return {tick, [=](TMainForm& w) { (w.*slider)->setValue(position); },
-            [=](SingleLoop& m) { model(m, position); }};
+            [=](Alone& a) {
+                if (model) model(a.In, position);
+            }};
 }
 
 Input Choose(int tick, shell::RadioGroup TMainForm::*group, int item,
-             std::function<void(SingleLoop&)> model) {
-    return {tick, [=](TMainForm& w) { (w.*group).Items[item]->click(); }, std::move(model)};
+             std::function<void(Inputs&)> model) {
+    return {tick, [=](TMainForm& w) { (w.*group).Items[item]->click(); },
+            [=](Alone& a) {
+                if (model) model(a.In);
+            }};
 }
 
-Input Press(int tick, QPushButton* TMainForm::*button, std::function<void(SingleLoop&)> model) {
+Input Press(int tick, QPushButton* TMainForm::*button, std::function<void(Alone&)> model) {
     return {tick, [=](TMainForm& w) { (w.*button)->click(); }, std::move(model)};
 }
 
-void Nothing(SingleLoop&) {}
-
 using namespace morrowfen;
 
-void Reference(SingleLoop& m, int p) {
-    m.SetReference(ReferenceForPosition(p));
+void Reference(Inputs& in, int p) {
+    in.Reference = ReferenceForPosition(p);
 }
-void Disturbance(SingleLoop& m, int p) {
-    m.SetManualDisturbance(DisturbanceForPosition(p));
+void Disturbance(Inputs& in, int p) {
+    in.ManualDisturbance = DisturbanceForPosition(p);
 }
-void InputGain(SingleLoop& m, int p) {
-    m.SetInputGain(InputGainForPosition(p));
+void InputGain(Inputs& in, int p) {
+    in.InputGain = InputGainForPosition(p);
 }
-void Delay(SingleLoop& m, int p) {
-    m.SetDelaySteps(DelayStepsForPosition(p));
+void Delay(Inputs& in, int p) {
+    in.DelaySteps = DelayStepsForPosition(p);
 }
-void OutputGain(SingleLoop& m, int p) {
-    m.SetOutputGain(OutputGainForPosition(p));
+void OutputGain(Inputs& in, int p) {
+    in.OutputGain = OutputGainForPosition(p);
 }
-void TimeConstant(SingleLoop& m, int p) {
-    m.SetTimeConstant(TimeConstantForPosition(p));
+void TimeConstant(Inputs& in, int p) {
+    in.TimeConstant = TimeConstantForPosition(p);
 }
-void FeedbackGain(SingleLoop& m, int p) {
-    m.SetFeedbackGain(FeedbackGainForPosition(p));
+void FeedbackGain(Inputs& in, int p) {
+    in.FeedbackGain = FeedbackGainForPosition(p);
 }
-void NoModel(SingleLoop&, int) {}
+void Automatic(Inputs& in) {
+    in.AutoDisturbance = true;
+}
+void Manual(Inputs& in) {
+    in.AutoDisturbance = false;
+}
+void Normal(Inputs& in) {
+    in.NormalSpeed = true;
+}
+void Slow(Inputs& in) {
+    in.NormalSpeed = false;
+}
 
-void Pause(SingleLoop& m) {
-    m.PressPause();
+void Pause(Alone& a) {
+    ++a.Asked.PausePresses;
 }
-void Reset(SingleLoop& m) {
-    m.Reset();
+// The Reset button: its request, and the sliders and speed it moves.
+void Reset(Alone& a) {
+    a.Asked = {.Reset = true};
+    InputGain(a.In, kResetPositions.InputGain);
+    Delay(a.In, kResetPositions.Delay);
+    OutputGain(a.In, kResetPositions.OutputGain);
+    TimeConstant(a.In, kResetPositions.TimeConstant);
+    FeedbackGain(a.In, kResetPositions.FeedbackGain);
+    Reference(a.In, kResetReferencePosition);
+    Normal(a.In);
+}
+// The tick after Auto Disturbance "Off": the slider, moved to the value the
+// loop took over, has posted it.
+Input SliderFollows(int tick) {
+    return {tick, nullptr, [](Alone& a) {
+                a.In.ManualDisturbance = DisturbanceForPosition(a.Loop.ManualDisturbancePosition());
+            }};
 }
 
 }  // namespace
@@ -77,39 +123,41 @@ void Reset(SingleLoop& m) {
 TEST(MorrowfenReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
     const Input script[] = {
         Slide(5, &TMainForm::SetReference, 80, Reference),
-        Choose(12, &TMainForm::ShowSliders, 0, Nothing),
+        Choose(12, &TMainForm::ShowSliders, 0, nullptr),
         Slide(20, &TMainForm::SetDisturbance, -45, Disturbance),
         Slide(33, &TMainForm::SetInputGain, 150, InputGain),
         Slide(41, &TMainForm::SetInOutDelay, 20, Delay),
-        Press(47, &TMainForm::SetGraphs, Nothing),
-        Choose(60, &TMainForm::SetSpeed, 1, [](SingleLoop& m) { m.SetSpeed(false); }),
-        Choose(75, &TMainForm::AutoDisturb, 1, [](SingleLoop& m) { m.SetAutoDisturbance(true); }),
-        Slide(90, &TMainForm::SetScale, 2, NoModel),
+        Press(47, &TMainForm::SetGraphs, nullptr),
+        Choose(60, &TMainForm::SetSpeed, 1, Slow),
+        Choose(75, &TMainForm::AutoDisturb, 1, Automatic),
+        Slide(90, &TMainForm::SetScale, 2, nullptr),
         Press(101, &TMainForm::PauseButton, Pause),  // pauses at the mark after tick 120
         Slide(130, &TMainForm::SetOutputGain, 60, OutputGain),
         Slide(131, &TMainForm::SetOutputTC, 120, TimeConstant),
         Press(150, &TMainForm::PauseButton, Pause),  // resumes
         Slide(151, &TMainForm::SetFeedbackGain, 7, FeedbackGain),
         // The slider takes over from the automatic value, to the nearest whole unit.
-        Choose(190, &TMainForm::AutoDisturb, 0, [](SingleLoop& m) { m.SetAutoDisturbance(false); }),
-        Choose(220, &TMainForm::SetSpeed, 0, [](SingleLoop& m) { m.SetSpeed(true); }),
+        Choose(190, &TMainForm::AutoDisturb, 0, Manual),
+        SliderFollows(191),
+        Choose(220, &TMainForm::SetSpeed, 0, Normal),
         Slide(221, &TMainForm::SetReference, -150, Reference),
         Press(250, &TMainForm::PauseButton, Pause),  // still pending at the reset
         Press(262, &TMainForm::ResetButton, Reset),
         Slide(290, &TMainForm::SetFeedbackGain, -1, FeedbackGain),  // positive feedback
         Slide(291, &TMainForm::SetReference, 150, Reference),
-        Choose(320, &TMainForm::AutoDisturb, 1, [](SingleLoop& m) { m.SetAutoDisturbance(true); }),
-        Choose(340, &TMainForm::SetSpeed, 1, [](SingleLoop& m) { m.SetSpeed(false); }),
+        Choose(320, &TMainForm::AutoDisturb, 1, Automatic),
+        Choose(340, &TMainForm::SetSpeed, 1, Slow),
         Press(360, &TMainForm::ResetButton, Reset),  // automatic and slow at the reset
         Slide(361, &TMainForm::SetInOutDelay, 60, Delay),
-        Choose(400, &TMainForm::AutoDisturb, 0, [](SingleLoop& m) { m.SetAutoDisturbance(false); }),
+        Choose(400, &TMainForm::AutoDisturb, 0, Manual),
+        SliderFollows(401),
         Slide(401, &TMainForm::SetDisturbance, 150, Disturbance),
-        Choose(420, &TMainForm::ShowSliders, 1, Nothing),
+        Choose(420, &TMainForm::ShowSliders, 1, nullptr),
         Slide(421, &TMainForm::SetInputGain, 1, InputGain),  // moved while hidden
         Press(450, &TMainForm::PauseButton, Pause),
         Slide(500, &TMainForm::SetReference, 30, Reference),  // while paused
         Press(520, &TMainForm::PauseButton, Pause),
-        Press(530, &TMainForm::SetGraphs, Nothing),
+        Press(530, &TMainForm::SetGraphs, nullptr),
         Slide(560, &TMainForm::SetOutputTC, 10, TimeConstant),
         Slide(561, &TMainForm::SetOutputGain, 0, OutputGain),
     };
@@ -120,16 +168,16 @@ TEST(MorrowfenReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
     form.showMaximized();
     QApplication::processEvents();
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call takes no step
-    SingleLoop alone;
-    ASSERT_TRUE(SameLoop(form.Model, alone));
+    Alone alone;
+    ASSERT_EQ(shell::FirstDifference(form.Model, alone.Loop), "");
 
     int paused = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
         testsupport::ApplyDue(script, tick, form, alone);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
-        morrowfen::Tick(alone);
-        paused += alone.Paused;
-        ASSERT_TRUE(SameLoop(form.Model, alone)) << "after tick " << tick;
+        alone.Tick();
+        paused += alone.Loop.Paused;
+        ASSERT_EQ(shell::FirstDifference(form.Model, alone.Loop), "") << "after tick " << tick;
     }
     // The script did reach what it meant to: two pauses, and a run again at the end.
     EXPECT_GT(paused, 60);
