@@ -32,6 +32,8 @@ struct BodePoint {
     double Frequency = 0;  // cycles per second
     double Ratio = 0;      // rms force / rms position error over all 8 cycles
     int Phase = 0;         // degrees, force crossing after error crossing is positive, (-360, 180]
+
+    friend bool operator==(const BodePoint&, const BodePoint&) = default;
 };
 using BodeCurve = std::array<BodePoint, kBodeFrequencies>;
 

@@ -4,14 +4,31 @@
 
 namespace fenwold {
 
-void SetFixedValues(FenwoldModel& m) {
+FenwoldModel Start(std::uint32_t) {
+    FenwoldModel m;
+    Apply(m, Inputs{});
     m.Load.PositionReference = 0;
     m.Load.PreviousPosition = 0;
     m.Load.StepTime = 0.0005;
+    return m;
 }
 
 void SetPlotColumns(FenwoldModel& m, int columns) {
     m.PlotColumns = columns;
+}
+
+void Apply(FenwoldModel& m, const Inputs& in) {
+    SetPositionGain(m, in.PositionGain);
+    SetVelocityGain(m, in.VelocityGain);
+    SetLoadMass(m, in.LoadMass);
+    SetSpring(m, in.Spring);
+    SetDamping(m, in.Damping);
+    SetTargetSetting(m, in.TargetSetting);
+    SetPlotColumns(m, in.PlotColumns);
+}
+
+void Apply(FenwoldModel& m, const Requests& asked) {
+    if (asked.MeasureBode) MeasureBode(m);
 }
 
 void RunStepResponse(TwoLevelLoad& load, int columns, std::vector<PlotColumn>& run) {
@@ -32,9 +49,11 @@ void RunStepResponse(TwoLevelLoad& load, int columns, std::vector<PlotColumn>& r
     }
 }
 
-void Tick(FenwoldModel& m) {
-    if (m.PlotColumns <= 0) return;
+TickEvents Tick(FenwoldModel& m, const Inputs& in) {
+    Apply(m, in);
+    if (m.PlotColumns <= 0) return {};
     RunStepResponse(m.Load, m.PlotColumns, m.Run);
+    return {.RunSimulated = true};
 }
 
 void MeasureBode(FenwoldModel& m) {

@@ -4,6 +4,7 @@
 // measurement, with the slider scalings in the units the window shows.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "BodeMeasure.h"
@@ -33,6 +34,14 @@ constexpr double TargetSettingAt(int position) {
     return -5 * position;
 }
 
+// The sliders' positions right after start-up (Inputs' defaults are their values).
+inline constexpr int kPositionGainStart = 15;
+inline constexpr int kVelocityGainStart = 12;
+inline constexpr int kLoadMassStart = 0;
+inline constexpr int kSpringStart = 0;
+inline constexpr int kDampingStart = 0;
+inline constexpr int kTargetStart = -20;
+
 // Steps per plotted column (one column is 10 x 0.0005 s = 0.005 s).
 inline constexpr int kStepsPerColumn = 10;
 // The target stays 0 before this column and is the target setting from it on.
@@ -44,6 +53,8 @@ struct PlotColumn {
     double Position = 0;
     double Velocity = 0;
     double Force = 0;
+
+    friend bool operator==(const PlotColumn&, const PlotColumn&) = default;
 };
 
 struct FenwoldModel {
@@ -52,12 +63,42 @@ struct FenwoldModel {
     std::vector<PlotColumn> Run;      // the latest run, one entry per column
     std::array<BodeCurve, 3> Bode{};  // the latest measurement of the three loads
     bool BodeMeasured = false;        // Bode holds a measurement (the button was pressed)
+
+    friend bool operator==(const FenwoldModel&, const FenwoldModel&) = default;
 };
 
-// The values no slider sets: position reference 0, previous position 0 and
-// the step time.
-void SetFixedValues(FenwoldModel& m);
-void SetPlotColumns(FenwoldModel& m, int columns);
+// What a tick takes from the window: the six sliders' values in the units of
+// their boxes, and the width of the time plot in columns (from its layout).
+struct Inputs {
+    double PositionGain = PositionGainAt(kPositionGainStart);
+    double VelocityGain = VelocityGainAt(kVelocityGainStart);
+    double LoadMass = LoadMassAt(kLoadMassStart);
+    double Spring = SpringAt(kSpringStart);
+    double Damping = DampingAt(kDampingStart);
+    double TargetSetting = TargetSettingAt(kTargetStart);
+    int PlotColumns = 0;
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// The one-shot actions: "Update Bode Plots".
+struct Requests {
+    bool MeasureBode = false;
+
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// What the window draws after a tick.
+struct TickEvents {
+    bool RunSimulated = false;  // Run holds a new run (never while the plot has no width)
+
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+// The state right after start-up: the load at rest, the sliders' start values,
+// position reference 0, previous position 0 and the step time; no run and no
+// Bode measurement. There is no randomness: the seed changes nothing.
+FenwoldModel Start(std::uint32_t seed);
 
 inline void SetPositionGain(FenwoldModel& m, double gain) {
     m.Load.PositionGain = gain;
@@ -77,15 +118,21 @@ inline void SetDamping(FenwoldModel& m, double damping) {
 inline void SetTargetSetting(FenwoldModel& m, double target) {
     m.Load.TargetSetting = target;
 }
+void SetPlotColumns(FenwoldModel& m, int columns);
+
+// The controls' values into the model.
+void Apply(FenwoldModel& m, const Inputs& in);
+// What was asked: the Bode measurement with the gains the model now has.
+void Apply(FenwoldModel& m, const Requests& asked);
 
 // The step response for `columns` columns (10 x (columns - 1) + 1 steps) from
 // rest and zero force into `run`. After the step that ends each column the
 // target for the following steps is set, and the column records the signals.
 void RunStepResponse(TwoLevelLoad& load, int columns, std::vector<PlotColumn>& run);
 
-// One tick: the whole time plot simulated again with the current settings.
-// Nothing runs while the plot has no width.
-void Tick(FenwoldModel& m);
+// One tick: the inputs applied, then the whole time plot simulated again with
+// them. Nothing runs while the plot has no width.
+TickEvents Tick(FenwoldModel& m, const Inputs& in);
 
 // The Bode button: the three loads measured with the current gains; the
 // sliders' load is put back afterwards.

@@ -1,6 +1,5 @@
 #include "MainForm.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,14 +11,13 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "AboutBox.h"
 #include "BodePlots.h"
 #include "Canvas.h"
 #include "Controls.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
-#include "InstructForm.h"
+#include "FirstDifference.h"
 #include "LoadPicture.h"
 #include "NumberFormat.h"
 #include "TimePlot.h"
@@ -39,6 +37,7 @@ void ProportionalImage::paintEvent(QPaintEvent*) {
 }
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
+    SetProgram("Fenwold", 0);  // no randomness
     setWindowTitle("Fenwold");
     setFont(shell::PixelFont("Arial", 13));
     QPalette palette = this->palette();
@@ -57,12 +56,13 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BindSliders();
     DescribeForScreenReaders();
     connect(BodeUpDateBtn, &QPushButton::clicked, this, &TMainForm::BodeUpDateBtnClick);
-    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
-    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    UseProgramButtons({AboutBtn,
+                       {"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"},
+                       InstructionBtn,
+                       false,
+                       ExitBtn});
 
-    // At creation: the design scaled by screen height / 768, opened maximized;
-    // the model starts with the load at rest.
+    // At creation: the design scaled by screen height / 768, opened maximized.
     const int screenHeight = shell::ScreenSize(QSize(1024, 768)).height();
     shell::ScaleToScreen(this, screenHeight, 768);
     controlWidth_ = ControlBox->width();
@@ -71,18 +71,13 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     setWindowState(windowState() | Qt::WindowMaximized);
     bodeFontSize_ = screenHeight >= 700 ? 10 : 8;
 
-    InstructForm.MakeWith([this] { return new shell::TInstructForm(this); });
-    AboutBox.MakeWith([this] {
-        return new shell::TAboutBox(
-            shell::AboutInfo{"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"}, this);
-    });
-    // Input is handled inside the wait, so controls answer at once rather than
-    // up to a quarter second later.
+    // Input is handled inside the wait, so a value box answers at once rather
+    // than up to a quarter second later; the model takes it at the next call.
     StartLoop({4, shell::WaitEvents::Inside, shell::WaitEnd::Greater});
     // The time plot with its key is the picture; the traces end at the target,
     // well below the box's top right corner.
-    InstallTools(
-        {TimePlotBox, Qt::TopRightCorner, "Fenwold", [this] { return ExportCsv(model_); }});
+    InstallTools({TimePlotBox, Qt::TopRightCorner, "Fenwold",
+                  [this] { return ExportCsv(CopyBetweenTicks(model_)); }});
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -115,30 +110,33 @@ QSize TMainForm::SmallestClientSize() const {
 
 void TMainForm::BindSliders() {
     const auto oneDecimal = [](double v) { return shell::Format("%5.1f", v); };
-    Sliders.Add({PosGainTrack, PositionGainAt, [this](double v) { SetPositionGain(model_, v); },
-                 PosGainEdit, oneDecimal});
-    Sliders.Add({VelGainTrack, VelocityGainAt, [this](double v) { SetVelocityGain(model_, v); },
-                 VelGainEdit, oneDecimal});
-    Sliders.Add({MassTrack, LoadMassAt, [this](double v) { SetLoadMass(model_, v); }, MassEdit,
-                 oneDecimal});
-    Sliders.Add({SpringTrack, SpringAt, [this](double v) { SetSpring(model_, v); }, SpringEdit,
-                 oneDecimal});
-    Sliders.Add({DampingTrack, DampingAt, [this](double v) { SetDamping(model_, v); }, DampingEdit,
-                 oneDecimal});
-    Sliders.Add({TargetTrack, TargetSettingAt, [this](double v) { SetTargetSetting(model_, v); },
-                 TargetPosEdit, [](double v) { return shell::Format("%5.0f", v); },
-                 [](double v) { return tr("Target %1").arg(shell::Format("%.0f", v)); }});
-}
-
-void TMainForm::SetDefaults() {
-    // Each slider to its start position, applied whether or not it moved.
-    Sliders.MoveTo(PosGainTrack, 15);
-    Sliders.MoveTo(VelGainTrack, 12);
-    Sliders.MoveTo(MassTrack, 0);
-    Sliders.MoveTo(SpringTrack, 0);
-    Sliders.MoveTo(DampingTrack, 0);
-    Sliders.MoveTo(TargetTrack, -20);
-    SetFixedValues(model_);
+    // Each slider posts its value in the model's units; its binding writes the box.
+    const auto post = [this](double Inputs::*field) {
+        return
+            [this, field](double v) { Mailbox.Change([field, v](Inputs& in) { in.*field = v; }); };
+    };
+    Controls().AddSlider(
+        "position-gain",
+        {PosGainTrack, PositionGainAt, post(&Inputs::PositionGain), PosGainEdit, oneDecimal},
+        kPositionGainStart);
+    Controls().AddSlider(
+        "velocity-gain",
+        {VelGainTrack, VelocityGainAt, post(&Inputs::VelocityGain), VelGainEdit, oneDecimal},
+        kVelocityGainStart);
+    Controls().AddSlider("mass",
+                         {MassTrack, LoadMassAt, post(&Inputs::LoadMass), MassEdit, oneDecimal},
+                         kLoadMassStart);
+    Controls().AddSlider("spring",
+                         {SpringTrack, SpringAt, post(&Inputs::Spring), SpringEdit, oneDecimal},
+                         kSpringStart);
+    Controls().AddSlider("damping",
+                         {DampingTrack, DampingAt, post(&Inputs::Damping), DampingEdit, oneDecimal},
+                         kDampingStart);
+    Controls().AddSlider("target-position",
+                         {TargetTrack, TargetSettingAt, post(&Inputs::TargetSetting), TargetPosEdit,
+                          [](double v) { return shell::Format("%5.0f", v); },
+                          [](double v) { return tr("Target %1").arg(shell::Format("%.0f", v)); }},
+                         kTargetStart);
 }
 
 void TMainForm::ArrangePanels() {
@@ -159,18 +157,22 @@ void TMainForm::ArrangePlots() {
     TimePlotPaint->SizePictureToBox();
     for (shell::PaintBox* box : BodePaint) box->SizePictureToBox();
     const QImage& plot = TimePlotPaint->Picture;
-    SetPlotColumns(model_, plot.isNull() ? 0 : shell::LogicalSize(plot).width());
+    const int columns = plot.isNull() ? 0 : shell::LogicalSize(plot).width();
+    Mailbox.Change([columns](Inputs& in) { in.PlotColumns = columns; });
     if (!plotsArranged_) return;
-    // A new size: the latest run (if any) at once, the next tick at the new width.
-    if (model_.Run.empty())
-        TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
-    else
+    // A new size: the run shown (if any) at once, the next tick at the new width.
+    if (runShown_)
         DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+    else
+        TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
     TimePlotPaint->update();
 }
 
 void TMainForm::FirstCallSetup() {
-    SetDefaults();
+    // Every slider to its start, its box filled and its value posted, whether
+    // or not it moved from where it was made.
+    Controls().MoveAllToStart();
+    Controls().Sliders().ApplyAll();
     ArrangePanels();
     ShowEmptyPlots();
 }
@@ -183,40 +185,38 @@ void TMainForm::ShowEmptyPlots() {
     // Until the first run the time plot shows an empty cream panel.
     TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
     TimePlotPaint->update();
+    runShown_ = false;
 }
 
-void TMainForm::ResetToStart() {
-    if (LoopState() == 0) return;            // nothing has started yet
-    const int columns = model_.PlotColumns;  // the layout stays
-    model_ = FenwoldModel{};
-    SetPlotColumns(model_, columns);
-    SetDefaults();
-    ShowEmptyPlots();
+void TMainForm::Restart(std::uint32_t seed) {
+    if (plotsArranged_) ShowEmptyPlots();
+    drawnBode_.reset();
+    Mailbox.Restart(seed);
+}
+
+std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
+    const auto* twin = dynamic_cast<const TMainForm*>(&other);
+    if (!twin) return "the other window is not Fenwold's";
+    return shell::FirstDifference(model_, twin->model_);
 }
 
 void TMainForm::SimulationTick() {
-    Tick(model_);
+    if (!Tick(model_, inputs_).RunSimulated) return;
     DrawTimePlot(model_.Run, TimePlotPaint->Picture);
     TimePlotPaint->update();
+    runShown_ = true;
 }
 
-void TMainForm::BodeUpDateBtnClick() {
-    MeasureBode(model_);
+void TMainForm::ShowTicks() {
+    if (!model_.BodeMeasured || drawnBode_ == model_.Bode) return;
+    drawnBode_ = model_.Bode;
     DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
                   model_.Bode, BodeFontPixels());
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 
-void TMainForm::InstructionBtnClick() {
-    InstructForm->ShowInstructions();
-}
-
-void TMainForm::AboutBtnClick() {
-    AboutBox->ShowCentred();
-}
-
-void TMainForm::ExitBtnClick() {
-    QApplication::quit();
+void TMainForm::BodeUpDateBtnClick() {
+    Mailbox.Ask([](Requests& asked) { asked.MeasureBode = true; });
 }
 
 }  // namespace fenwold

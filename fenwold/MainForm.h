@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
-#include "Bindings.h"
 #include "DemoWindow.h"
 #include "FenwoldModel.h"
-#include "Later.h"
+#include "InputMailbox.h"
 
 class QFrame;
 class QGroupBox;
@@ -20,8 +20,6 @@ class QSlider;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
-class TInstructForm;
 }  // namespace shell
 
 namespace fenwold {
@@ -43,14 +41,9 @@ class TMainForm : public shell::DemoWindow {
   public:
     explicit TMainForm(QWidget* parent = nullptr);
 
-    // Measures the three loads and shows their Bode plots (freezes the window meanwhile).
+    // Asks for the three loads to be measured; the next idle call measures
+    // them (the window waits meanwhile) and shows their Bode plots.
     void BodeUpDateBtnClick();
-    void InstructionBtnClick();
-    void AboutBtnClick();
-    void ExitBtnClick();
-
-    // Start positions of every slider and the fixed model values.
-    void SetDefaults();
     // The control panel docked left, the time plot box on top of the rest and
     // the Bode plots box below it, fitted to the client size; once the first
     // call has arranged the plots, they are arranged again for the new size.
@@ -73,11 +66,14 @@ class TMainForm : public shell::DemoWindow {
     // The keys this window adds to the shared ones, as F1 lists them.
     static QStringList OwnKeys();
 
-    // Back to the first call's state: every slider at its start, no run and
-    // no Bode measurement, the time plot empty and the Bode plots bare axes.
-    void ResetToStart() override;
+    // A fresh start: the time plot empty and the Bode plots bare axes, and
+    // the model started afresh at the next idle call (the layout stays).
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
     const FenwoldModel& Model() const { return model_; }
+    // What the controls post for the model (handlers never touch it).
+    shell::InputMailbox<Inputs, Requests> Mailbox;
     int BodeFontSize() const { return bodeFontSize_; }
 
     QGroupBox* ControlBox = nullptr;
@@ -86,8 +82,6 @@ class TMainForm : public shell::DemoWindow {
     QPushButton* AboutBtn = nullptr;
     QPushButton* ExitBtn = nullptr;
     QGroupBox* GainBox = nullptr;
-    // Each slider scales its position into the model and writes its box.
-    shell::SliderBindings Sliders;
     QSlider* PosGainTrack = nullptr;
     QLineEdit* PosGainEdit = nullptr;
     QSlider* VelGainTrack = nullptr;
@@ -115,18 +109,20 @@ class TMainForm : public shell::DemoWindow {
     QFrame* BodePanel[3] = {};
     shell::PaintBox* BodePaint[3] = {};
 
-    shell::Later<shell::TAboutBox> AboutBox;
-    shell::Later<shell::TInstructForm> InstructForm;
-
   protected:
     void FirstCallSetup() override;
+    void TakeInputs() override { inputs_ = shell::DeliverTo(model_, Mailbox, &Start); }
     void SimulationTick() override;
+    // The Bode plots of a measurement not drawn yet, after any idle call
+    // (a paused one too: the measurement is no tick).
+    void ShowTicks() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildControlPanel();
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
+    // Every slider into the control table: its key, scaling, box and start.
     void BindSliders();
     // The Bode plots as bare axes and the time plot empty, as at start.
     void ShowEmptyPlots();
@@ -135,7 +131,13 @@ class TMainForm : public shell::DemoWindow {
     // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
-    FenwoldModel model_;
+    FenwoldModel model_ = Start(0);
+    Inputs inputs_;  // what the latest delivery handed over, for the tick
+    // The time plot shows the model's run (else it is empty: no run yet, or
+    // a restart the model has not taken yet).
+    bool runShown_ = false;
+    // The measurement the Bode plots show; none while they are bare axes.
+    std::optional<std::array<BodeCurve, 3>> drawnBode_;
     int bodeFontSize_ = 10;  // points
     int controlWidth_ = 225;
     int timePlotHeight_ = 308;

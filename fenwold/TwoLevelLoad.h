@@ -29,6 +29,8 @@ struct TwoLevelLoad {
 
     // M: follows the two masses, so it never has to be kept in step by hand.
     double TotalMass() const { return BaseMass + LoadMass; }
+
+    friend bool operator==(const TwoLevelLoad&, const TwoLevelLoad&) = default;
 };
 
 // The load the controller drives: what the sliders set and a Bode case replaces.

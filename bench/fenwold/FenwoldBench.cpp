@@ -15,23 +15,19 @@
 
 namespace {
 
+// The start's gains and target on a load at rest.
 fenwold::TwoLevelLoad StartSettings() {
-    fenwold::TwoLevelLoad load;
-    load.PositionGain = 1.5;
-    load.VelocityGain = 60;
-    load.TargetSetting = 100;
-    return load;
+    return fenwold::Start(0).Load;
 }
 
 // What the Bode button does: the measurement (on every processor), then its
 // drawing; and the same measurement on one thread for comparison.
 void BM_ComputeBodePlots(benchmark::State& state) {
-    fenwold::FenwoldModel model;
-    model.Load = StartSettings();
+    fenwold::FenwoldModel model = fenwold::Start(0);
     QImage pictures[3];
     for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
     for (auto _ : state) {
-        fenwold::MeasureBode(model);
+        fenwold::Apply(model, fenwold::Requests{.MeasureBode = true});
         fenwold::DrawBodePlots({&pictures[0], &pictures[1], &pictures[2]}, model.Bode, 13);
         benchmark::DoNotOptimize(pictures[0].constBits());
     }
@@ -40,8 +36,7 @@ void BM_ComputeBodePlots(benchmark::State& state) {
 BENCHMARK(BM_ComputeBodePlots)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_ComputeBodePlotsOneThread(benchmark::State& state) {
-    fenwold::FenwoldModel model;
-    model.Load = StartSettings();
+    fenwold::FenwoldModel model = fenwold::Start(0);
     QImage pictures[3];
     for (QImage& p : pictures) p = QImage(244, 244, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -96,14 +91,11 @@ BENCHMARK(BM_MeasureBodeCasesOneByOne)->Unit(benchmark::kMillisecond)->MinTime(2
 
 // The window's tick: the run simulated by the model's tick, then drawn.
 void BM_RunTimePlot(benchmark::State& state) {
-    fenwold::FenwoldModel model;
-    model.Load = StartSettings();
-    model.Load.Spring = 100;
-    model.Load.LoadMass = 5;
+    fenwold::FenwoldModel model = fenwold::Start(0);
     QImage picture(int(state.range(0)), 290, QImage::Format_RGB32);
-    fenwold::SetPlotColumns(model, picture.width());
+    const fenwold::Inputs in{.LoadMass = 5, .Spring = 100, .PlotColumns = picture.width()};
     for (auto _ : state) {
-        fenwold::Tick(model);
+        fenwold::Tick(model, in);
         fenwold::DrawTimePlot(model.Run, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }

@@ -6,11 +6,10 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <iterator>
 #include <numbers>
-#include <utility>
 
 #include "BodeMeasure.h"
+#include "FirstDifference.h"
 
 namespace fenwold {
 namespace {
@@ -35,43 +34,6 @@ TEST(MeasureBodeCase, SpringLoadAtStartGainsHasLowFrequencyRatioNearTheGainProdu
     EXPECT_DOUBLE_EQ(s.TotalMass(), 0.2);
 }
 
-// Every field of the load, so that two states can be compared to the bit.
-constexpr std::pair<const char*, double TwoLevelLoad::*> kLoadFields[] = {
-    {"Position", &TwoLevelLoad::Position},
-    {"PreviousPosition", &TwoLevelLoad::PreviousPosition},
-    {"Velocity", &TwoLevelLoad::Velocity},
-    {"MeasuredVelocity", &TwoLevelLoad::MeasuredVelocity},
-    {"Acceleration", &TwoLevelLoad::Acceleration},
-    {"Target", &TwoLevelLoad::Target},
-    {"PositionReference", &TwoLevelLoad::PositionReference},
-    {"PositionError", &TwoLevelLoad::PositionError},
-    {"VelocityError", &TwoLevelLoad::VelocityError},
-    {"Force", &TwoLevelLoad::Force},
-    {"PositionGain", &TwoLevelLoad::PositionGain},
-    {"VelocityGain", &TwoLevelLoad::VelocityGain},
-    {"BaseMass", &TwoLevelLoad::BaseMass},
-    {"LoadMass", &TwoLevelLoad::LoadMass},
-    {"Spring", &TwoLevelLoad::Spring},
-    {"Damping", &TwoLevelLoad::Damping},
-    {"TargetSetting", &TwoLevelLoad::TargetSetting},
-    {"StepTime", &TwoLevelLoad::StepTime},
-};
-static_assert(sizeof(TwoLevelLoad) == std::size(kLoadFields) * sizeof(double),
-              "a field of TwoLevelLoad is missing from kLoadFields");
-
-void ExpectSameState(const TwoLevelLoad& a, const TwoLevelLoad& b) {
-    for (const auto& [name, field] : kLoadFields) EXPECT_EQ(a.*field, b.*field) << name;
-}
-
-void ExpectSameCurve(const BodeCurve& a, const BodeCurve& b) {
-    for (int i = 0; i < kBodeFrequencies; ++i) {
-        SCOPED_TRACE(testing::Message() << "frequency " << i);
-        EXPECT_EQ(a[i].Frequency, b[i].Frequency);
-        EXPECT_EQ(a[i].Ratio, b[i].Ratio);
-        EXPECT_EQ(a[i].Phase, b[i].Phase);
-    }
-}
-
 // Against the plain loop of one case at a time: every curve, and the state
 // the last case leaves.
 TEST(MeasureBodeCases, SideBySideGivesExactlyWhatEachCaseGivesAlone) {
@@ -80,8 +42,10 @@ TEST(MeasureBodeCases, SideBySideGivesExactlyWhatEachCaseGivesAlone) {
     for (size_t c = 0; c < kBodeCases.size(); ++c) {
         SCOPED_TRACE(kBodeCases[c].Title);
         TwoLevelLoad alone = Gains(3.7, 85);
-        ExpectSameCurve(curves[c], MeasureBodeCase(alone, kBodeCases[c]));
-        if (c + 1 == kBodeCases.size()) ExpectSameState(together, alone);
+        EXPECT_EQ(shell::FirstDifference(curves[c], MeasureBodeCase(alone, kBodeCases[c])), "");
+        if (c + 1 == kBodeCases.size()) {
+            EXPECT_EQ(shell::FirstDifference(together, alone), "");
+        }
     }
 }
 
@@ -103,8 +67,8 @@ TEST(MeasureBodeCases, AnyNumberOfThreadsGivesTheOneThreadResultAndState) {
                                             << start.VelocityGain << " on " << threads);
             TwoLevelLoad shared = start;
             const std::array<BodeCurve, 3> curves = MeasureBodeCases(shared, threads);
-            for (size_t c = 0; c < curves.size(); ++c) ExpectSameCurve(curves[c], reference[c]);
-            ExpectSameState(shared, alone);
+            EXPECT_EQ(shell::FirstDifference(curves, reference), "");
+            EXPECT_EQ(shell::FirstDifference(shared, alone), "");
         }
     }
 }
@@ -117,8 +81,8 @@ TEST(MeasureBodePlots, RestoresTheLoadAndKeepsTheLastCaseState) {
     TwoLevelLoad alone = start, shared = start;
     const std::array<BodeCurve, 3> reference = MeasureBodePlots(alone, 1);
     const std::array<BodeCurve, 3> curves = MeasureBodePlots(shared, 2);
-    for (size_t c = 0; c < curves.size(); ++c) ExpectSameCurve(curves[c], reference[c]);
-    ExpectSameState(shared, alone);
+    EXPECT_EQ(shell::FirstDifference(curves, reference), "");
+    EXPECT_EQ(shell::FirstDifference(shared, alone), "");
     EXPECT_EQ(alone.Damping, 3.5);
     EXPECT_EQ(alone.LoadMass, 4);
     EXPECT_EQ(alone.Spring, 17);

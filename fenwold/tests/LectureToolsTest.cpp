@@ -16,9 +16,9 @@
 #include <string>
 
 #include "Csv.h"
+#include "FirstDifference.h"
 #include "LectureTools.h"
 #include "MainForm.h"
-#include "ModelCompare.h"
 #include "TestSupport.h"
 #include "TimePlot.h"
 #include "Widgets.h"
@@ -54,17 +54,18 @@ TEST_F(FenwoldTools, PausedThePlotStandsStillWhileControlsAct) {
     const QImage plot = w->TimePlotPaint->Picture.copy();
     w->PosGainTrack->setValue(40);
     w->BodeUpDateBtn->click();
+    w->TakeInputsNow();
     EXPECT_EQ(w->Model().Load.PositionGain, 4.0);
     EXPECT_EQ(w->PosGainEdit->text(), "  4.0");
     EXPECT_TRUE(w->Model().BodeMeasured);
     FenwoldModel expected = w->Model();
     expected.Run = run;
     Idle(100);
-    EXPECT_TRUE(SameModel(w->Model(), expected));
+    EXPECT_EQ(shell::FirstDifference(w->Model(), expected), "");
     EXPECT_TRUE(w->TimePlotPaint->Picture == plot);
     Tools().TogglePause();
     Idle(1);
-    EXPECT_FALSE(SameModel(w->Model(), expected));
+    EXPECT_NE(w->Model(), expected);
 }
 
 // One step recomputes the plot once, as a headless tick does, and draws it.
@@ -72,11 +73,12 @@ TEST_F(FenwoldTools, OneStepIsOneRecomputationOfThePlot) {
     Idle(3);
     Tools().TogglePause();
     w->MassTrack->setValue(200);
+    w->TakeInputsNow();
     FenwoldModel headless = w->Model();
-    Tick(headless);
+    Tick(headless, w->Mailbox.Pending());
     Tools().Step();
     Idle(1);
-    EXPECT_TRUE(SameModel(w->Model(), headless));
+    EXPECT_EQ(shell::FirstDifference(w->Model(), headless), "");
     QImage expected = w->TimePlotPaint->Picture.copy();
     DrawTimePlot(headless.Run, expected);
     EXPECT_TRUE(w->TimePlotPaint->Picture == expected);
@@ -84,7 +86,7 @@ TEST_F(FenwoldTools, OneStepIsOneRecomputationOfThePlot) {
     w->MassTrack->setValue(0);
     SetLoadMass(headless, 0);
     Idle(10);
-    EXPECT_TRUE(SameModel(w->Model(), headless));
+    EXPECT_EQ(shell::FirstDifference(w->Model(), headless), "");
 }
 
 // A quarter speed: one recomputation a second instead of four, the same plots.
@@ -92,13 +94,14 @@ TEST_F(FenwoldTools, QuarterSpeedPacesOnceASecondWithTheSamePlots) {
     Idle(1);
     Tools().SetSlowMotion(4);
     FenwoldModel headless = w->Model();
+    Inputs in = w->Mailbox.Pending();
     // Once a second: the wait ends after a whole second.
     EXPECT_TRUE(testsupport::PacedIdleCalls(w->Loop(), scope.clock, 6, [&](int call) {
         if (call == 3) w->SpringTrack->setValue(250);
-        if (call == 3) SetSpring(headless, 250);
-        Tick(headless);
+        if (call == 3) in.Spring = 250;
+        Tick(headless, in);
     }));
-    EXPECT_TRUE(SameModel(w->Model(), headless));
+    EXPECT_EQ(shell::FirstDifference(w->Model(), headless), "");
 }
 
 // Reset after the sliders moved, the Bode plots were measured and the run was
@@ -117,12 +120,13 @@ TEST_F(FenwoldTools, ResetGivesTheFreshWindowsStart) {
     Tools().TogglePause();
     Tools().Reset();
     EXPECT_FALSE(w->IsPaused());
+    w->TakeInputsNow();
     EXPECT_FALSE(w->Model().BodeMeasured);
     Idle(2);
 
     const std::unique_ptr<TMainForm> fresh = NewWindow();
     Idle(*fresh, 3);
-    EXPECT_TRUE(SameModel(w->Model(), fresh->Model()));
+    EXPECT_EQ(shell::FirstDifference(w->Model(), fresh->Model()), "");
     for (auto slider : {&TMainForm::PosGainTrack, &TMainForm::VelGainTrack, &TMainForm::MassTrack,
                         &TMainForm::SpringTrack, &TMainForm::DampingTrack, &TMainForm::TargetTrack})
         EXPECT_EQ(((*w).*slider)->value(), ((*fresh).*slider)->value());
@@ -142,6 +146,7 @@ TEST_F(FenwoldTools, ExportReadsBackToThePlotAndTheBodePoints) {
     auto tables = shell::ReadCsv(testsupport::ExportedText(*w));
     ASSERT_EQ(tables.size(), 1u);  // no Bode points before the button
     w->BodeUpDateBtn->click();
+    w->TakeInputsNow();
     tables = shell::ReadCsv(testsupport::ExportedText(*w));
     ASSERT_EQ(tables.size(), 2u);
 

@@ -148,6 +148,7 @@ TEST_F(MainFormTest, SlidersScaleIntoTheModelAndTheirBoxes) {
     for (const auto& c : cases) {
         c.track->setValue(c.position);
         EXPECT_EQ(c.box->text().toStdString(), c.text);
+        form->TakeInputsNow();
         EXPECT_NEAR(c.value(), c.expected, 1e-12) << c.text;
     }
 }
@@ -186,6 +187,7 @@ TEST_F(MainFormTest, UpdateBodePlotsDrawsCurvesAndKeepsTheSliderLoad) {
     const QRect plot(41, 20, g.PlotW - 1, g.PlotH);
     EXPECT_EQ(testsupport::CountPixels(before, plot, kRed), 0);
     form->BodeUpDateBtn->click();
+    Idle(1);  // the measurement is taken at the next call and drawn after it
     for (int k = 0; k < 3; ++k) {
         const QImage& after = form->BodePaint[k]->Picture;
         EXPECT_GT(testsupport::CountPixels(after, plot, kRed), 50) << k;
@@ -241,6 +243,22 @@ TEST_F(MainFormTest, EverySizeFromTheSmallestShowsEverythingWhole) {
             testsupport::CountPixels(plot, QRect(plot.width() - 20, 0, 20, plot.height()), kRed),
             0);
     }
+}
+
+// The model takes a reset at the next call; a resize before it redraws the
+// empty plot of the fresh start, not the run about to be forgotten.
+TEST_F(MainFormTest, ResizeRightAfterAResetKeepsThePlotEmpty) {
+    Idle(3);
+    form->showNormal();
+    QApplication::processEvents();
+    const QImage& plot = form->TimePlotPaint->Picture;
+    ASSERT_GT(testsupport::CountPixels(plot, plot.rect(), kRed), 100);
+    form->ResetToStart();
+    form->resize(form->minimumSize() + QSize(80, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CountPixels(plot, plot.rect(), kRed), 0);
+    Idle(1);
+    EXPECT_GT(testsupport::CountPixels(plot, plot.rect(), kRed), 100);
 }
 
 TEST_F(MainFormTest, ScreenshotAfterTheBodePlots) {
@@ -353,6 +371,7 @@ TEST_F(MainFormTest, SlidersSpeakTheValueTheProgramUsesAndKeysMoveThemAsADragDoe
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
         QApplication::sendEvent(c.track, &press);
         EXPECT_EQ(c.track->accessibleDescription(), c.spoken);
+        form->TakeInputsNow();
         const TwoLevelLoad& load = form->Model().Load;
         const double value = c.track == form->TargetTrack    ? load.TargetSetting
                              : c.track == form->DampingTrack ? load.Damping
@@ -376,6 +395,7 @@ TEST_F(MainFormTest, PicturesDescribeTheLoadTheRunAndTheMarkedBodeRatios) {
     EXPECT_TRUE(RefreshedDescription(form->DiagramImage).contains("spring 100.0, damping 0.0"));
 
     form->BodeUpDateBtn->click();
+    form->TakeInputsNow();
     for (int k = 0; k < 3; ++k) {
         const BodeCurve& curve = form->Model().Bode[k];
         const QString text = RefreshedDescription(form->BodePaint[k]);

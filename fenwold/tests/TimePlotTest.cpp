@@ -15,9 +15,8 @@ namespace {
 constexpr QRgb kRed = 0xFF0000;
 
 TEST(DrawTimePlot, PositionIsOnePixelPerUnitUpwardsOneColumnPerPixel) {
-    FenwoldModel m;
-    SetPlotColumns(m, 400);
-    Tick(m);
+    FenwoldModel m = Start(0);
+    Tick(m, {.PlotColumns = 400});
     QImage picture(400, 240, QImage::Format_RGB32);
     DrawTimePlot(m.Run, picture);
     const int mid = 120;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FenwoldModel.h"
+#include "FirstDifference.h"
 #include "TwoLevelLoad.h"
 
 namespace fenwold {
@@ -150,28 +151,70 @@ TEST(StepResponse, HeavyMassRisesMoreSlowlyAndOvershootsSlightly) {
 }
 
 TEST(Tick, RunsTheSameWhateverForceWasLeftOverAndNothingWithoutAPlot) {
-    FenwoldModel m;
-    m.Load = StartSettings();
-    m.Load.Spring = 250;
-    m.Load.LoadMass = 5;
-    Tick(m);
+    FenwoldModel m = Start(0);
+    Inputs in{.LoadMass = 5, .Spring = 250};
+    EXPECT_FALSE(Tick(m, in).RunSimulated);
     EXPECT_TRUE(m.Run.empty()) << "no run before the plot has a width";
     EXPECT_EQ(m.Load.Position, 0);
+    EXPECT_EQ(m.Load.Spring, 250) << "the inputs are applied even without a run";
 
-    SetPlotColumns(m, 400);
-    Tick(m);
+    in.PlotColumns = 400;
+    EXPECT_TRUE(Tick(m, in).RunSimulated);
     const std::vector<PlotColumn> first = m.Run;
     ASSERT_EQ(first.size(), 400u);
     m.Load.Force = 50000;  // as if a Bode measurement had just ended
-    Tick(m);
-    ASSERT_EQ(m.Run.size(), first.size());
-    for (size_t c = 0; c < first.size(); ++c) {
-        ASSERT_EQ(m.Run[c].Position, first[c].Position) << c;
-        ASSERT_EQ(m.Run[c].Force, first[c].Force) << c;
-    }
+    Tick(m, in);
+    EXPECT_EQ(shell::FirstDifference(m.Run, first), "");
     // The run ends where the plot's last column does: 10 x 399 + 1 steps.
     EXPECT_EQ(m.Run.back().Position, m.Load.Position);
     EXPECT_EQ(m.Run.back().Target, 100);
+}
+
+// A delivery's two halves: the inputs (applied twice, the same model) and a
+// request (the default asks for nothing; the Bode button measures with the
+// gains the inputs set and keeps their load).
+TEST(Apply, InputsAreIdempotentAndOnlyTheBodeRequestMeasures) {
+    const Inputs in{.PositionGain = 2,
+                    .VelocityGain = 40,
+                    .LoadMass = 4,
+                    .Spring = 17,
+                    .Damping = 3.5,
+                    .TargetSetting = -35,
+                    .PlotColumns = 300};
+    FenwoldModel once = Start(0);
+    Apply(once, in);
+    FenwoldModel twice = once;
+    Apply(twice, in);
+    EXPECT_EQ(shell::FirstDifference(twice, once), "");
+    EXPECT_EQ(once.Load.TargetSetting, -35);
+    EXPECT_EQ(once.PlotColumns, 300);
+
+    Apply(twice, Requests{});
+    EXPECT_EQ(shell::FirstDifference(twice, once), "");
+
+    Apply(twice, Requests{.MeasureBode = true});
+    TwoLevelLoad alone = once.Load;
+    EXPECT_EQ(shell::FirstDifference(twice.Bode, MeasureBodePlots(alone)), "");
+    EXPECT_EQ(shell::FirstDifference(twice.Load, alone), "");
+    EXPECT_TRUE(twice.BodeMeasured);
+    EXPECT_EQ(LoadOf(twice.Load).Spring, 17);
+}
+
+// The start is the sliders' start values on a load at rest, whatever the
+// seed: the window's first delivery of untouched controls changes nothing.
+TEST(Start, IsTheLoadAtRestWithTheSlidersStartValues) {
+    const FenwoldModel start = Start(0);
+    EXPECT_EQ(shell::FirstDifference(Start(12345), start), "");
+    FenwoldModel delivered = start;
+    Apply(delivered, Inputs{});
+    EXPECT_EQ(shell::FirstDifference(delivered, start), "");
+    EXPECT_EQ(start.Load.PositionGain, 1.5);
+    EXPECT_EQ(start.Load.VelocityGain, 60);
+    EXPECT_EQ(start.Load.TargetSetting, 100);
+    EXPECT_EQ(start.Load.StepTime, 0.0005);
+    EXPECT_DOUBLE_EQ(start.Load.TotalMass(), 0.2);
+    EXPECT_TRUE(start.Run.empty());
+    EXPECT_FALSE(start.BodeMeasured);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Fenwold window driven for 600 ticks, with slider moves and a press of
 // the Bode button between ticks, against the model run headless with the same
-// inputs before the same ticks: the same state after every tick, bit for bit.
+// inputs posted before the same ticks: the same state after every tick, bit for bit.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -8,8 +8,9 @@
 #include <cstddef>
 
 #include "FenwoldModel.h"
+#include "FirstDifference.h"
+#include "InputMailbox.h"
 #include "MainForm.h"
-#include "ModelCompare.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
 #include "Widgets.h"
@@ -17,27 +18,44 @@
 namespace fenwold {
 namespace {
 
+// The model alone and what its controls would have posted.
+struct Headless {
+    FenwoldModel model = Start(0);
+    shell::InputMailbox<Inputs, Requests> mailbox;
+};
+
 // What happens before a tick: a slider moved to a position, or the Bode button.
 enum class Control { PositionGain, VelocityGain, Mass, Spring, Damping, Target, BodeButton };
-using Input = testsupport::ScriptedInput<TMainForm, FenwoldModel>;
-// The model's setter with the slider's scaling, as the headless run applies it.
-void ApplyHeadless(FenwoldModel& m, Control what, int position) {
-    switch (what) {
-        case Control::PositionGain:
-            return SetPositionGain(m, PositionGainAt(position));
-        case Control::VelocityGain:
-            return SetVelocityGain(m, VelocityGainAt(position));
-        case Control::Mass:
-            return SetLoadMass(m, LoadMassAt(position));
-        case Control::Spring:
-            return SetSpring(m, SpringAt(position));
-        case Control::Damping:
-            return SetDamping(m, DampingAt(position));
-        case Control::Target:
-            return SetTargetSetting(m, TargetSettingAt(position));
-        case Control::BodeButton:
-            return MeasureBode(m);
-    }
+using Input = testsupport::ScriptedInput<TMainForm, Headless>;
+
+// The slider's scaling into the input it sets, as the headless run posts it.
+void ApplyHeadless(Headless& h, Control what, int position) {
+    if (what == Control::BodeButton)
+        return h.mailbox.Ask([](Requests& asked) { asked.MeasureBode = true; });
+    h.mailbox.Change([&](Inputs& in) {
+        switch (what) {
+            case Control::PositionGain:
+                in.PositionGain = PositionGainAt(position);
+                break;
+            case Control::VelocityGain:
+                in.VelocityGain = VelocityGainAt(position);
+                break;
+            case Control::Mass:
+                in.LoadMass = LoadMassAt(position);
+                break;
+            case Control::Spring:
+                in.Spring = SpringAt(position);
+                break;
+            case Control::Damping:
+                in.Damping = DampingAt(position);
+                break;
+            case Control::Target:
+                in.TargetSetting = TargetSettingAt(position);
+                break;
+            case Control::BodeButton:
+                break;
+        }
+    });
 }
 
 void ApplyToWindow(TMainForm& form, Control what, int position) {
@@ -51,7 +69,7 @@ void ApplyToWindow(TMainForm& form, Control what, int position) {
 
 Input Set(int tick, Control what, int position) {
     return {tick, [=](TMainForm& form) { ApplyToWindow(form, what, position); },
-            [=](FenwoldModel& m) { ApplyHeadless(m, what, position); }};
+            [=](Headless& h) { ApplyHeadless(h, what, position); }};
 }
 
 const Input kScript[] = {
@@ -83,24 +101,21 @@ TEST(WindowVsHeadless, SixHundredScriptedTicksLeaveTheSameModel) {
     form.showMaximized();
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call: no tick
 
-    FenwoldModel headless;
-    // The start positions of the six sliders, then the values no slider sets.
-    SetPositionGain(headless, PositionGainAt(15));
-    SetVelocityGain(headless, VelocityGainAt(12));
-    SetLoadMass(headless, LoadMassAt(0));
-    SetSpring(headless, SpringAt(0));
-    SetDamping(headless, DampingAt(0));
-    SetTargetSetting(headless, TargetSettingAt(-20));
-    SetFixedValues(headless);
-    SetPlotColumns(headless, shell::LogicalSize(form.TimePlotPaint->Picture).width());
-    ASSERT_GT(headless.PlotColumns, 500);
-    ASSERT_TRUE(SameModel(form.Model(), headless));
+    // The first call posts the sliders' start values and the plot's width.
+    Headless headless;
+    const int columns = shell::LogicalSize(form.TimePlotPaint->Picture).width();
+    ASSERT_GT(columns, 500);
+    headless.mailbox.Change([columns](Inputs& in) { in.PlotColumns = columns; });
+    ASSERT_EQ(form.Mailbox.Pending(), headless.mailbox.Pending());
+    ASSERT_EQ(shell::FirstDifference(form.Model(), headless.model), "");
 
     for (int tick = 0; tick < 600; ++tick) {
         testsupport::ApplyDue(kScript, tick, form, headless);
         testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
-        Tick(headless);
-        ASSERT_TRUE(SameModel(form.Model(), headless)) << "after tick " << tick;
+        const Inputs in = shell::DeliverTo(headless.model, headless.mailbox, &Start);
+        Tick(headless.model, in);
+        ASSERT_EQ(shell::FirstDifference(form.Model(), headless.model), "")
+            << "after tick " << tick;
     }
     // The script reached the corners it meant to: the last target and the Bode curves.
     EXPECT_EQ(form.Model().Load.TargetSetting, 65);
