@@ -13,25 +13,62 @@ double RollForPosition(int p) {
     return p * 0.5 * std::numbers::pi / 1000;
 }
 
-void ArmSimulation::DragTarget(int x, int y, int panelWidth, int panelHeight) {
+void DragTarget(Inputs& in, int x, int y, int panelWidth, int panelHeight) {
     if (x < 0 || x >= panelWidth || y < 0 || y >= panelHeight) return;
-    Arm.TargetX = panelWidth / 2 - x;
-    Arm.TargetY = panelHeight / 2 - y;
+    in.TargetX = panelWidth / 2 - x;
+    in.TargetY = panelHeight / 2 - y;
 }
 
-void ArmSimulation::MoveTargetBy(int dx, int dy, int panelWidth, int panelHeight) {
+void MoveTargetBy(Inputs& in, int dx, int dy, int panelWidth, int panelHeight) {
     if (panelWidth <= 0 || panelHeight <= 0) return;
-    const int x = std::clamp(panelWidth / 2 - Arm.TargetX + dx, 0, panelWidth - 1);
-    const int y = std::clamp(panelHeight / 2 - Arm.TargetY + dy, 0, panelHeight - 1);
-    DragTarget(x, y, panelWidth, panelHeight);
+    const int x = std::clamp(panelWidth / 2 - in.TargetX + dx, 0, panelWidth - 1);
+    const int y = std::clamp(panelHeight / 2 - in.TargetY + dy, 0, panelHeight - 1);
+    DragTarget(in, x, y, panelWidth, panelHeight);
 }
 
-void Tick(ArmSimulation& model) {
+ArmSimulation Start(std::uint32_t) {
+    ArmSimulation model;
+    InitArmGraphics(model.Arm, DrawScaleForWidth(kDesignPictureWidth));
+    InitArm(model.Control);
+    Apply(model, Inputs{});
+    return model;
+}
+
+void Apply(ArmSimulation& model, const Inputs& in) {
+    ArmModel& arm = model.Arm;
+    arm.TargetX = in.TargetX;
+    arm.TargetY = in.TargetY;
+    arm.TargetZ = in.TargetZ;
+    arm.ViewYaw = in.ViewYaw;
+    arm.ViewPitch = in.ViewPitch;
+    // Start set the rest of the drawing unit; only the scale follows the picture.
+    arm.Graphics.DrawScale = DrawScaleForWidth(in.PictureWidth);
+    ArmControl& c = model.Control;
+    c.HandPitchR = in.HandPitch;
+    c.HandYawR = in.HandYaw;
+    c.HandRollR = in.HandRoll;
+    c.ShoulderRollR = in.ShoulderRoll;
+    c.Ko = in.Ko;
+    c.Kv = in.Kv;
+    c.Kd = in.Kd;
+}
+
+TickEvents Tick(ArmSimulation& model, const Inputs& in) {
+    Apply(model, in);
     PoseArm(model.Arm);
+    const TickEvents events{model.Steps};
     model.Record.Add(
         {model.Steps, model.Arm.JointAngle, model.Arm.HandPoint, model.Arm.TargetPoint});
     StepArm(model.Control, model.Arm);
     ++model.Steps;
+    return events;
+}
+
+ArmModel PoseShown(const ArmSimulation& model) {
+    ArmModel shown = model.Arm;
+    shown.JointAngle = model.Record.Newest().JointAngle;
+    PoseArm(shown);
+    return shown;
 }
 
 }  // namespace zolkin

@@ -1,9 +1,11 @@
 #pragma once
 // Everything a tick of the arm demonstration changes, and the tick itself:
 // the arm with its target and view, and the control hierarchy that moves it.
-// The window draws the posed faces and turns each of its controls into one
-// call here; the controls' scalings are written here once, so a run without
-// a window uses the same numbers.
+// The window posts what its controls say as `Inputs`, in the model's units;
+// the controls' scalings are written here once, so a run without a window
+// uses the same numbers.
+
+#include <cstdint>
 
 #include "ArmControl.h"
 #include "FloatArmTrk.h"
@@ -26,6 +28,9 @@ inline constexpr SliderPositions kShoulderRollPositions{-1000, 1000, 0};
 inline constexpr SliderPositions kKoPositions{0, 1500, 30};
 inline constexpr SliderPositions kKvPositions{0, 3000, 1300};
 inline constexpr SliderPositions kKdPositions{0, 200, 0};
+// The target's X and Y as a drag sets them (arm units, one per pixel): the
+// range holds whatever a drag panel on a screen up to 8K wide can give.
+inline constexpr SliderPositions kTargetXYPositions{-2000, 2000, 0};
 
 // Slider position to radians: the view angles and the hand's pitch and yaw
 // (a thousand steps to half a turn), and the hand and shoulder rolls (half that).
@@ -56,52 +61,82 @@ inline int KdPosition(double Kd) {
     return int(shell::RoundHalfEven(Kd * 20));
 }
 
+// The picture width the arm is designed for: 1.5 pixels per arm unit.
+inline constexpr int kDesignPictureWidth = 713;
+
+// Everything a tick takes from the window; the defaults are the controls'
+// start positions.
+struct Inputs {
+    // The target: X and Y from the drag panel, Z along the arm's rest axis.
+    int TargetX = kTargetXYPositions.Start, TargetY = kTargetXYPositions.Start;
+    int TargetZ = TargetZForPosition(kTargetZPositions.Start);
+    // The view's turns about the vertical and the horizontal axis (radians).
+    double ViewYaw = AngleForPosition(kViewYawPositions.Start);
+    double ViewPitch = AngleForPosition(kViewPitchPositions.Start);
+    // The references of the hand's orientation and the shoulder's roll (radians).
+    double HandPitch = AngleForPosition(kHandPitchPositions.Start);
+    double HandYaw = AngleForPosition(kHandYawPositions.Start);
+    double HandRoll = RollForPosition(kHandRollPositions.Start);
+    double ShoulderRoll = RollForPosition(kShoulderRollPositions.Start);
+    double Ko = KoForPosition(kKoPositions.Start);
+    double Kv = KvForPosition(kKvPositions.Start);
+    double Kd = KdForPosition(kKdPositions.Start);
+    // The width in pixels of the picture the faces are projected for.
+    int PictureWidth = kDesignPictureWidth;
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// Zolkin has no one-shot action: its Reset to Defaults moves the gains' sliders.
+struct Requests {
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// The target's X and Y from a drag at (x, y) in a panel of width x height:
+// the panel's centre minus the point, so dragging right brings the target
+// nearer and dragging up raises it. A point outside the panel changes nothing.
+void DragTarget(Inputs& in, int x, int y, int panelWidth, int panelHeight);
+// The keyboard's drag: from the point of the panel that stands for the
+// target's X and Y now, `dx` and `dy` pixels on (kept inside the panel), as
+// if the pointer were dragged there.
+void MoveTargetBy(Inputs& in, int dx, int dy, int panelWidth, int panelHeight);
+
 struct ArmSimulation {
     ArmModel Arm;
     ArmControl Control;
     long long Steps = 0;  // control steps taken since the start
     PoseRecord Record;    // the poses of the last minute of steps
 
-    // Before the first tick: the joints at rest with their masses, the
-    // default gains and the step length. Touches neither the target, the
-    // view nor the slider references.
-    void Start() { InitArm(Control); }
-
-    // The target: TargetZ along the arm's rest axis; a drag at (x, y) in a
-    // panel of width x height puts the target's Y and Z (TargetY, TargetX) at
-    // the panel's centre minus the point, so dragging right brings it nearer
-    // and dragging up raises it. A point outside the panel changes nothing.
-    void SetTargetZ(int z) { Arm.TargetZ = z; }
-    void DragTarget(int x, int y, int panelWidth, int panelHeight);
-    // The keyboard's drag: from the point of the panel that stands for the
-    // target's Y and Z now, `dx` and `dy` pixels on (kept inside the panel),
-    // as if the pointer were dragged there.
-    void MoveTargetBy(int dx, int dy, int panelWidth, int panelHeight);
-
-    // View angles and the references of the hand and shoulder, in radians.
-    void SetViewYaw(double radians) { Arm.ViewYaw = radians; }
-    void SetViewPitch(double radians) { Arm.ViewPitch = radians; }
-    void SetHandPitch(double radians) { Control.HandPitchR = radians; }
-    void SetHandYaw(double radians) { Control.HandYawR = radians; }
-    void SetHandRoll(double radians) { Control.HandRollR = radians; }
-    void SetShoulderRoll(double radians) { Control.ShoulderRollR = radians; }
-
-    void SetKo(double Ko) { Control.Ko = Ko; }
-    void SetKv(double Kv) { Control.Kv = Kv; }
-    void SetKd(double Kd) { Control.Kd = Kd; }
-    // Ko 0.3, Kv 130, Kd 0; the arm stays where it is.
-    void SetDefaultGains() { zolkin::SetDefaultGains(Control); }
-
-    // The scale of the picture the faces are projected for.
-    void SetPictureWidth(int width) { InitArmGraphics(Arm, DrawScaleForWidth(width)); }
-
     friend bool operator==(const ArmSimulation&, const ArmSimulation&) = default;
 };
 
-// One tick: the arm is posed with the joint angles of the last step and
-// senses its points, the pose is recorded, then the control steps from what
-// it sensed. The faces stay posed as sensed, so a picture drawn after the
-// tick shows the joint angles of the step before.
-void Tick(ArmSimulation& model);
+// The state right after start-up (there is no randomness: the seed changes
+// nothing): the drawing unit set for the arm, the joints at rest with their
+// masses, the default gains and the step length, and the controls' start
+// values applied.
+ArmSimulation Start(std::uint32_t seed);
+
+// The controls' values into the model: the target, the view, the hand's and
+// shoulder's references, the gains and the picture's scale. Applying the
+// same inputs again changes nothing.
+void Apply(ArmSimulation& model, const Inputs& in);
+inline void Apply(ArmSimulation&, const Requests&) {}
+
+// What a tick leaves for the window to draw: the faces are posed for the
+// pose recorded this tick.
+struct TickEvents {
+    long long PosedStep = 0;  // steps taken before that pose
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+// One tick: the inputs applied, the arm posed with the joint angles of the
+// last step and its points sensed, the pose recorded, then the control steps
+// from what it sensed. The faces stay posed as sensed, so a picture drawn
+// after the tick shows the joint angles of the step before.
+TickEvents Tick(ArmSimulation& model, const Inputs& in);
+
+// The standing arm as a paused picture shows it: the last recorded pose
+// posed again under the model's view and target (after at least one tick).
+ArmModel PoseShown(const ArmSimulation& model);
 
 }  // namespace zolkin

@@ -2,14 +2,17 @@
 // Zolkin's main window: draws the arm and the target sixty times a second,
 // takes the target drag and slider, the two view sliders and the hand and
 // shoulder sliders. A gain group and a diagnostic panel are built and wired
-// but never shown.
+// but never shown. Every control posts to the input mailbox; the loop hands
+// the model what they posted before each tick.
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "ArmSimulation.h"
-#include "Bindings.h"
 #include "DemoWindow.h"
-#include "Later.h"
+#include "InputMailbox.h"
 
 class QFrame;
 class QGroupBox;
@@ -20,7 +23,6 @@ class QSlider;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
 }  // namespace shell
 
 namespace zolkin {
@@ -37,6 +39,8 @@ class TMainForm : public shell::DemoWindow {
 
     // The arm, its target and view, and its control (read by tests and benchmarks).
     ArmSimulation Model;
+    // What the controls posted, taken before every tick.
+    shell::InputMailbox<Inputs, Requests> Mailbox;
 
     // Left column.
     QGroupBox *ControlPanel, *GroupBox1, *GainBox, *TargetBox;
@@ -59,44 +63,39 @@ class TMainForm : public shell::DemoWindow {
     // The diagnostic labels, top to bottom.
     std::array<QLabel*, 12> DebugLabels{};
 
-    shell::Later<shell::TAboutBox> AboutBox;
-
-    // Every slider, scaled into the model's units and handed to its setter.
-    shell::SliderBindings Sliders;
-
     // Handlers.
-    void AboutBtnClick();
-    void ExitBtnClick();
     void TargetPanelMouseMove(Qt::MouseButtons buttons, int X, int Y);
     // An arrow key on the target area: the target moves as a drag of (dx, dy) would.
     void TargetPanelArrowKey(int dx, int dy);
+    // The gains' sliders back to the positions of their defaults.
     void GainResetBtnClick();
     void RtDisplayPaintPaint();
 
-    // Everything as the first call left it: the arm at rest, the gains, the
-    // target, the view and the hand and shoulder sliders at their start
-    // positions, the picture empty until the first step.
-    void ResetToStart() override;
-    // While paused, a change of the view or the target (or of the picture's
-    // size) draws the standing arm again, in the pose the picture shows;
-    // nothing of the simulation changes.
-    void RedrawIfPaused();
+    // A fresh start from `seed`: the picture empty until the first step, the
+    // diagnostic labels cleared, the restart posted.
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
-    // The gains to their defaults, with their sliders and captions.
-    void SetDefaultGains();
     // Rewrites the twelve diagnostic labels.
     void WriteDebugLabels();
     // Lays the panels out from the client size, then sizes the picture to its
-    // box, re-centres the two view sliders under and beside it and rescales
-    // the arm to the picture's width.
+    // box, re-centres the two view sliders under and beside it and posts the
+    // picture's width, to which the arm is scaled.
     void DockPanels();
 
     // The window maximizes itself in its first idle call, so it shows normally.
     void ShowAtStart() override { show(); }
 
   protected:
+    // Lays the window out and hands the model its first start with the
+    // controls' values and the picture's width, taking no step.
     void FirstCallSetup() override;
+    void TakeInputs() override;
     void SimulationTick() override;
+    // While paused, a change of the view, the target or the picture's size
+    // draws the standing arm again, once the model has it, in the pose the
+    // picture shows; nothing of the simulation changes.
+    void ShowTicks() override;
     // Docks the panels again for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
@@ -106,7 +105,11 @@ class TMainForm : public shell::DemoWindow {
     void BuildDisplayPanel();
     void BuildArmControls();
     void ConnectHandlers();
-    void BindSliders();
+    // Every control into the table, with its key and start position.
+    void AddControls();
+    // Posts a change of the target's X and Y (a drag, a key, a set-up) and
+    // says where the target now is.
+    void PostTarget(const std::function<void(Inputs&)>& change);
     // Names for the controls, descriptions of the pictures, and F1.
     void SetUpAccessibility();
     int Scaled(int v) const;
@@ -114,6 +117,9 @@ class TMainForm : public shell::DemoWindow {
     QSize SmallestClientSize() const;
 
     double scale_ = 1.0;  // screen width / 1280
+    Inputs inputs_;       // what the last delivery handed the model
+    // A control changed what the standing arm's picture shows.
+    bool redrawDue_ = false;
 };
 
 }  // namespace zolkin

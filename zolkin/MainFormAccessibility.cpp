@@ -29,11 +29,11 @@ void TMainForm::SetUpAccessibility() {
     shell::NameControl(KdTrack, tr("Kd"), KdLabel);
 
     shell::DescribePicture(TargetPanel, tr("Target X and Y"),
-                           [this] { return TargetAreaDescription(Model.Arm); });
+                           [this] { return TargetAreaDescription(Mailbox.Pending()); });
     shell::DescribePicture(ArmPaintBox, tr("Arm and target"),
-                           [this] { return ArmPictureDescription(Model.Arm); });
+                           [this] { return ArmPictureDescription(CopyBetweenTicks(Model.Arm)); });
     shell::DescribePicture(RtDisplayPaint, tr("View angles"),
-                           [this] { return ViewDescription(Model.Arm); });
+                           [this] { return ViewDescription(Mailbox.Pending()); });
 
     shell::InstallKeysHelp(
         this, {tr("Arrow keys on the target area: move the target as a drag does"),

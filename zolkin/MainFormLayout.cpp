@@ -56,6 +56,7 @@ QSlider* Track(QWidget* parent, Qt::Orientation o, const QRect& r, SliderPositio
     return track;
 }
 
+// A frame of the layout: raised with a one-pixel bevel, or plain.
 QFrame* Panel(QWidget* parent, QFrame::Shadow shadow) {
     auto* panel = new QFrame(parent);
     if (shadow != QFrame::Plain) {
@@ -112,7 +113,7 @@ void TMainForm::BuildControlPanel() {
 
 void TMainForm::BuildDisplayPanel() {
     DisplayPanel = shell::MakeGroupBox(this, "Display Panel", {kControlPanelWidth, 0, 513, 659});
-    DisplayMainPanel = Panel(DisplayPanel, QFrame::Sunken);
+    DisplayMainPanel = shell::MakeLoweredPanel(DisplayPanel, {}, shell::clBtnFace);
     ArmPaintBox = new shell::PaintBox(DisplayMainPanel);
     ArmPaintBox->Beyond = shell::Q(shell::clGray);
 
@@ -148,8 +149,7 @@ void TMainForm::BuildArmControls() {
         Track(ReachPanel, Qt::Horizontal, {6, 36, 189, 33}, kShoulderRollPositions, 200);
 
     // Built, never shown; while it is shown its labels follow every step.
-    DebugPanel = Panel(ArmControls, QFrame::Sunken);
-    DebugPanel->setGeometry(8, 306, 201, 12 * 18 + 8);
+    DebugPanel = shell::MakeLoweredPanel(ArmControls, {8, 306, 201, 12 * 18 + 8}, shell::clBtnFace);
     for (int i = 0; i < 12; ++i)
         DebugLabels[i] = MakeLabel(DebugPanel, "", {6, 4 + i * 18, 190, 16});
     DebugPanel->hide();
@@ -225,9 +225,10 @@ void TMainForm::DockPanels() {
     RotateViewHorizLabel->move(
         RotateHorizTrack->x() + RotateHorizTrack->width() / 2 - RotateViewHorizLabel->width() / 2,
         RotateViewHorizLabel->y());
-    Model.SetPictureWidth(ArmPaintBox->width());
+    const int pictureWidth = ArmPaintBox->width();
+    Mailbox.Change([pictureWidth](Inputs& in) { in.PictureWidth = pictureWidth; });
+    redrawDue_ = true;
     RtDisplayPaint->update();
-    RedrawIfPaused();
 }
 
 }  // namespace zolkin

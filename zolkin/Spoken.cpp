@@ -36,15 +36,15 @@ QString ArmPictureDescription(const ArmModel& arm) {
         .arg(Place(h), Place(t), DistanceText(apart));
 }
 
-QString ViewDescription(const ArmModel& arm) {
+QString ViewDescription(const Inputs& in) {
     return Tr("View turned %1 about the vertical axis and %2 about the horizontal axis.")
-        .arg(DegreesText(arm.ViewYaw), DegreesText(arm.ViewPitch));
+        .arg(DegreesText(in.ViewYaw), DegreesText(in.ViewPitch));
 }
 
-QString TargetAreaDescription(const ArmModel& arm) {
+QString TargetAreaDescription(const Inputs& in) {
     return Tr("Target X %1, Y %2. Arrow keys move it as a drag does, Shift in larger steps.")
-        .arg(arm.TargetX)
-        .arg(arm.TargetY);
+        .arg(in.TargetX)
+        .arg(in.TargetY);
 }
 
 QString DegreesText(double radians) {

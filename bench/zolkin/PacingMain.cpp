@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
     int place = 0;
     QObject::connect(&mover, &QTimer::timeout, [&] {
         ++place;
-        form.Model.Arm.TargetX = place % 2 ? 60 : -60;
-        form.Model.Arm.TargetY = place % 3 ? 80 : -50;
+        form.Mailbox.Change([place](zolkin::Inputs& in) {
+            in.TargetX = place % 2 ? 60 : -60;
+            in.TargetY = place % 3 ? 80 : -50;
+        });
     });
     mover.start(1000);
     if (options.baseline) benchsupport::RunBaseline(form, options.seconds);

@@ -1,6 +1,7 @@
-// One Zolkin tick (the arm posed and sensed, the control step, the arm drawn
-// into the picture of the maximized 1280 x 800 window and the copy to the
-// screen), reported as a fraction of its 1/60 s period; and its parts.
+// One Zolkin tick (the inputs taken, the arm posed and sensed, the control
+// step, the arm drawn into the picture of the maximized 1280 x 800 window and
+// the copy to the screen), reported as a fraction of its 1/60 s period; and
+// its parts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,10 +14,13 @@
 
 namespace {
 
-// Moves the target between two places every two seconds so the arm keeps moving.
+// Moves the target between two places every two seconds so the arm keeps
+// moving, posted as a drag would post it.
 void SwingTarget(zolkin::TMainForm& form, long step) {
-    form.Model.Arm.TargetY = (step / 120) % 2 ? 80 : -80;
-    form.Model.Arm.TargetX = (step / 120) % 3 ? 60 : -60;
+    form.Mailbox.Change([step](zolkin::Inputs& in) {
+        in.TargetY = (step / 120) % 2 ? 80 : -80;
+        in.TargetX = (step / 120) % 3 ? 60 : -60;
+    });
 }
 
 void RunTicks(benchmark::State& state, bool repaint) {
@@ -29,7 +33,7 @@ void RunTicks(benchmark::State& state, bool repaint) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         SwingTarget(form, step++);
-        form.Loop().IdleHandler(done);  // one tick: pose, step, draw, copy request
+        form.Loop().IdleHandler(done);  // one tick: inputs, pose, step, draw, copy request
         if (repaint) QApplication::processEvents();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -8,6 +8,7 @@
 
 #include "ArmControl.h"
 #include "ArmSimulation.h"
+#include "FirstDifference.h"
 #include "FloatArmTrk.h"
 
 using namespace zolkin;
@@ -16,19 +17,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The arm and its control as the window starts them, stepped tick by tick:
-// the pose sensed, then the control step.
+// The arm and its control as the window starts them, stepped tick by tick
+// with the controls' values `In`: the pose sensed, then the control step.
 struct Rig {
-    ArmSimulation Sim;
+    Inputs In;
+    ArmSimulation Sim = Start(0);
     ArmModel& Arm = Sim.Arm;
     ArmControl& Control = Sim.Control;
-    Rig() {
-        Sim.SetPictureWidth(713);
-        Sim.SetHandRoll(RollForPosition(kHandRollPositions.Start));
-        Sim.Start();
-    }
     void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) Tick(Sim);
+        for (int i = 0; i < n; ++i) Tick(Sim, In);
     }
     double Miss() const {
         const Point3 &h = Arm.HandPoint, &t = Arm.TargetPoint;
@@ -137,13 +134,13 @@ TEST(ArmControl, EveryJointStaysWithinItsLimitsForAnyTargetOrReference) {
     for (const auto& t : targets)
         for (const auto& s : sliders) {
             Rig r;
-            r.Arm.TargetX = t[0];
-            r.Arm.TargetY = t[1];
-            r.Arm.TargetZ = t[2];
-            r.Sim.SetHandPitch(AngleForPosition(s[0]));
-            r.Sim.SetHandYaw(AngleForPosition(s[1]));
-            r.Sim.SetHandRoll(RollForPosition(s[2]));
-            r.Sim.SetShoulderRoll(RollForPosition(s[3]));
+            r.In.TargetX = t[0];
+            r.In.TargetY = t[1];
+            r.In.TargetZ = t[2];
+            r.In.HandPitch = AngleForPosition(s[0]);
+            r.In.HandYaw = AngleForPosition(s[1]);
+            r.In.HandRoll = RollForPosition(s[2]);
+            r.In.ShoulderRoll = RollForPosition(s[3]);
             for (int i = 0; i < 600; ++i) {
                 r.Step();
                 ExpectWithinLimits(r, "step");
@@ -161,7 +158,7 @@ TEST(ArmControl, EveryJointStaysWithinItsLimitsForAnyTargetOrReference) {
 
 TEST(ArmControl, ForearmRollStopsAtMinusThreeBeforeItsLimit) {
     Rig r;
-    r.Control.HandRollR = -10;  // far beyond what the roll can reach
+    r.In.HandRoll = -10;  // far beyond what the roll can reach
     r.Step(600);
     EXPECT_EQ(r.Control.Joints[4].Angle, -3);
     EXPECT_GT(JointLimits[4].Lo, -3.2);
@@ -173,10 +170,10 @@ TEST(ArmControl, ForearmRollStopsAtMinusThreeBeforeItsLimit) {
 TEST(ArmControl, GainsKoAndKvChangeTheMotionAndKdDoesNot) {
     auto run = [](double ko, double kv, double kd) {
         Rig r;
-        r.Arm.TargetY = 60;
-        r.Control.Ko = ko;
-        r.Control.Kv = kv;
-        r.Control.Kd = kd;
+        r.In.TargetY = 60;
+        r.In.Ko = ko;
+        r.In.Kv = kv;
+        r.In.Kd = kd;
         r.Step(40);
         return r.Arm.JointAngle;
     };
@@ -187,30 +184,33 @@ TEST(ArmControl, GainsKoAndKvChangeTheMotionAndKdDoesNot) {
 }
 
 TEST(ArmControl, DefaultGainsRestoreTheGainsAndLeaveTheArmWhereItIs) {
-    // Odd gains for a while, then the defaults: everything but the three gains
-    // is as it was, and from there the arm moves as with the defaults.
+    // Odd gains for a while, then the gains' sliders at the positions of the
+    // defaults (Reset to Defaults): everything but the three gains is as it was.
     Rig r;
-    r.Arm.TargetY = 60;
+    r.In.TargetY = 60;
     r.Step(20);
-    r.Sim.SetKo(KoForPosition(900));
-    r.Sim.SetKv(KvForPosition(300));
-    r.Sim.SetKd(KdForPosition(150));
+    r.In.Ko = KoForPosition(900);
+    r.In.Kv = KvForPosition(300);
+    r.In.Kd = KdForPosition(150);
     r.Step(25);
     const ArmSimulation before = r.Sim;
-    r.Sim.SetDefaultGains();
-    EXPECT_EQ(r.Control.Ko, 0.3);
-    EXPECT_EQ(r.Control.Kv, 130);
-    EXPECT_EQ(r.Control.Kd, 0);
+    r.In.Ko = KoForPosition(KoPosition(kDefaultKo));
+    r.In.Kv = KvForPosition(KvPosition(kDefaultKv));
+    r.In.Kd = KdForPosition(KdPosition(kDefaultKd));
+    Apply(r.Sim, r.In);
     ArmSimulation expected = before;
     expected.Control.Ko = 0.3;
     expected.Control.Kv = 130;
     expected.Control.Kd = 0;
-    EXPECT_TRUE(r.Sim == expected);
-    // The slider positions that stand for the defaults give them back exactly.
-    EXPECT_EQ(KoForPosition(KoPosition(0.3)), 0.3);
-    EXPECT_EQ(KvForPosition(KvPosition(130)), 130);
-    EXPECT_EQ(KdForPosition(KdPosition(0)), 0);
-    EXPECT_EQ(KoPosition(0.3), kKoPositions.Start);
-    EXPECT_EQ(KvPosition(130), kKvPositions.Start);
-    EXPECT_EQ(KdPosition(0), kKdPositions.Start);
+    EXPECT_EQ(shell::FirstDifference(r.Sim, expected), "");
+    // Those positions are the sliders' start positions, and the gains the
+    // joints start with.
+    EXPECT_EQ(KoPosition(kDefaultKo), kKoPositions.Start);
+    EXPECT_EQ(KvPosition(kDefaultKv), kKvPositions.Start);
+    EXPECT_EQ(KdPosition(kDefaultKd), kKdPositions.Start);
+    ArmControl initial;
+    InitArm(initial);
+    EXPECT_EQ(initial.Ko, Start(0).Control.Ko);
+    EXPECT_EQ(initial.Kv, Start(0).Control.Kv);
+    EXPECT_EQ(initial.Kd, Start(0).Control.Kd);
 }

@@ -40,7 +40,8 @@ class ZolkinTools : public ::testing::Test {
     static void Drive(TMainForm& w) {
         w.TargetZTrack->setValue(230);
         w.PitchTrack->setValue(300);
-        w.Model.DragTarget(20, 30, w.TargetPanel->width(), w.TargetPanel->height());
+        const int pw = w.TargetPanel->width(), ph = w.TargetPanel->height();
+        w.Mailbox.Change([=](zolkin::Inputs& in) { zolkin::DragTarget(in, 20, 30, pw, ph); });
     }
 
     testsupport::FakeLoopScope scope;
@@ -70,14 +71,14 @@ TEST_F(ZolkinTools, PausedArmStandsWhileTheSlidersStillAct) {
     w->RotateHorizTrack->setValue(100);
     Idle(*w, 100);
     EXPECT_EQ(w->Model.Control.HandRollR, 0);
-    expected.SetHandRoll(0);
-    expected.SetViewYaw(zolkin::AngleForPosition(100));
+    expected.Control.HandRollR = 0;
+    expected.Arm.ViewYaw = zolkin::AngleForPosition(100);
     EXPECT_TRUE(w->Model == expected);
     EXPECT_FALSE(w->ArmPaintBox->Picture == before);
 
     w->Tools()->Step();
     Idle(*w, 1);
-    zolkin::Tick(expected);
+    zolkin::Tick(expected, w->Mailbox.Pending());
     EXPECT_TRUE(w->Model == expected);
 }
 
@@ -87,7 +88,7 @@ TEST_F(ZolkinTools, OneStepWhilePausedIsExactlyOneTickAndItsPicture) {
     Idle(*w, 15);
     w->Tools()->TogglePause();
     ArmSimulation headless = w->Model;
-    zolkin::Tick(headless);
+    zolkin::Tick(headless, w->Mailbox.Pending());
 
     w->Tools()->Step();
     Idle(*w, 1);
@@ -123,8 +124,10 @@ TEST_F(ZolkinTools, ResetGivesTheStateOfAFreshStart) {
     w->Tools()->TogglePause();
 
     w->Tools()->Reset();
+    w->TakeInputsNow();
     EXPECT_FALSE(w->IsPaused());
     auto fresh = Window();
+    fresh->TakeInputsNow();  // its maximized picture's width
     for (const int after : {0, 1, 30}) {
         SCOPED_TRACE(after);
         EXPECT_TRUE(w->Model == fresh->Model);
@@ -185,6 +188,7 @@ TEST_F(ZolkinTools, PausedAtQuarterSpeedTheMarkCoversOnlyGrey) {
         for (const auto& [yaw, pitch] : views) {
             w->RotateHorizTrack->setValue(yaw);
             w->RotateVertTrack->setValue(pitch);
+            Idle(*w, 1);  // paused: the standing arm drawn again, no step
             // The mark and the margin round it.
             const QRect mark = w->Tools()->Mark()->geometry().adjusted(-6, -6, 6, 6);
             const QImage& picture = w->ArmPaintBox->Picture;

@@ -184,9 +184,11 @@ TEST_F(ZolkinWindow, TargetMovesOnlyWhileTheLeftButtonDragsInsideThePanel) {
         {"released", {5, 5}, Qt::NoButton, 0, ph / 2},
     };
     Press(panel, {7, 7}, Qt::LeftButton);
+    w->TakeInputsNow();
     EXPECT_EQ(w->Model.Arm.TargetX, 0) << "a press alone";
     for (const auto& s : steps) {
         Move(panel, s.at, s.buttons);
+        w->TakeInputsNow();
         EXPECT_EQ(w->Model.Arm.TargetX, s.x) << s.what;
         EXPECT_EQ(w->Model.Arm.TargetY, s.y) << s.what;
     }
@@ -205,6 +207,7 @@ TEST_F(ZolkinWindow, SlidersWriteTheirVariables) {
     w->YawTrack->setValue(-1000);
     w->RollTrack->setValue(1000);
     w->ShoulderTrack->setValue(-1000);
+    w->TakeInputsNow();
     EXPECT_EQ(w->Model.Arm.TargetZ, 320);
     EXPECT_DOUBLE_EQ(w->Model.Arm.ViewYaw, kPi / 2);
     EXPECT_DOUBLE_EQ(w->Model.Arm.ViewPitch, -kPi / 2);
@@ -213,6 +216,7 @@ TEST_F(ZolkinWindow, SlidersWriteTheirVariables) {
     EXPECT_DOUBLE_EQ(w->Model.Control.HandRollR, kPi / 2);
     EXPECT_DOUBLE_EQ(w->Model.Control.ShoulderRollR, -kPi / 2);
     w->TargetZTrack->setValue(999);  // clamped to the slider's end
+    w->TakeInputsNow();
     EXPECT_EQ(w->Model.Arm.TargetZ, 320);
 }
 
@@ -232,12 +236,14 @@ TEST_F(ZolkinWindow, GainSlidersAndResetToDefaults) {
         c.track->setValue(c.position);
         EXPECT_EQ(c.label->text(), c.caption);
     }
+    w->TakeInputsNow();
     EXPECT_DOUBLE_EQ(w->Model.Control.Ko, 15);
     EXPECT_DOUBLE_EQ(w->Model.Control.Kv, 0.5);
     EXPECT_DOUBLE_EQ(w->Model.Control.Kd, 10);
     Idle(5);
     const auto angles = w->Model.Arm.JointAngle;
     w->GainResetBtn->click();
+    w->TakeInputsNow();
     EXPECT_EQ(w->KoTrack->value(), 30);
     EXPECT_EQ(w->KvTrack->value(), 1300);
     EXPECT_EQ(w->KdTrack->value(), 0);
@@ -277,6 +283,7 @@ TEST_F(ZolkinWindow, ResizeRescalesTheArmAndRecentresTheViewSliders) {
     const int extra = 713 - w->ArmPaintBox->width();
     w->resize(w->width() + extra, 600);
     QApplication::processEvents();
+    w->TakeInputsNow();
     EXPECT_EQ(w->ArmPaintBox->width(), 713);
     EXPECT_EQ(w->Model.Arm.Graphics.DrawScale, 1.5);
 }
@@ -477,9 +484,11 @@ TEST_F(ZolkinWindow, ArrowKeysMoveTheTargetAsADragDoes) {
     for (const auto& c : cases) {
         Move(panel, c.from, Qt::LeftButton);
         QTest::keyClick(panel, c.key, c.modifiers);
+        w->TakeInputsNow();
         const int keyX = w->Model.Arm.TargetX, keyY = w->Model.Arm.TargetY;
         Move(panel, c.from, Qt::LeftButton);
         Move(panel, c.dragTo, Qt::LeftButton);
+        w->TakeInputsNow();
         EXPECT_EQ(keyX, w->Model.Arm.TargetX) << c.what;
         EXPECT_EQ(keyY, w->Model.Arm.TargetY) << c.what;
         EXPECT_EQ(keyX, pw / 2 - c.dragTo.x()) << c.what;
@@ -487,7 +496,10 @@ TEST_F(ZolkinWindow, ArrowKeysMoveTheTargetAsADragDoes) {
     }
     EXPECT_EQ(panel->focusPolicy(), Qt::StrongFocus);
     // Each press is said at once.
-    EXPECT_EQ(panel->accessibleDescription(), zolkin::TargetAreaDescription(w->Model.Arm));
+    QTest::keyClick(panel, Qt::Key_Left);
+    EXPECT_TRUE(panel->accessibleDescription().startsWith(
+        QString("Target X %1, Y %2.").arg(pw / 2 - 50 + step).arg(ph / 2)))
+        << panel->accessibleDescription().toStdString();
 }
 
 // The arm picture is described from the model: where the hand and the target

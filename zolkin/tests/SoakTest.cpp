@@ -65,23 +65,23 @@ TEST(ZolkinSoak, ManyTargetsAndSliderExtremesKeepEveryJointWithinItsLimits) {
     long steps = 0;
     for (const auto& t : targets)
         for (const auto& s : sliders) {
-            ArmSimulation sim;
-            sim.SetPictureWidth(picture.width());
-            sim.Start();
-            sim.Arm.TargetX = t[0];
-            sim.Arm.TargetY = t[1];
-            sim.SetTargetZ(t[2]);
-            sim.SetHandPitch(AngleForPosition(s[0]));
-            sim.SetHandYaw(AngleForPosition(s[1]));
-            sim.SetHandRoll(RollForPosition(s[2]));
-            sim.SetShoulderRoll(RollForPosition(s[3]));
-            sim.SetViewYaw(AngleForPosition(s[4]));
-            sim.SetViewPitch(AngleForPosition(s[5]));
-            sim.SetKo(KoForPosition(s[6]));
-            sim.SetKv(KvForPosition(s[7]));
-            sim.SetKd(KdForPosition(s[8]));
+            Inputs in;
+            in.PictureWidth = picture.width();
+            in.TargetX = t[0];
+            in.TargetY = t[1];
+            in.TargetZ = t[2];
+            in.HandPitch = AngleForPosition(s[0]);
+            in.HandYaw = AngleForPosition(s[1]);
+            in.HandRoll = RollForPosition(s[2]);
+            in.ShoulderRoll = RollForPosition(s[3]);
+            in.ViewYaw = AngleForPosition(s[4]);
+            in.ViewPitch = AngleForPosition(s[5]);
+            in.Ko = KoForPosition(s[6]);
+            in.Kv = KvForPosition(s[7]);
+            in.Kd = KdForPosition(s[8]);
+            ArmSimulation sim = Start(0);
             for (int i = 0; i < 2000; ++i, ++steps) {
-                Tick(sim);
+                Tick(sim, in);
                 // The raster costs most: draw every 100th frame.
                 if (i % 100 == 0) DrawArm(sim.Arm, picture);
                 const std::string problem = Check(sim.Arm, sim.Control);

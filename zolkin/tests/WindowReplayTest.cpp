@@ -1,8 +1,7 @@
 // Zolkin's window against its model run alone: 600 ticks with slider moves,
 // target drags, arrow keys on the target area and Reset to Defaults at fixed
-// ticks. After every tick the
-// window's model equals a model given the same inputs before the same ticks,
-// value for value.
+// ticks. After every tick the window's model equals a model given the same
+// inputs before the same ticks, value for value.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 
 #include "ArmSimulation.h"
 #include "DragPanel.h"
+#include "FirstDifference.h"
 #include "MainForm.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
@@ -26,11 +26,11 @@ using namespace zolkin;
 
 namespace {
 
-// A slider of the window and the model call its position stands for.
+// A slider of the window and the input its position stands for.
 struct SliderInput {
     QSlider* TMainForm::*Track;
     SliderPositions Range;
-    std::function<void(ArmSimulation&, int)> Apply;
+    std::function<void(Inputs&, int)> Set;
 };
 
 enum Input {
@@ -52,22 +52,22 @@ enum Input {
 
 const SliderInput kSliders[kSliderInputs] = {
     {&TMainForm::TargetZTrack, kTargetZPositions,
-     [](ArmSimulation& m, int p) { m.SetTargetZ(TargetZForPosition(p)); }},
+     [](Inputs& in, int p) { in.TargetZ = TargetZForPosition(p); }},
     {&TMainForm::RotateHorizTrack, kViewYawPositions,
-     [](ArmSimulation& m, int p) { m.SetViewYaw(AngleForPosition(p)); }},
+     [](Inputs& in, int p) { in.ViewYaw = AngleForPosition(p); }},
     {&TMainForm::RotateVertTrack, kViewPitchPositions,
-     [](ArmSimulation& m, int p) { m.SetViewPitch(AngleForPosition(p)); }},
+     [](Inputs& in, int p) { in.ViewPitch = AngleForPosition(p); }},
     {&TMainForm::PitchTrack, kHandPitchPositions,
-     [](ArmSimulation& m, int p) { m.SetHandPitch(AngleForPosition(p)); }},
+     [](Inputs& in, int p) { in.HandPitch = AngleForPosition(p); }},
     {&TMainForm::YawTrack, kHandYawPositions,
-     [](ArmSimulation& m, int p) { m.SetHandYaw(AngleForPosition(p)); }},
+     [](Inputs& in, int p) { in.HandYaw = AngleForPosition(p); }},
     {&TMainForm::RollTrack, kHandRollPositions,
-     [](ArmSimulation& m, int p) { m.SetHandRoll(RollForPosition(p)); }},
+     [](Inputs& in, int p) { in.HandRoll = RollForPosition(p); }},
     {&TMainForm::ShoulderTrack, kShoulderRollPositions,
-     [](ArmSimulation& m, int p) { m.SetShoulderRoll(RollForPosition(p)); }},
-    {&TMainForm::KoTrack, kKoPositions, [](ArmSimulation& m, int p) { m.SetKo(KoForPosition(p)); }},
-    {&TMainForm::KvTrack, kKvPositions, [](ArmSimulation& m, int p) { m.SetKv(KvForPosition(p)); }},
-    {&TMainForm::KdTrack, kKdPositions, [](ArmSimulation& m, int p) { m.SetKd(KdForPosition(p)); }},
+     [](Inputs& in, int p) { in.ShoulderRoll = RollForPosition(p); }},
+    {&TMainForm::KoTrack, kKoPositions, [](Inputs& in, int p) { in.Ko = KoForPosition(p); }},
+    {&TMainForm::KvTrack, kKvPositions, [](Inputs& in, int p) { in.Kv = KvForPosition(p); }},
+    {&TMainForm::KdTrack, kKdPositions, [](Inputs& in, int p) { in.Kd = KdForPosition(p); }},
 };
 
 // One scripted input, given between tick Tick - 1 and tick Tick: a slider to
@@ -81,57 +81,40 @@ struct Event {
     Qt::MouseButtons Buttons = Qt::LeftButton;
 };
 
-// The model alone, given the script's inputs as the window's controls would.
+// The model alone, given the script's inputs as the window's controls would
+// post them, and ticked with them.
 class Headless {
   public:
     Headless(int pictureWidth, int panelWidth, int panelHeight)
         : panelWidth_(panelWidth), panelHeight_(panelHeight) {
-        Model.SetPictureWidth(pictureWidth);
-        for (const SliderInput& s : kSliders) s.Apply(Model, s.Range.Start);
-        Model.Start();
+        In.PictureWidth = pictureWidth;
+        Apply(Model, In);
     }
     void Give(const Event& e) {
         if (e.What == kReset) {
-            Model.SetDefaultGains();
+            In.Ko = kDefaultKo;
+            In.Kv = kDefaultKv;
+            In.Kd = kDefaultKd;
         } else if (e.What == kDrag) {
-            if (e.Buttons & Qt::LeftButton) Model.DragTarget(e.A, e.B, panelWidth_, panelHeight_);
+            if (e.Buttons & Qt::LeftButton) DragTarget(In, e.A, e.B, panelWidth_, panelHeight_);
         } else if (e.What == kArrow) {
             const int step = e.B ? DragPanel::kShiftStep : DragPanel::kKeyStep;
             const int dx = e.A == Qt::Key_Left ? -step : e.A == Qt::Key_Right ? step : 0;
             const int dy = e.A == Qt::Key_Up ? -step : e.A == Qt::Key_Down ? step : 0;
-            Model.MoveTargetBy(dx, dy, panelWidth_, panelHeight_);
+            MoveTargetBy(In, dx, dy, panelWidth_, panelHeight_);
         } else {
             const SliderInput& s = kSliders[e.What];
-            s.Apply(Model, std::clamp(e.A, s.Range.Min, s.Range.Max));
+            s.Set(In, std::clamp(e.A, s.Range.Min, s.Range.Max));
         }
     }
-    ArmSimulation Model;
+    void Step() { Tick(Model, In); }
+
+    ArmSimulation Model = Start(0);
+    Inputs In;
 
   private:
     int panelWidth_, panelHeight_;
 };
-
-// The readings a user follows, then the whole state (faces, sort order and
-// every intermediate value of the control included); the first difference, or success.
-::testing::AssertionResult SameArm(const ArmSimulation& window, const ArmSimulation& headless) {
-    testsupport::FieldComparer field;
-    for (int k = 0; k < kJointCount; ++k) {
-        const auto j = static_cast<std::size_t>(k);
-        field.Element("joint", j, window.Arm.JointAngle[k], headless.Arm.JointAngle[k]);
-        field.Element("control of joint", j, window.Control.Joints[k], headless.Control.Joints[k]);
-    }
-    const Point3 *pw[] = {&window.Arm.HandPoint, &window.Arm.TargetPoint},
-                 *ph[] = {&headless.Arm.HandPoint, &headless.Arm.TargetPoint};
-    for (int i = 0; i < 2; ++i) {
-        const char* what = i == 0 ? "hand." : "target.";
-        field.Member(what, "X", pw[i]->X, ph[i]->X);
-        field.Member(what, "Y", pw[i]->Y, ph[i]->Y);
-        field.Member(what, "Z", pw[i]->Z, ph[i]->Z);
-    }
-    field("control", window.Control, headless.Control);
-    field("arm, faces and view", window.Arm, headless.Arm);
-    return field.Result();
-}
 
 // The window's side of an event.
 void GiveWindow(TMainForm& w, const Event& e) {
@@ -152,7 +135,7 @@ void GiveWindow(TMainForm& w, const Event& e) {
 
 // The script's events as inputs to the window and to the model alone.
 using Scripted = testsupport::ScriptedInput<TMainForm, Headless>;
-std::vector<Scripted> Inputs(const std::vector<Event>& script) {
+std::vector<Scripted> ScriptedInputs(const std::vector<Event>& script) {
     std::vector<Scripted> inputs;
     for (const Event& e : script)
         inputs.push_back(
@@ -216,11 +199,12 @@ TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
         {580, kViewPitch, 0},
         {580, kYaw, 0},
     };
-    const std::vector<Scripted> inputs = Inputs(script);
+    const std::vector<Scripted> inputs = ScriptedInputs(script);
     Headless headless(w->ArmPaintBox->width(), pw, ph);
     // The same inputs, each one tick late: the comparison must tell them apart.
     Headless late(w->ArmPaintBox->width(), pw, ph);
-    ASSERT_TRUE(SameArm(w->Model, headless.Model)) << "after the first call";
+    w->TakeInputsNow();  // the maximized picture's width
+    ASSERT_EQ(shell::FirstDifference(w->Model, headless.Model), "") << "after the first call";
     bool lateDiffers = false;
     std::size_t applied = 0;
     for (int tick = 1; tick <= 600; ++tick) {
@@ -228,9 +212,9 @@ TEST_F(ZolkinReplay, WindowModelEqualsTheModelRunAloneForSixHundredTicks) {
         for (const Scripted& input : inputs)
             if (input.tick + 1 == tick) input.model(late);
         Idle();
-        Tick(headless.Model);
-        Tick(late.Model);
-        ASSERT_TRUE(SameArm(w->Model, headless.Model)) << "after tick " << tick;
+        headless.Step();
+        late.Step();
+        ASSERT_EQ(shell::FirstDifference(w->Model, headless.Model), "") << "after tick " << tick;
         lateDiffers |= !(late.Model == headless.Model);
     }
     EXPECT_EQ(applied, script.size());
