@@ -11,12 +11,17 @@ bool ProgramFileExists(const QString& path) {
 }
 
 StartResult StartDetached(const QString& program, const QString& workingDirectory) {
+    return StartDetachedWith(program, workingDirectory, {});
+}
+
+StartResult StartDetachedWith(const QString& program, const QString& workingDirectory,
+                              const QStringList& arguments) {
     // The child changes to its working directory before it runs the program,
     // so a relative program path would be looked up from there: hand over
     // absolute paths, worked out from the launcher's current directory.
     QProcess process;
     process.setProgram(QFileInfo(program).absoluteFilePath());
-    process.setArguments({});
+    process.setArguments(arguments);
     process.setWorkingDirectory(QDir(workingDirectory).absolutePath());
     if (process.startDetached()) return {true, {}};
     return {false, process.errorString()};

@@ -2,6 +2,7 @@
 // Starting a demonstration's program as an independent process.
 
 #include <QString>
+#include <QStringList>
 
 namespace menu {
 
@@ -19,5 +20,8 @@ bool ProgramFileExists(const QString& path);
 // its own: nothing of the process is kept. Both paths may be relative to the
 // current directory.
 StartResult StartDetached(const QString& program, const QString& workingDirectory);
+// The same with these arguments, handed to the program as they are.
+StartResult StartDetachedWith(const QString& program, const QString& workingDirectory,
+                              const QStringList& arguments);
 
 }  // namespace menu

@@ -1,11 +1,13 @@
 # Builds the Debian package from a build folder and checks it: its layout, the
-# `corvale` command, the desktop entries, icons and metadata, its control
-# fields, and what desktop-file-validate, appstreamcli and lintian say of it.
+# `corvale` command, the desktop entries, icons and metadata, the set-up file
+# type (MimeCheck.cmake), its control fields, and what desktop-file-validate,
+# appstreamcli and lintian say of it.
 # Expects CPACK (the cpack command), BUILD (the build folder), WORK (a scratch
 # folder), CORVALE_SOURCE_DIR, APP_ID, VERSION, SUITE (the suite folder in the
 # package), DEMOS (the demonstrations, separated by commas), and HOMEPAGE and
 # SCREENSHOTS (the web addresses the build was given, empty when none).
 include("${CORVALE_SOURCE_DIR}/cmake/Corvale.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/MimeCheck.cmake")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -80,6 +82,7 @@ foreach(icon ${icons})
   expect_file(/usr/share/icons/hicolor/scalable/apps/${icon}.svg "-rw-r--r--")
 endforeach()
 expect_file(/usr/share/metainfo/${APP_ID}.metainfo.xml "-rw-r--r--")
+expect_file(/usr/share/mime/packages/corvale.xml "-rw-r--r--")
 expect_file(/usr/share/doc/corvale/copyright "-rw-r--r--")
 expect_file(/usr/share/doc/corvale/changelog.gz "-rw-r--r--")
 expect_file(/usr/share/man/man1/corvale.1.gz "-rw-r--r--")
@@ -97,24 +100,51 @@ foreach(field "Package: corvale" "Version: ${VERSION}" "Maintainer: [^<\n]+ <[^>
 endforeach()
 
 # Unpacked: the command starts the launcher from the suite folder, and every
-# demonstration's entry starts its program from its own folder.
+# demonstration's entry starts its program from its own folder; each entry
+# opens set-up files.
 set(root "${WORK}/root")
 run(dpkg-deb -x "${debs}" "${root}")
 file(READ "${root}/usr/bin/corvale" script)
 require("script MATCHES \"\ncd ${SUITE} [^\n]*\nexec ./Menu\"" "/usr/bin/corvale does not start ${SUITE}/Menu:\n${script}")
+# `corvale FILE` hands the launcher the file's absolute path (it changes to the
+# suite folder first): run against a stand-in launcher that writes its arguments.
+set(stand_in "${WORK}/stand-in suite")
+file(MAKE_DIRECTORY "${stand_in}" "${WORK}/lectures/week 3")
+file(WRITE "${stand_in}/Menu" "#!/bin/sh\nprintf '%s|' \"$@\" > \"${WORK}/arguments\"\n")
+string(REPLACE "cd ${SUITE} " "cd '${stand_in}' " stand_in_script "${script}")
+file(WRITE "${WORK}/corvale" "${stand_in_script}")
+file(CHMOD "${stand_in}/Menu" "${WORK}/corvale" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+function(expect_launcher_arguments expected)  # ARGN: what `corvale` is given
+  execute_process(COMMAND "${WORK}/corvale" ${ARGN} WORKING_DIRECTORY "${WORK}/lectures"
+                  RESULT_VARIABLE result)
+  file(READ "${WORK}/arguments" arguments)
+  if(NOT result EQUAL 0 OR NOT arguments STREQUAL expected)
+    message(FATAL_ERROR "corvale ${ARGN} (${result}) started the launcher with "
+                        "'${arguments}', expected '${expected}'")
+  endif()
+endfunction()
+expect_launcher_arguments("${WORK}/lectures/week 3/a.corvale|" "week 3/a.corvale")
+expect_launcher_arguments("${WORK}/b.corvale|" "${WORK}/b.corvale")
+expect_launcher_arguments("--version|" "--version")
+expect_launcher_arguments("|")  # (printf writes its format once for no argument)
 set(applications "${root}/usr/share/applications")
+set(mime_type "MimeType=application/x-corvale-setup;")
 foreach(demo ${DEMOS})
   corvale_demo_folder(${demo} folder)
   string(TOLOWER ${demo} program)
   file(STRINGS "${applications}/${APP_ID}.${demo}.desktop" lines)
-  foreach(expected "Path=${SUITE}/${folder}" "Exec=${SUITE}/${folder}/${demo}"
+  foreach(expected "Path=${SUITE}/${folder}" "Exec=${SUITE}/${folder}/${demo} %f"
                    "Icon=corvale-${program}" "Categories=Education;Science;")
     list(FIND lines "${expected}" found)
     require("NOT found EQUAL -1" "${APP_ID}.${demo}.desktop lacks '${expected}'")
   endforeach()
+  # Only the launcher's entry claims set-ups: it starts the program a file
+  # names, where a program's own entry would refuse another's set-up.
+  list(FIND lines "${mime_type}" found)
+  require("found EQUAL -1" "${APP_ID}.${demo}.desktop claims set-ups, which the launcher's entry opens")
 endforeach()
 file(STRINGS "${applications}/${APP_ID}.desktop" lines)
-foreach(expected "Exec=corvale" "Icon=corvale-menu" "Categories=Education;Science;")
+foreach(expected "Exec=corvale %f" "${mime_type}" "Icon=corvale-menu" "Categories=Education;Science;")
   list(FIND lines "${expected}" found)
   require("NOT found EQUAL -1" "${APP_ID}.desktop lacks '${expected}'")
 endforeach()
@@ -149,6 +179,8 @@ foreach(entry ${entries})
   require("NOT out MATCHES \"(error|warning):\"" "desktop-file-validate on ${entry}.desktop:\n${out}")
 endforeach()
 run(appstreamcli validate --no-net "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
+# The file type as a desktop sees it, with the unpacked package as the system's data.
+corvale_check_setup_type("${root}/usr/share" "${WORK}/desktop" "${APP_ID}")
 # lintian exits non-zero both when it reports errors and when it cannot run.
 execute_process(COMMAND lintian --no-cfg "${debs}"
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -41,6 +41,9 @@ bool ParseSetupNumber(const std::string& text, double& value) {
 void ControlTable::Add(ControlRow row) {
     assert(row.Position && row.MoveTo && row.Text && row.Min <= row.Max);
     assert(!Find(row.Key));
+    // The set-up's own lines take these keys.
+    assert(row.Key != "program" && row.Key != "seed" && row.Key != "speed" && row.Key != "paused" &&
+           row.Key != "corvale-setup" && row.Key != "end");
     if (row.Numeric && !row.Value) {
         const auto text = row.Text;
         row.Value = [text](int position) {
@@ -175,14 +178,15 @@ std::vector<int> ControlTable::PositionsFor(const Setup& setup, ControlFault& fa
             fault = {ControlProblem::NotANumber, entry->Line, row.Key, entry->Value, {}};
             return {};
         }
-        // The position whose value is nearest; a value beyond both ends by more
-        // than half the step there is outside the range.
-        const double low = std::min(row.Value(row.Min), row.Value(row.Max));
-        const double high = std::max(row.Value(row.Min), row.Value(row.Max));
-        const double step = row.Max > row.Min
-                                ? std::abs(row.Value(row.Min + 1) - row.Value(row.Min)) / 2
-                                : 0;
-        if (wanted < low - step - 1e-12 || wanted > high + step + 1e-12) {
+        // The position whose value is nearest; a value beyond an end by more
+        // than half the step at that end is outside the range.
+        const double first = row.Value(row.Min), last = row.Value(row.Max);
+        const bool steps = row.Max > row.Min;
+        const double halfFirst = steps ? std::abs(row.Value(row.Min + 1) - first) / 2 : 0;
+        const double halfLast = steps ? std::abs(last - row.Value(row.Max - 1)) / 2 : 0;
+        const double low = first <= last ? first - halfFirst : last - halfLast;
+        const double high = first <= last ? last + halfLast : first + halfFirst;
+        if (wanted < low - 1e-12 || wanted > high + 1e-12) {
             fault = {ControlProblem::OutOfRange, entry->Line, row.Key, entry->Value,
                      row.Text(row.Min) + " to " + row.Text(row.Max)};
             return {};

@@ -29,9 +29,9 @@ namespace shell {
 class RadioGroup;
 
 struct ControlRow {
-    std::string Key;   // its name in a set-up: lower case, words joined by '-'
+    std::string Key;  // its name in a set-up: lower case, words joined by '-'
     int Min = 0, Max = 0;
-    int Start = 0;     // where it stands right after start-up
+    int Start = 0;  // where it stands right after start-up
     std::function<int()> Position;
     // Moves the control to a position in [Min, Max] as the user would, so its
     // handler runs (a position it already has may run nothing).

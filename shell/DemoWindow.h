@@ -163,6 +163,7 @@ class DemoWindow : public QWidget {
     // How the program's main() shows the window: maximized (a window that
     // maximizes itself in its first call shows normally).
     virtual void ShowAtStart() { showMaximized(); }
+
   protected:
     // Ends window creation: reads the counter and arms the idle handler, which
     // starts calling once the window has been shown.

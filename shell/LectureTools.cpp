@@ -128,8 +128,7 @@ void LectureTools::BuildMenu() {
     menu_->addSeparator();
     menu_->addAction(AddAction(Tr("Open set-up..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
                                &LectureTools::OpenSetup));
-    menu_->addAction(AddAction(Tr("Save set-up..."),
-                               {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    menu_->addAction(AddAction(Tr("Save set-up..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
                                &LectureTools::SaveSetup));
     step_->setEnabled(false);  // as ShowState keeps it: a step only while paused
 }
@@ -349,8 +348,8 @@ bool LectureTools::ExportTo(const QString& path) {
 }
 
 void LectureTools::OpenSetup() {
-    const QString path = QFileDialog::getOpenFileName(window_, Tr("Open a set-up"), LastFolder(),
-                                                      SetupFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(window_, Tr("Open a set-up"), LastFolder(), SetupFilter());
     if (path.isEmpty()) return;
     LastFolder() = QFileInfo(path).absolutePath();
     OpenSetupFrom(path);
@@ -373,11 +372,13 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
         return ReadSetupFile(*window_, path);
     }();
     if (!opening.Read) {
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, Tr("Set-up not opened"),
-            Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
-                .arg(QFileInfo(path).fileName(), window_->ProgramName()),
-            QMessageBox::Ok, window_);
+        auto* box = new QMessageBox(QMessageBox::Warning, Tr("Set-up not opened"),
+                                    Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
+                                        .arg(QFileInfo(path).fileName(), window_->ProgramName()),
+                                    QMessageBox::Ok, window_);
+        // The file's name and the value it quotes are shown as they are,
+        // never read as markup.
+        box->setTextFormat(Qt::PlainText);
         box->setInformativeText(opening.Problem);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName("SetupFailure");

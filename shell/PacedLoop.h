@@ -102,7 +102,7 @@ class PacedLoop {
     // Runs first in every idle call after the first, paused or not (a
     // window hands its posted input to the model here).
     std::function<void()> BeforeEachCall;
-    std::function<bool()> IsPaused;        // optional; a paused demo still waits
+    std::function<bool()> IsPaused;  // optional; a paused demo still waits
     // One tick taken while paused (a single step); SimulationTick when unset.
     std::function<void()> SingleStep;
     // Runs in every idle call before its wait, tick or not (the window's

@@ -34,15 +34,15 @@ int RunDemo(int argc, char** argv, const DemoProgram& program) {
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QApplication::translate("shell", "%1: one set-up at most.\n")
-                                    .arg(name)) );
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QApplication::translate("shell", "%1: one set-up at most.").arg(name)));
         parser.showHelp(2);
     }
 
     const std::unique_ptr<DemoWindow> window = program.MakeWindow();
-    SetIconAfterFirstFrame(*window, QStringLiteral(":/icons/corvale-%1.svg")
-                                        .arg(QString::fromUtf8(program.Folder)));
+    SetIconAfterFirstFrame(
+        *window, QStringLiteral(":/icons/corvale-%1.svg").arg(QString::fromUtf8(program.Folder)));
     if (!files.isEmpty()) window->OpenSetupAtStart(QFileInfo(files.front()).absoluteFilePath());
     window->ShowAtStart();
     return app.exec();

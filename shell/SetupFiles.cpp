@@ -28,8 +28,10 @@ QString SetupProblemText(const SetupError& e, const QString& program) {
     const QString line = QString::number(e.Line);
     const QString key = Q(e.Key), value = Q(e.Value);
     switch (e.Problem) {
-        case SetupProblem::None: return {};
-        case SetupProblem::Empty: return Tr("The file is empty.");
+        case SetupProblem::None:
+            return {};
+        case SetupProblem::Empty:
+            return Tr("The file is empty.");
         case SetupProblem::TooLarge:
             return Tr("The file is larger than %1 kB; a set-up is a few hundred bytes.")
                 .arg(kSetupMaxBytes / 1024);
@@ -80,7 +82,8 @@ QString ControlFaultText(const ControlFault& f, const QString& program) {
     const QString line = QString::number(f.Line);
     const QString key = Q(f.Key), value = Q(f.Value), allowed = Q(f.Allowed);
     switch (f.Problem) {
-        case ControlProblem::None: return {};
+        case ControlProblem::None:
+            return {};
         case ControlProblem::UnknownKey:
             return Tr("Line %1: %2 has no control \"%3\".").arg(line, program, key);
         case ControlProblem::MissingKey:
@@ -104,6 +107,11 @@ SetupOpening ReadSetupFile(const DemoWindow& window, const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         opening.Problem = Tr("It is a folder, not a set-up file.");
+        return opening;
+    }
+    // A pipe or a device could keep a read waiting for ever.
+    if (info.exists() && !info.isFile()) {
+        opening.Problem = Tr("It is not a file but a device or a pipe.");
         return opening;
     }
     QFile file(path);

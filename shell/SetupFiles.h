@@ -14,7 +14,7 @@ namespace shell {
 class DemoWindow;
 
 struct SetupOpening {
-    std::optional<Setup> Read;  // set when the file can be applied
+    std::optional<Setup> Read;   // set when the file can be applied
     std::vector<int> Positions;  // the controls' positions it asks for
     QString Problem;             // otherwise what is wrong, for the user
 };

@@ -102,6 +102,8 @@ std::string SpeedText(int slowMotion) {
 
 SetupRead ReadSetup(std::string_view text, std::string_view program) {
     if (text.size() > kSetupMaxBytes) return Fail(SetupProblem::TooLarge, 0);
+    // Some editors (Notepad among them) begin a UTF-8 file with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (Trim(text).empty() || text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return Fail(SetupProblem::Empty, 0);
     if (const int line = FirstLineNotText(text)) return Fail(SetupProblem::NotText, line);

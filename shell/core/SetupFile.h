@@ -59,23 +59,23 @@ struct Setup {
 
 enum class SetupProblem {
     None,
-    Empty,          // nothing in the file
-    TooLarge,       // more than kSetupMaxBytes
-    NotText,        // a NUL, a control character or bytes that are not UTF-8
-    NoHeader,       // the first line is not "corvale-setup = <version>"
-    NewerVersion,   // a version this program does not know yet (Value: it)
-    BadVersion,     // a version that is not a whole number from 1 on
-    NoEquals,       // a line that is neither "key = value" nor "end"
-    BadKey,         // a key with characters other than letters, digits and '-'
-    EmptyValue,     // "key =" with nothing after it
-    RepeatedKey,    // a key given twice (Key)
-    OtherProgram,   // the set-up of another program (Value: its name)
-    BadSeed,        // not a whole number from 0 to 4294967295
-    BadSpeed,       // not 1, 1/2, 1/4 or 1/10
-    BadPaused,      // not yes or no
-    MissingKey,     // program, seed, speed or paused not given (Key)
-    Truncated,      // no `end` line: the file was cut short
-    AfterEnd,       // something other than comments after `end`
+    Empty,         // nothing in the file
+    TooLarge,      // more than kSetupMaxBytes
+    NotText,       // a NUL, a control character or bytes that are not UTF-8
+    NoHeader,      // the first line is not "corvale-setup = <version>"
+    NewerVersion,  // a version this program does not know yet (Value: it)
+    BadVersion,    // a version that is not a whole number from 1 on
+    NoEquals,      // a line that is neither "key = value" nor "end"
+    BadKey,        // a key with characters other than letters, digits and '-'
+    EmptyValue,    // "key =" with nothing after it
+    RepeatedKey,   // a key given twice (Key)
+    OtherProgram,  // the set-up of another program (Value: its name)
+    BadSeed,       // not a whole number from 0 to 4294967295
+    BadSpeed,      // not 1, 1/2, 1/4 or 1/10
+    BadPaused,     // not yes or no
+    MissingKey,    // program, seed, speed or paused not given (Key)
+    Truncated,     // no `end` line: the file was cut short
+    AfterEnd,      // something other than comments after `end`
 };
 
 struct SetupError {

@@ -129,8 +129,12 @@ TEST_F(LectureToolsFixture, MenuAndKeysListNameEveryToolWithItsKey) {
         if (!action->shortcut().isEmpty()) ++withKeys;
         EXPECT_FALSE(action->text().isEmpty());
     }
-    // Pause, step, slower, faster, reset, two copies, two saves, export.
-    EXPECT_EQ(withKeys, 10);
+    // Pause, step, slower, faster, reset, two copies, two saves, export, and
+    // open and save a set-up.
+    EXPECT_EQ(withKeys, 12);
+    EXPECT_EQ(ActionNamed("Open set-up...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(ActionNamed("Save set-up...")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     QAction* pause = ActionNamed("Pause");
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(ActionNamed("Step one tick")->isEnabled());

@@ -162,7 +162,7 @@ TEST(ModalOnDesktop, AboutComesUpAboveTheInstructionsWindow) {
     galdony::TMainForm form;
     form.showMaximized();
     ASSERT_TRUE(testsupport::RunEventsUntil([&] { return form.LoopState() == 1; }));
-    form.InstructionBtnClick();
+    form.InstructionBtn->click();
     ASSERT_TRUE(RunUntilDrawn(*form.InstructForm));
     const QRect instructions = form.InstructForm->frameGeometry();
     QRect overlap;
@@ -195,7 +195,7 @@ TEST(ModalOnDesktop, AboutComesUpAboveTheInstructionsWindow) {
         desktoptest::AfterFramesTaken(*about, 1, lookAtTheOverlap);
     });
     aboutShown.start(5);
-    form.AboutBtnClick();  // modal: returns when closed
+    form.AboutBtn->click();  // modal: returns when closed
     ASSERT_FALSE(overlap.isEmpty());
     // The Instructions text view is white; the About window is not.
     EXPECT_LT(whiteInOverlap, overlap.width() * overlap.height() / 20);

@@ -84,9 +84,11 @@ TEST_P(SetupOf, BadFileChangesNothing) {
     };
     const Case cases[] = {
         {"another program", replaced("program = ", "program = Elsewhere"), "Line 3"},
-        {"an unknown control", replaced("\nend\n", "\nno-such-control = 1\nend\n"), "no-such-control"},
+        {"an unknown control", replaced("\nend\n", "\nno-such-control = 1\nend\n"),
+         "no-such-control"},
         {"a control left out", replaced(firstLine + "\n", ""), first.Key.c_str()},
-        {"a value no control takes", replaced(firstLine, first.Key + " = 1e300"), first.Key.c_str()},
+        {"a value no control takes", replaced(firstLine, first.Key + " = 1e300"),
+         first.Key.c_str()},
         {"cut short", good.substr(0, good.size() - 4), "end"},
     };
     const std::vector<int> before = Positions(*window);
@@ -95,7 +97,8 @@ TEST_P(SetupOf, BadFileChangesNothing) {
         EXPECT_FALSE(OpenSetupText(*window, c.text));
         auto* box = window->findChild<QMessageBox*>("SetupFailure");
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->informativeText().contains(c.line)) << box->informativeText().toStdString();
+        EXPECT_TRUE(box->informativeText().contains(c.line))
+            << box->informativeText().toStdString();
         CloseMessageBoxes();
         EXPECT_EQ(Positions(*window), before);
         EXPECT_FALSE(window->IsPaused());
