@@ -2,27 +2,27 @@
 
 namespace ardenwick {
 
-void TDisturb::Init(double slowing, double amplitude) {
+void TDisturb::Init(double slowing, double amplitude, const shell::UniformFn& uniform) {
     Slowing = slowing;
     Amplitude = amplitude;
-    MakeTable();
+    MakeTable(uniform);
 }
 
-double TDisturb::NextValue() {
+double TDisturb::NextValue(const shell::UniformFn& uniform) {
     const double value = Table[static_cast<std::size_t>(Index)];
     if (Index == kTableLength - 1) {
         Index = 0;
-        MakeTable();
+        MakeTable(uniform);
     } else {
         ++Index;
     }
     return value;
 }
 
-void TDisturb::MakeRawSeries() {
+void TDisturb::MakeRawSeries(const shell::UniformFn& uniform) {
     Stage1 = Stage2 = Stage3 = 0;
     for (double& raw : Raw) {
-        const double r = uniform_();
+        const double r = uniform();
         Stage1 = Stage1 + (r - 0.5) * 20000 * Slowing;
         Stage2 = Stage2 + (Stage1 - Stage2) * Slowing;
         Stage3 = Stage3 + (Stage2 - Stage3) * Slowing;
@@ -41,12 +41,12 @@ int TDisturb::MatchingWindowStart(const std::array<double, kRawLength>& raw) {
     return -1;
 }
 
-void TDisturb::MakeTable() {
+void TDisturb::MakeTable(const shell::UniformFn& uniform) {
     Index = 0;
     RawSeriesMade = 0;
     double max = 0, min = 0;
     for (;;) {
-        MakeRawSeries();
+        MakeRawSeries(uniform);
         ++RawSeriesMade;
         const int start = MatchingWindowStart(Raw);
         if (start < 0) continue;

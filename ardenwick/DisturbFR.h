@@ -2,7 +2,9 @@
 // A smoothly wandering random disturbance, handed out one value per step from
 // a table of one minute (3600 values). Each table spans exactly its
 // peak-to-peak range, is centred on zero, starts at a zero crossing and joins
-// smoothly from its last value onto its first. Pure computation.
+// smoothly from its last value onto its first. Pure computation: the random
+// numbers come from the generator each call is given (the model's one, shared
+// by its three disturbances), so a disturbance is a plain value.
 
 #include <array>
 
@@ -15,16 +17,14 @@ class TDisturb {
     static constexpr int kTableLength = 3600;
     static constexpr int kRawLength = 2 * kTableLength;
 
-    // `uniform` gives the random numbers in [0, 1); it must outlive the object.
-    explicit TDisturb(shell::UniformFn uniform) : uniform_(std::move(uniform)) {}
-
+    // Each `uniform` gives the random numbers in [0, 1) of the tables made.
     // Stores the smoothing factor and the peak-to-peak range, then makes a table.
-    void Init(double slowing, double amplitude);
+    void Init(double slowing, double amplitude, const shell::UniformFn& uniform);
     // Builds a new table from fresh random numbers; Index := 0.
-    void MakeTable();
+    void MakeTable(const shell::UniformFn& uniform);
     // The next value of the table. The call that hands out the last value of a
     // table also makes the next table.
-    double NextValue();
+    double NextValue(const shell::UniformFn& uniform);
 
     // Where the window of Raw with matching ends starts, or -1 when no start
     // up to 3599 qualifies.
@@ -43,10 +43,10 @@ class TDisturb {
     // How many raw series the latest MakeTable generated (1 unless some were thrown away).
     int RawSeriesMade = 0;
 
-  private:
-    void MakeRawSeries();
+    friend bool operator==(const TDisturb&, const TDisturb&) = default;
 
-    shell::UniformFn uniform_;
+  private:
+    void MakeRawSeries(const shell::UniformFn& uniform);
 };
 
 }  // namespace ardenwick

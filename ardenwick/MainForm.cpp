@@ -1,15 +1,14 @@
 // Ardenwick's window at run time: the step, the object's drawing, the
-// counter and status of a run, and the handlers of the buttons.
+// counter and status of a run, the handlers of the buttons and what their
+// requests did, and the fresh start.
 #include "MainForm.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
 
-#include "AboutBox.h"
+#include "FirstDifference.h"
 #include "GrUtils5Raster.h"
-#include "InstructForm.h"
 #include "ModelingForm.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -18,13 +17,8 @@ namespace ardenwick {
 
 using namespace shell;
 
-void TMainForm::SetupDemo() {
-    Graphics->SetUpForTheObject();
-    Run->SetupDemo();
-}
-
 void TMainForm::StepDemo() {
-    const StepEvent event = Run->Tick({ModelingForm->isVisible()});
+    const StepEvent event = Tick(*Run, inputs_).Step;
     DrawObject();
     switch (event) {
         case StepEvent::Counted:
@@ -75,20 +69,48 @@ void TMainForm::SetStatus(const QString& text, TColor colour) {
 }
 
 void TMainForm::StartBtnClick() {
-    if (!Run->Start()) return;
-    StatusBox->setText("Started");
-    SetHighlight(-1);
-    GraphsShowRun = false;
-    ClearGraphs();
-    // The run is held with the Control Pad: a keyboard user is there at once.
-    MouseTrack->setFocus(Qt::OtherFocusReason);
+    Mailbox.Ask([](Requests& r) { r.Start = true; });
 }
 
-void TMainForm::ResetToStart() {
+void TMainForm::ResetBtnClick() {
+    Mailbox.Ask([](Requests& r) { r.Abort = true; });
+}
+
+void TMainForm::ModelBtnClick() {
+    Mailbox.Ask([](Requests& r) { r.FitModel = true; });
+    // The model window opens only on a complete run, which the model knows:
+    // the request is handed over now, between two steps, and answered.
+    TakeInputsNow();
+    const FitOpening opening = CopyBetweenTicks(Run->Answered.Fit);
+    if (opening == FitOpening::Open || opening == FitOpening::AnalysedThenOpen)
+        ModelingForm->ShowModal();
+}
+
+void TMainForm::ShowAnswers() {
+    const RequestAnswers& answered = Run->Answered;
+    if (answered.Aborted) SetStatus(tr("Practice"), clRed);
+    if (answered.Started) {
+        StatusBox->setText(tr("Started"));
+        SetHighlight(-1);
+        GraphsShowRun = false;
+        ClearGraphs();
+        // The run is held with the Control Pad: a keyboard user is there at once.
+        MouseTrack->setFocus(Qt::OtherFocusReason);
+    }
+    if (answered.Fit == FitOpening::AnalysedThenOpen) ShowAnalysis();
+    if (answered.Fit == FitOpening::Open || answered.Fit == FitOpening::AnalysedThenOpen) {
+        ModelingForm->InitModelFit();
+        // Running, the next step draws the model's curve; paused, no step
+        // comes, so the window opens on it drawn here.
+        if (IsPaused()) ModelingForm->DrawModel(kModelScale);
+    }
+    if (answered.FitRedrawn) ModelingForm->DrawModel(kModelScale);
+}
+
+void TMainForm::Restart(std::uint32_t seed) {
     if (ModelingForm->isVisible()) ModelingForm->reject();
-    Run->Restart();
-    Sliders.MoveTo(MouseTrack, 0);
-    SetStatus("Practice", clRed);
+    ModelingForm->ResetToStart();
+    SetStatus(tr("Practice"), clRed);
     ETcounter->setText("0");
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup})
         for (QLineEdit* box : g->Edits) box->clear();
@@ -97,38 +119,13 @@ void TMainForm::ResetToStart() {
     ClearGraphs();
     ObjectPaint->Picture.fill(Qt::black);
     ObjectPaint->update();
-    ModelingForm->ResetToStart();
+    Mailbox.Restart(seed);
 }
 
-void TMainForm::ResetBtnClick() {
-    if (!Run->Abort()) return;
-    SetStatus("Practice", clRed);
-}
-
-void TMainForm::ModelBtnClick() {
-    const FitOpening opening = Run->OpenModelFit();
-    if (opening == FitOpening::Refused) return;
-    if (opening == FitOpening::AnalysedThenOpen) ShowAnalysis();
-    ModelingForm->Characteristic.SetItemIndex(Run->ChosenCharacteristic);
-    // Running, the next step draws the model's curve; paused, no step
-    // comes, so the window opens on it drawn here.
-    if (IsPaused()) {
-        Run->RefreshModel();
-        ModelingForm->DrawModel(kModelScale);
-    }
-    ModelingForm->ShowModal();
-}
-
-void TMainForm::InstructionBtnClick() {
-    InstructForm->ShowInstructions();
-}
-
-void TMainForm::AboutBtnClick() {
-    AboutBox->ShowCentred();
-}
-
-void TMainForm::ExitBtnClick() {
-    QApplication::quit();
+std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
+    const auto* twin = dynamic_cast<const TMainForm*>(&other);
+    if (!twin) return "the other window is not Ardenwick's";
+    return FirstDifference(*Run, *twin->Run);
 }
 
 }  // namespace ardenwick

@@ -6,14 +6,14 @@
 
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
-#include "Bindings.h"
 #include "Colors.h"
 #include "DemoWindow.h"
 #include "GrUtils5.h"
-#include "Later.h"
-#include "ObjectRun.h"
+#include "RunInputs.h"
 
 class QFrame;
 class QGroupBox;
@@ -25,8 +25,6 @@ class QSlider;
 namespace shell {
 class Announcer;
 class PaintBox;
-class TAboutBox;
-class TInstructForm;
 }  // namespace shell
 
 namespace ardenwick {
@@ -46,7 +44,10 @@ struct GraphGroup {
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
   public:
+    // Starts from a seed of the clock, so every run has its own disturbances.
     explicit TMainForm(QWidget* parent = nullptr);
+    // Starts from `seed` (the same disturbances every time).
+    explicit TMainForm(std::uint32_t seed, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     static constexpr double kStepsPerSecond = 60;
@@ -54,14 +55,15 @@ class TMainForm : public shell::DemoWindow {
     // arrow outpaces the fastest disturbance, a tap still holds finely.
     static constexpr int kPadKeyStep = 10, kPadPageStep = 100;
 
-    // The model (the object, the run, its analysis and the fit), and the
-    // drawing unit with the object's mesh.
+    // The model (the object, the run, its analysis and the fit; a large
+    // value, so kept on the heap), where the controls leave their input for
+    // it, and the drawing unit with the object's mesh.
     std::unique_ptr<ObjectRun> Run;
+    RunMailbox Mailbox;
     std::unique_ptr<GrUtils5> Graphics;
     FaceArrayType ObjectFaces;
     // Whether the graphs show an analysed run (a resize plots it again).
     bool GraphsShowRun = false;
-    shell::SliderBindings Sliders;
 
     // Left control panel.
     QGroupBox *ControlPanel, *ProgramBox, *GraphKeyBox;
@@ -82,8 +84,6 @@ class TMainForm : public shell::DemoWindow {
     GraphGroup PositionGroup, AxisGroup, ShapeGroup;
     QLineEdit *HCorrHD, *HDCorrM, *HCorrM, *ACorrAD, *ADCorrM, *ACorrM, *SCorrSD, *SDCorrM, *SCorrM;
 
-    shell::Later<shell::TAboutBox> AboutBox;
-    shell::Later<shell::TInstructForm> InstructForm;
     TModelingForm* ModelingForm;
     // Says the analysis result through a screen reader.
     std::unique_ptr<shell::Announcer> Announcements;
@@ -99,14 +99,16 @@ class TMainForm : public shell::DemoWindow {
     // "Position", "Axis Orientation" or "Shape".
     static QString CharacteristicName(int characteristic);
 
-    // The drawing unit's settings, then the model's start-up state.
-    void SetupDemo();
-    // One step of the model, then the object and whatever the step changed.
+    // One step of the model with the inputs last handed over, then the
+    // object and whatever the step changed.
     void StepDemo();
     // Draws the object as the latest step left it.
     void DrawObject();
     // The counter and the status box after a step of a run.
     void ShowRecordStep(StepEvent event);
+    // What the buttons and the model window's controls did, once the model
+    // has taken them: the status, the graphs, the analysis, the fit's curve.
+    void ShowAnswers();
     // Plots the analysed run, shows its correlations and the choice.
     void ShowAnalysis();
     void ShowCorrelations();
@@ -115,33 +117,45 @@ class TMainForm : public shell::DemoWindow {
     // The smallest client size at which that layout shows everything whole.
     QSize SmallestClientSize() const;
 
-    // Everything as at start-up, with the disturbances of this start again:
-    // the model, the Control Pad, the run's boxes, the graphs, the
-    // correlations and the highlight, and the model window. The Abort
-    // button keeps its own, narrower meaning.
-    void ResetToStart() override;
+    // A fresh start from `seed`: the model window closed and back at its
+    // start, the run's boxes, the graphs, the correlations and the highlight
+    // as at start-up, and the model started afresh. (Reset, the shell's, then
+    // puts the Control Pad and the model window's controls at their start;
+    // the Abort button keeps its own, narrower meaning.)
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
     void StartBtnClick();
     void ResetBtnClick();
     void ModelBtnClick();
-    void InstructionBtnClick();
-    void AboutBtnClick();
-    void ExitBtnClick();
 
     // Sets the status box's text and colour.
     void SetStatus(const QString& text, shell::TColor colour);
 
   protected:
-    // Everything is set up at creation, so the first idle call already steps.
-    void FirstCallSetup() override { StepDemo(); }
+    // Everything is set up at creation, so the first idle call already
+    // steps, with what the controls and the layout have posted by then.
+    void FirstCallSetup() override {
+        TakeInputs();
+        StepDemo();
+    }
+    // The delivery, and what its requests did shown at once (paused or not):
+    // Ardenwick steps on the window's thread, so it may draw here.
+    void TakeInputs() override {
+        inputs_ = shell::DeliverTo(*Run, Mailbox, &Start);
+        ShowAnswers();
+    }
     void SimulationTick() override { StepDemo(); }
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The inputs of the latest delivery, for the steps until the next one.
+    Inputs inputs_;
     void BuildControlPanel();
     void BuildUpperHalf();
     void BuildLowerHalf();
     GraphGroup BuildGraphGroup(const QString& caption, const std::array<QString, 3>& labels);
+    // The handlers, and every control in the table.
     void ConnectHandlers();
     // Names, descriptions, the announcer and F1.
     void MakeAccessible();

@@ -7,14 +7,12 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "AboutBox.h"
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
 #include "Graphs.h"
-#include "InstructForm.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
 #include "Widgets.h"
@@ -62,27 +60,28 @@ void Swatch(QWidget* parent, int y, TColor colour) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(QWidget* parent) : TMainForm(ClockSeed(), parent) {}
+
+TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
     : DemoWindow(parent),
-      Run(std::make_unique<ObjectRun>()),
+      Run(std::make_unique<ObjectRun>(Start(seed))),
       Graphics(std::make_unique<GrUtils5>()) {
+    SetProgram("Ardenwick", seed);
     setWindowTitle("Ardenwick Demo");
     setFont(PixelFont("Arial", 16));
     resize(1024, 700);
     BuildControlPanel();
     BuildUpperHalf();
     BuildLowerHalf();
-    ConnectHandlers();
     setWindowState(Qt::WindowMaximized);
     SetSmallestClientSize(this, SmallestClientSize());
     DockPanels();
-    SetupDemo();
-    AboutBox.MakeWith([this] {
-        return new TAboutBox(AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"},
-                             this);
-    });
-    InstructForm.MakeWith([this] { return new TInstructForm(this); });
-    ModelingForm = new TModelingForm(*Run, this);
+    Graphics->SetUpForTheObject();
+    UseProgramButtons({AboutBtn,
+                       AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"},
+                       InstructionBtn, false, ExitBtn});
+    ModelingForm = new TModelingForm(*Run, Mailbox, this);
+    ConnectHandlers();
     MakeAccessible();
     StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});
     // The object is the picture; its top corners stay clear of it at every
@@ -128,7 +127,8 @@ void TMainForm::BuildUpperHalf() {
     RightPanel->setFont(GroupFont());
     ControlPadBox = Group(RightPanel, "Control Pad", QRect(8, kPadTop, 112, 300));
     PadPanel = MakeLoweredPanel(ControlPadBox, QRect(8, 22, 96, 270), clMedGray);
-    MouseTrack = MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258), -600, 600, 0);
+    MouseTrack = MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258),
+                              -ObjectRun::kMouseLimit, ObjectRun::kMouseLimit, Inputs{}.Mouse);
     MouseTrack->setSingleStep(kPadKeyStep);
     MouseTrack->setPageStep(kPadPageStep);
     MouseTrack->setTickPosition(QSlider::TicksBothSides);
@@ -185,19 +185,22 @@ void TMainForm::BuildLowerHalf() {
 
 void TMainForm::ConnectHandlers() {
     // The Pad's position is the model's MouseValue as it stands.
-    Sliders.Add({MouseTrack,
-                 [](int position) { return double(position); },
-                 [this](double value) { Run->SetMouse(static_cast<int>(value)); },
-                 nullptr,
-                 {},
-                 [](double value) { return QString::number(static_cast<int>(value)); }});
-    Sliders.Apply(MouseTrack);  // the Pad's value spoken from the start
+    Controls().AddSlider(
+        "control-pad",
+        {MouseTrack,
+         [](int position) { return double(position); },
+         [this](double value) {
+             Mailbox.Change([mouse = static_cast<int>(value)](Inputs& in) { in.Mouse = mouse; });
+         },
+         nullptr,
+         {},
+         [](double value) { return QString::number(static_cast<int>(value)); }},
+        Inputs{}.Mouse);
+    Controls().Sliders().Apply(MouseTrack);  // the Pad's value spoken from the start
+    ModelingForm->AddControls(Controls());
     connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(ModelBtn, &QPushButton::clicked, this, &TMainForm::ModelBtnClick);
-    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
-    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -254,7 +257,10 @@ void TMainForm::DockPanels() {
     ObjectPaint->SizePictureToBox();
     ObjectPaint->Picture.fill(Qt::black);
     const QSize box = ObjectPaint->Picture.deviceIndependentSize().toSize();
-    Run->SetObjectBox(box.width(), box.height());
+    Mailbox.Change([box](Inputs& in) {
+        in.ObjectBoxWidth = box.width();
+        in.ObjectBoxHeight = box.height();
+    });
 
     // Lower half: three groups of equal height, each with its graph on the
     // left and its correlations on the right.

@@ -12,6 +12,8 @@ struct ModelParams {
     double ModelGain = 1.0;     // integration gain per second
     double ModelRef = 0;        // reference in model-display pixels
     double ModelDt = 1.0 / 60;  // seconds per sample
+
+    friend bool operator==(const ModelParams&, const ModelParams&) = default;
 };
 
 // The display's full height in model units.

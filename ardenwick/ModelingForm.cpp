@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "Accessibility.h"
+#include "ControlTable.h"
 #include "Graphs.h"
 #include "Modal.h"
 #include "NumberFormat.h"
@@ -44,7 +46,8 @@ void LegendItem(QWidget* parent, int x, int y, TColor colour, const QString& cap
 
 }  // namespace
 
-TModelingForm::TModelingForm(ObjectRun& run, QWidget* parent) : QDialog(parent), run_(run) {
+TModelingForm::TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget* parent)
+    : QDialog(parent), run_(run), mailbox_(mailbox) {
     setWindowTitle("Model Fitting");
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -62,9 +65,45 @@ TModelingForm::TModelingForm(ObjectRun& run, QWidget* parent) : QDialog(parent),
 
     ModelPaint->SizePictureToBox();
     ModelPaint->Picture.fill(Qt::white);
-    run_.SetFitDisplayHeight(ModelPaint->Picture.deviceIndependentSize().toSize().height());
+    const int displayHeight = ModelPaint->Picture.deviceIndependentSize().toSize().height();
+    mailbox_.Change([displayHeight](Inputs& in) { in.FitDisplayHeight = displayHeight; });
     InitModelFit();
     ConnectHandlers();
+}
+
+void TModelingForm::AddControls(shell::ControlTable& controls) {
+    controls.AddSpin("fit-gain", GainUpDown, kGainStart);
+    controls.AddSpin("fit-reference", RefUpDown, kRefStart);
+    // Position 0 is no choice (as before the first analysis), then the items.
+    shell::ControlRow choice;
+    choice.Key = "fit-characteristic";
+    choice.Min = 0;
+    choice.Max = int(Characteristic.Items.size());
+    choice.Start = 0;
+    choice.Numeric = false;
+    choice.Position = [this] { return Characteristic.ItemIndex() + 1; };
+    choice.MoveTo = [this](int position) { Characteristic.SetItemIndex(position - 1); };
+    choice.Text = [this](int position) {
+        return position == 0
+                   ? std::string("none")
+                   : Characteristic.Items[std::size_t(position - 1)]->text().toStdString();
+    };
+    controls.Add(std::move(choice));
+}
+
+void TModelingForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) PostShown(true);
+}
+
+void TModelingForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // A window minimized with its main window is still open.
+    if (!event->spontaneous()) PostShown(false);
+}
+
+void TModelingForm::PostShown(bool shown) {
+    mailbox_.Change([shown](Inputs& in) { in.FitWindowOpen = shown; });
 }
 
 void TModelingForm::ConnectHandlers() {
@@ -74,20 +113,21 @@ void TModelingForm::ConnectHandlers() {
 }
 
 void TModelingForm::GainUpDownClick() {
-    run_.SetModelGain(GainFromUpDown(GainUpDown->value()));
+    const double gain = GainFromUpDown(GainUpDown->value());
+    mailbox_.Ask([gain](Requests& r) { r.ModelGain = gain; });
     SpeakGain();
-    DrawModel(kModelScale);
 }
 
 void TModelingForm::RefUpDownClick() {
-    run_.SetModelRef(RefUpDown->value());
-    DrawModel(kModelScale);
+    const double ref = RefUpDown->value();
+    mailbox_.Ask([ref](Requests& r) { r.ModelRef = ref; });
 }
 
 void TModelingForm::CharacteristicClick(int index) {
-    // Setting the choice in code sets it to the model's own, which changes
-    // nothing; a click on another item takes it and shows its curve.
-    if (run_.SetChosenCharacteristic(index)) DrawModel(kModelScale);
+    // A click (or a set-up) takes the item, and the model shows its curve
+    // unless it is the model's own choice already.
+    if (followingModel_) return;
+    mailbox_.Ask([index](Requests& r) { r.Characteristic = index; });
 }
 
 void TModelingForm::Build() {
@@ -104,9 +144,9 @@ void TModelingForm::Build() {
     ParamsGroup = params;
     const QFont font = PixelFont("Arial", 13);
     QLabel* gainCaption = MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
-    GainUpDown = UpDown(params, QRect(12, 38, 90, 24), 1, 100, 1);
+    GainUpDown = UpDown(params, QRect(12, 38, 90, 24), 1, 100, kGainStart);
     QLabel* refCaption = MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
-    RefUpDown = UpDown(params, QRect(12, 86, 90, 24), -200, 200, 0);
+    RefUpDown = UpDown(params, QRect(12, 86, 90, 24), -200, 200, kRefStart);
     QLabel* rmsCaption =
         MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
     RmsBox = MakeValueBox(params, QRect(30, 134, 115, 24), "", font, Qt::AlignRight);
@@ -147,19 +187,24 @@ QStringList TModelingForm::OwnKeys() {
 }
 
 void TModelingForm::InitModelFit() {
+    followingModel_ = true;
     Characteristic.SetItemIndex(run_.ChosenCharacteristic);
+    followingModel_ = false;
 }
 
 void TModelingForm::ResetToStart() {
     {
-        // The model is back at gain 1 and reference 0 already; the boxes
-        // only follow it, without a click's refresh.
+        // The model starts afresh at gain 1 and reference 0; the boxes only
+        // go back to their start, without asking for anything, so that a
+        // set-up or a reset moving them on asks for their values.
         const QSignalBlocker gain(GainUpDown), ref(RefUpDown);
-        GainUpDown->setValue(1);
-        RefUpDown->setValue(0);
+        GainUpDown->setValue(kGainStart);
+        RefUpDown->setValue(kRefStart);
     }
     SpeakGain();
-    InitModelFit();
+    followingModel_ = true;
+    Characteristic.SetItemIndex(-1);
+    followingModel_ = false;
     ModelPaint->Picture.fill(Qt::white);
     ModelPaint->update();
     RmsBox->clear();

@@ -2,39 +2,49 @@
 // The "Model Fitting" window: draws the integrating model's slider movements
 // against the user's over the recorded run, with their difference and the
 // RMS error in percent of the user's range. Gain, reference and
-// characteristic are set by hand; the model computes the curve.
+// characteristic are set by hand and handed to the model, which computes the
+// curve; the main window draws it once the model has.
 
 #include <QDialog>
 #include <QStringList>
 
 #include "Controls.h"
-#include "ObjectRun.h"
+#include "RunInputs.h"
 
 class QLineEdit;
 class QSpinBox;
 
 namespace shell {
+class ControlTable;
 class PaintBox;
-}
+}  // namespace shell
 
 namespace ardenwick {
 
 class TModelingForm : public QDialog {
     Q_OBJECT
   public:
-    // Reads the model's recorded run and fit, and turns the window's controls
-    // into its calls.
-    TModelingForm(ObjectRun& run, QWidget* parent);
+    // The up-down buttons' start positions: a gain of 0.1 per second, reference 0.
+    static constexpr int kGainStart = 1, kRefStart = 0;
 
-    // The radio group on the chosen characteristic (a fresh analysis has just
-    // reset the model's gain and reference); the up-down buttons and their
-    // boxes are left as they are.
+    // Reads the model's recorded run and fit, and posts what the window's
+    // controls set (and whether it is shown) to the model's mailbox.
+    TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget* parent);
+
+    // The window's controls in the main window's table ("fit-gain",
+    // "fit-reference", "fit-characteristic", the last with "none" first).
+    void AddControls(shell::ControlTable& controls);
+
+    // The radio group on the model's chosen characteristic, without asking
+    // for it again (a fresh analysis has just reset the model's gain and
+    // reference); the up-down buttons and their boxes are left as they are.
     void InitModelFit();
-    // The controls and the display as at start-up, from the model's restarted fit.
+    // The controls (without posting) and the display as at start-up.
     void ResetToStart();
     // Draws the user's slider, the model's and their difference, and the RMS error.
     void DrawModel(double Scale);
-    // Each control is one model call, then the curve is drawn again.
+    // Each control asks the model for one change; the curve is drawn once
+    // the model has computed it.
     void GainUpDownClick();
     void RefUpDownClick();
     void CharacteristicClick(int index);
@@ -51,12 +61,21 @@ class TModelingForm : public QDialog {
     QLineEdit* RmsBox;
     shell::RadioGroup Characteristic;
 
+  protected:
+    // Whether the window is shown is an input of the model's steps.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
     void Build();
     void ConnectHandlers();
     // The gain up-down's value as the gain per second, for a screen reader.
     void SpeakGain();
-    ObjectRun& run_;
+    void PostShown(bool shown);
+    const ObjectRun& run_;
+    RunMailbox& mailbox_;
+    // The radio group is being set to the model's own choice.
+    bool followingModel_ = false;
 };
 
 }  // namespace ardenwick

@@ -8,50 +8,6 @@ namespace ardenwick {
 
 using namespace shell;
 
-ObjectRun::ObjectRun()
-    : Disturb1(Random.AsFunction()), Disturb2(Random.AsFunction()), Disturb3(Random.AsFunction()) {}
-
-void ObjectRun::SetupDemo() {
-    Random.SeedFromClock();
-    StartRandom = Random;
-    StartState();
-}
-
-void ObjectRun::SetupDemo(std::uint32_t seed) {
-    Random.Seed(seed);
-    StartRandom = Random;
-    StartState();
-}
-
-void ObjectRun::Restart() {
-    Random = StartRandom;
-    MouseValue = 0;
-    Dist1 = Dist2 = Dist3 = 0;
-    PositionValue = AxisValue = ShapeValue = 0;
-    Object = ObjectValues{};
-    ElapsedSeconds = 0;
-    Data = RecordedRun{};
-    Corr = Correlations{};
-    AnalysisChoice = -1;
-    Params = ModelParams{};
-    ModelMouse = Series{};
-    RmsError = 0;
-    StartState();
-}
-
-void ObjectRun::StartState() {
-    RunState = rsPractice;
-    RecordDelay = kRecordDelay;
-    RunCounter = -kRecordDelay;
-    AnalysisDone = false;
-    ObjectColor = clRed;
-    ChosenCharacteristic = -1;
-    DisturbAmplitude = 1200;
-    Disturb1.Init(kSlowing, DisturbAmplitude);
-    Disturb2.Init(kSlowing, DisturbAmplitude);
-    Disturb3.Init(kSlowing, DisturbAmplitude);
-}
-
 void ObjectRun::SetObjectBox(int width, int height) {
     ObjectBoxWidth = width;
     ObjectBoxHeight = height;
@@ -61,7 +17,8 @@ void ObjectRun::SetFitDisplayHeight(int height) {
     FitDisplayHeight = height;
 }
 
-StepEvent ObjectRun::Tick(const TickInputs& inputs) {
+StepEvent ObjectRun::Step(bool fitWindowOpen) {
+    Answered = {};
     ObjectStep();
     switch (RunState) {
         case rsRunning:
@@ -73,7 +30,7 @@ StepEvent ObjectRun::Tick(const TickInputs& inputs) {
             AnalysisDone = true;
             return StepEvent::Analysed;
         case rsAnalysed:
-            if (!inputs.FitWindowOpen) return StepEvent::None;
+            if (!fitWindowOpen) return StepEvent::None;
             RefreshModel();
             return StepEvent::FitRefreshed;
         case rsPractice:
@@ -85,12 +42,13 @@ StepEvent ObjectRun::Tick(const TickInputs& inputs) {
 void ObjectRun::ObjectStep() {
     // The disturbances stay within +-600 and the Pad within +-600, so the
     // sums are small; the rounding helper clamps anyway.
-    Dist1 = ToPixel(Disturb1.NextValue());
+    const UniformFn uniform = Random.AsFunction();
+    Dist1 = ToPixel(Disturb1.NextValue(uniform));
     PositionValue =
         std::clamp(ToPixel((MouseValue + Dist1) * 1.5), -kPositionLimit, kPositionLimit);
-    Dist2 = ToPixel(Disturb2.NextValue());
+    Dist2 = ToPixel(Disturb2.NextValue(uniform));
     AxisValue = std::clamp(MouseValue + Dist2, -kAxisLimit, kAxisLimit);
-    Dist3 = ToPixel(Disturb3.NextValue());
+    Dist3 = ToPixel(Disturb3.NextValue(uniform));
     ShapeValue = std::clamp(MouseValue + Dist3, -kShapeLimit, kShapeLimit);
 
     // The size follows the box's height, the travel its width: at +-1000 the
@@ -150,13 +108,13 @@ void ObjectRun::SetMouse(int position) {
     MouseValue = position;
 }
 
-bool ObjectRun::Start() {
+bool ObjectRun::StartRun() {
     if (RunState == rsRunning) return false;
     RunState = rsRunning;
     return true;
 }
 
-bool ObjectRun::Abort() {
+bool ObjectRun::AbortRun() {
     if (RunState != rsRunning) return false;
     RunCounter = -kRecordDelay;
     RunState = rsPractice;
@@ -175,6 +133,7 @@ FitOpening ObjectRun::OpenModelFit() {
         opening = FitOpening::AnalysedThenOpen;
     }
     RunState = rsAnalysed;
+    RefreshModel();
     return opening;
 }
 

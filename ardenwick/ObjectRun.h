@@ -2,8 +2,8 @@
 // Ardenwick's model: the object whose position, axis orientation and shape
 // follow the Control Pad and three disturbances, the run with its start delay
 // and recording, the analysis of a complete run and the model fitted to it.
-// It owns the program's one generator and every value a step changes; the
-// windows draw it and turn their control events into its calls.
+// It owns the program's one generator and every value a step changes, and is
+// a plain value: copied, compared and started afresh from a seed (RunInputs.h).
 
 #include <cstdint>
 
@@ -21,6 +21,8 @@ enum TRunState { rsPractice, rsRunning, rsPlotting, rsAnalysed };
 // Semi-axes of the object for a shape value and a third of the box height.
 struct ObjectRadii {
     int X = 0, Y = 0, Z = 0;
+
+    friend bool operator==(const ObjectRadii&, const ObjectRadii&) = default;
 };
 
 // The object as the latest step left it, in the drawing's units: what the
@@ -30,6 +32,8 @@ struct ObjectValues {
     int TiltAngle = 0;  // turn of the polar axis about x, 8192ths of a turn
     int OffsetX = 0;    // horizontal offset of the centre in pixels
     shell::TColor Color = 0;
+
+    friend bool operator==(const ObjectValues&, const ObjectValues&) = default;
 };
 
 // What a step did besides moving the object, for the window's boxes and pictures.
@@ -42,16 +46,24 @@ enum class StepEvent {
     FitRefreshed,    // the open model window's curve was computed again
 };
 
-// What a step reads from the windows.
-struct TickInputs {
-    bool FitWindowOpen = false;  // the model window is shown
-};
-
 // What the Fit Model button did.
 enum class FitOpening {
+    NotAsked,          // the button was not pressed
     Refused,           // no complete run yet
     Open,              // the model window may open on the analysed run
     AnalysedThenOpen,  // the run completed in the last step was analysed first
+};
+
+// What the buttons and the model window's controls handed over in one
+// delivery did (Apply of the Requests, RunInputs.h), for the window to show;
+// the next step clears it.
+struct RequestAnswers {
+    bool Started = false;  // Start began a run
+    bool Aborted = false;  // Abort ended one
+    FitOpening Fit = FitOpening::NotAsked;
+    bool FitRedrawn = false;  // a control of the model window computed the curve again
+
+    friend bool operator==(const RequestAnswers&, const RequestAnswers&) = default;
 };
 
 class ObjectRun {
@@ -61,21 +73,9 @@ class ObjectRun {
     static constexpr int kRecordDelay = 180;  // steps from Start to the first sample
     static constexpr double kSlowing = 0.05;  // of the three disturbances
 
-    ObjectRun();
-    ObjectRun(const ObjectRun&) = delete;
-    ObjectRun& operator=(const ObjectRun&) = delete;
-
-    // Start-up: seeds the generator (from the clock, or with `seed` for a run
-    // that must repeat), sets the run's start state (practice, counter at
-    // -delay, no choice yet, the object red) and makes the three
-    // disturbances' first tables in the order position, axis, shape.
-    void SetupDemo();
-    void SetupDemo(std::uint32_t seed);
-    // Back to the state SetupDemo left, with the generator as it was seeded
-    // then (so the same disturbances replay): practice, the Pad at 0, no run
-    // recorded or analysed, the fit at gain 1 and reference 0. The picture
-    // sizes stay, as they belong to the window.
-    void Restart();
+    // The start state is the members' own (practice, counter at -delay, no
+    // choice yet, the object red, the fit at gain 1 and reference 0) with the
+    // generator seeded and the first tables made: Start(seed) in RunInputs.h.
 
     // The picture the object is drawn in: a third of its height is the
     // object's size, its width sets the travel.
@@ -85,10 +85,10 @@ class ObjectRun {
 
     // One step: the object's values, then the work of the run state
     // (recording, the analysis of a complete run, or the open model window's
-    // curve).
-    StepEvent Tick(const TickInputs& inputs);
+    // curve); Tick(run, inputs) in RunInputs.h.
+    StepEvent Step(bool fitWindowOpen);
 
-    // The parts of a step, in the order Tick runs them.
+    // The parts of a step, in the order Step runs them.
     // Reads the three disturbances, each right before the characteristic it
     // pushes, forms the three clamped characteristics and the object's values.
     void ObjectStep();
@@ -105,14 +105,15 @@ class ObjectRun {
     // The Control Pad's position (-600..600) is the slider value as it is.
     void SetMouse(int position);
     // Start: from any state but rsRunning, begins a run (true); else ignored.
-    bool Start();
+    bool StartRun();
     // Abort: only during a run, back to practice with the counter reset and
     // the object red (true); else ignored.
-    bool Abort();
+    bool AbortRun();
     // Whether Fit Model may open the model window (a run is complete).
     bool CanFitModel() const { return RunState == rsPlotting || RunState == rsAnalysed; }
     // Fit Model: once a run is complete the run counts as analysed (a run
-    // completed in the last step is analysed here first).
+    // completed in the last step is analysed here first) and the curve the
+    // model window opens on is computed.
     FitOpening OpenModelFit();
     // The model window's gain (per second) and reference (in display
     // pixels); each refreshes the curve.
@@ -130,8 +131,6 @@ class ObjectRun {
 
     // The program's one generator; it feeds the three disturbances.
     shell::Uniform Random;
-    // The generator as SetupDemo seeded it, before the first tables.
-    shell::Uniform StartRandom;
     TDisturb Disturb1, Disturb2, Disturb3;
     double DisturbAmplitude = 1200;
 
@@ -165,8 +164,10 @@ class ObjectRun {
     double RmsError = 0;
     int FitDisplayHeight = 1;
 
-  private:
-    void StartState();
+    // What the requests of the latest delivery did, until the next step.
+    RequestAnswers Answered;
+
+    friend bool operator==(const ObjectRun&, const ObjectRun&) = default;
 };
 
 }  // namespace ardenwick

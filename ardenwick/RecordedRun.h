@@ -13,6 +13,8 @@ using Series = std::array<double, kSamples>;
 struct RecordedRun {
     Series PositionData{}, ShapeData{}, AxisData{}, MouseData{};
     Series Dist1Data{}, Dist2Data{}, Dist3Data{};
+
+    friend bool operator==(const RecordedRun&, const RecordedRun&) = default;
 };
 
 }  // namespace ardenwick

@@ -11,6 +11,8 @@ struct Correlations {
     double CorrPosDist = 0, CorrPosMouse = 0, CorrDist1Mouse = 0;
     double CorrAxisDist = 0, CorrAxisMouse = 0, CorrDist2Mouse = 0;
     double CorrShapeDist = 0, CorrShapeMouse = 0, CorrDist3Mouse = 0;
+
+    friend bool operator==(const Correlations&, const Correlations&) = default;
 };
 
 // Pearson correlation of two series, summed in sample order; 0 when either

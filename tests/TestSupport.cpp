@@ -193,8 +193,14 @@ QString KeysListOf(QWidget& window) {
             box->accept();
         }
     });
-    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    // The window's own F1, not that of a dialog it owns.
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+        const QWidget* owner = qobject_cast<QWidget*>(shortcut->parent());
+        if (shortcut->key() == QKeySequence(Qt::Key_F1) && owner && owner->window() == &window) {
+            emit shortcut->activated();
+            break;
+        }
+    }
     return text;
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "ModelFit.h"
-#include "ObjectRun.h"
 #include "RunAnalysis.h"
+#include "RunInputs.h"
 
 using namespace ardenwick;
 
@@ -138,17 +138,17 @@ TEST(ModelFit, RmsErrorInPercentOfTheSlidersRange) {
 // disturbance of that characteristic as it was seen in the last step. The
 // step after the last sample analyses the run.
 int ChoiceOfAPersonHolding(int held, std::uint32_t seed) {
-    auto run = std::make_unique<ObjectRun>();
-    run->SetupDemo(seed);
-    run->Start();
+    auto run = std::make_unique<ObjectRun>(Start(seed));
+    run->StartRun();
+    Inputs in;
     int seen = 0;
     for (int step = 0; step < 180 + kSamples; ++step) {
-        run->SetMouse(std::clamp(-seen, -600, 600));
-        run->Tick({});
+        in.Mouse = std::clamp(-seen, -600, 600);
+        Tick(*run, in);
         seen = held == 0 ? run->Dist1 : held == 1 ? run->Dist2 : run->Dist3;
     }
     EXPECT_EQ(run->RunState, rsPlotting);
-    EXPECT_EQ(run->Tick({}), StepEvent::Analysed);
+    EXPECT_EQ(Tick(*run, in).Step, StepEvent::Analysed);
     EXPECT_EQ(run->RunState, rsAnalysed);
     const Correlations& c = run->Corr;
     const double own[] = {c.CorrDist1Mouse, c.CorrDist2Mouse, c.CorrDist3Mouse};

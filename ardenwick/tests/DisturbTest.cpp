@@ -18,9 +18,10 @@ constexpr int N = TDisturb::kTableLength;
 struct Seeded {
     explicit Seeded(std::uint32_t seed) : random(seed) {}
     shell::Uniform random;
+    const shell::UniformFn uniform = random.AsFunction();
     std::unique_ptr<TDisturb> Make() {
-        auto d = std::make_unique<TDisturb>(random.AsFunction());
-        d->Init(0.05, 1200);
+        auto d = std::make_unique<TDisturb>();
+        d->Init(0.05, 1200, uniform);
         return d;
     }
 };
@@ -29,13 +30,14 @@ TEST(Disturb, TheCallThatHandsOutTheLastValueMakesTheNextTable) {
     Seeded s(7);
     auto d = s.Make();
     const auto first = d->Table;
-    for (int n = 0; n < N - 1; ++n) ASSERT_EQ(d->NextValue(), first[n]) << n;
+    for (int n = 0; n < N - 1; ++n) ASSERT_EQ(d->NextValue(s.uniform), first[n]) << n;
     EXPECT_EQ(d->Index, N - 1);
-    EXPECT_EQ(d->NextValue(), first[N - 1]);  // the 3600th call: the old table's last value
+    // The 3600th call: the old table's last value.
+    EXPECT_EQ(d->NextValue(s.uniform), first[N - 1]);
     EXPECT_EQ(d->Index, 0);
     EXPECT_NE(d->Table, first);
     const double newFirst = d->Table[0];
-    EXPECT_EQ(d->NextValue(), newFirst);  // the 3601st: the new table's first
+    EXPECT_EQ(d->NextValue(s.uniform), newFirst);  // the 3601st: the new table's first
     EXPECT_EQ(d->Index, 1);
 }
 
@@ -53,7 +55,7 @@ TEST(Disturb, EveryTableSpansItsRangeCentredAndStartsAtACrossing) {
         for (int n = 1; n < N; ++n)
             largest = std::max(largest, std::abs(d->Table[n] - d->Table[n - 1]));
         EXPECT_LE(std::abs(d->Table[0] - d->Table[N - 1]), largest + 1e-9) << table;
-        d->MakeTable();
+        d->MakeTable(s.uniform);
     }
 }
 
@@ -103,10 +105,9 @@ TEST(Disturb, RawSeriesWithNoUsableWindowAreThrownAway) {
     };
     for (const Case& c : cases) {
         shell::Uniform plain(99), led(99);
-        TDisturb reference(plain.AsFunction());
-        reference.Init(0.05, 1200);
-        TDisturb d(AfterLead(led, c.series * TDisturb::kRawLength, c.lead));
-        d.Init(0.05, 1200);
+        TDisturb reference, d;
+        reference.Init(0.05, 1200, plain.AsFunction());
+        d.Init(0.05, 1200, AfterLead(led, c.series * TDisturb::kRawLength, c.lead));
         EXPECT_EQ(d.RawSeriesMade, reference.RawSeriesMade + c.series) << c.name;
         EXPECT_EQ(d.Table, reference.Table) << c.name;
     }

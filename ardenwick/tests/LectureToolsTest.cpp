@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "Csv.h"
+#include "FirstDifference.h"
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
 #include "NumberFormat.h"
-#include "SameRun.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -36,8 +36,7 @@ namespace {
 constexpr std::uint32_t kSeed = 31415;
 
 std::unique_ptr<TMainForm> SeededWindow() {
-    auto form = std::make_unique<TMainForm>();
-    form->Run->SetupDemo(kSeed);
+    auto form = std::make_unique<TMainForm>(kSeed);
     form->showMaximized();
     QApplication::processEvents();
     return form;
@@ -49,15 +48,18 @@ struct ArdenwickTools : ::testing::Test {
     TMainForm& form = *owner;
     shell::LectureTools& tools = *form.Tools();
     // The model run alone with the same seed, sizes and inputs.
-    std::unique_ptr<ObjectRun> twin = std::make_unique<ObjectRun>();
+    std::unique_ptr<ObjectRun> twin = std::make_unique<ObjectRun>(ardenwick::Start(kSeed));
+    Inputs twinInputs;
 
     void SetUp() override {
-        twin->SetupDemo(kSeed);
         const QSize box = form.ObjectPaint->Picture.deviceIndependentSize().toSize();
-        twin->SetObjectBox(box.width(), box.height());
-        twin->SetFitDisplayHeight(
-            form.ModelingForm->ModelPaint->Picture.deviceIndependentSize().toSize().height());
+        twinInputs.ObjectBoxWidth = box.width();
+        twinInputs.ObjectBoxHeight = box.height();
+        twinInputs.FitDisplayHeight =
+            form.ModelingForm->ModelPaint->Picture.deviceIndependentSize().toSize().height();
+        Apply(*twin, twinInputs);
     }
+    void TwinTick() { Tick(*twin, twinInputs); }
     void Idle(TMainForm& window, int n) {
         testsupport::RunIdleCalls(window.Loop(), scope.clock, n);
     }
@@ -65,15 +67,16 @@ struct ArdenwickTools : ::testing::Test {
     // `n` idle calls of the running window and `n` ticks of the twin.
     void Both(int n) {
         Idle(n);
-        for (int i = 0; i < n; ++i) twin->Tick({});
+        for (int i = 0; i < n; ++i) TwinTick();
     }
     void Pad(int position) {
         form.MouseTrack->setValue(position);
-        twin->SetMouse(position);
+        twinInputs.Mouse = position;
+        Apply(*twin, twinInputs);
     }
     void Start() {
         form.StartBtn->click();
-        twin->Start();
+        twin->StartRun();
     }
 };
 
@@ -94,7 +97,7 @@ TEST_F(ArdenwickTools, PauseInTheRecordedMinuteHoldsTheRunWhileThePadStillActs) 
 
     Pad(-420);
     Idle(100);
-    EXPECT_TRUE(SameRun(*form.Run, *twin));
+    EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
     EXPECT_EQ(form.Run->MouseValue, -420);
     EXPECT_EQ(form.MouseTrack->accessibleDescription(), "-420");
     EXPECT_EQ(form.ETcounter->text(), counter);
@@ -105,7 +108,7 @@ TEST_F(ArdenwickTools, PauseInTheRecordedMinuteHoldsTheRunWhileThePadStillActs) 
     EXPECT_FALSE(form.IsPaused());
     EXPECT_FALSE(tools.Mark()->isVisible());
     Both(3400 + 1);  // the rest of the minute, then the analysis
-    EXPECT_TRUE(SameRun(*form.Run, *twin));
+    EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
     EXPECT_EQ(form.Run->RunState, rsAnalysed);
     EXPECT_EQ(form.Run->Data.MouseData[199], form.Run->Data.MouseData[198]);
     EXPECT_EQ(form.Run->Data.MouseData[200], -420);
@@ -141,8 +144,8 @@ TEST_F(ArdenwickTools, OneStepIsOneTickWithItsDrawingThroughTheRunsTurningPoints
         const QImage before = form.ObjectPaint->Picture.copy();
         tools.Step();
         Idle(1);
-        twin->Tick({});
-        EXPECT_TRUE(SameRun(*form.Run, *twin));
+        TwinTick();
+        EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
         EXPECT_EQ(form.Run->RunState, c.state);
         EXPECT_EQ(form.StatusBox->text(), c.status);
         const QImage shown = form.ObjectPaint->Picture.copy();
@@ -151,7 +154,7 @@ TEST_F(ArdenwickTools, OneStepIsOneTickWithItsDrawingThroughTheRunsTurningPoints
         EXPECT_EQ(form.ObjectPaint->Picture, shown);
         // One request, one tick.
         Idle(5);
-        EXPECT_TRUE(SameRun(*form.Run, *twin));
+        EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
         QTest::keyClick(&form, Qt::Key_P);
         ASSERT_FALSE(form.IsPaused());
     }
@@ -171,9 +174,9 @@ TEST_F(ArdenwickTools, QuarterSpeedPacesAQuarterAsOftenAndTicksAlike) {
     Start();
     EXPECT_TRUE(testsupport::PacedIdleCalls(form.Loop(), scope.clock, 200, [&](int call) {
         if (call == 101) Pad(-300);
-        twin->Tick({});
+        TwinTick();
     }));
-    EXPECT_TRUE(SameRun(*form.Run, *twin));
+    EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
     EXPECT_EQ(form.Run->RunCounter, 200 - 180);
 }
 
@@ -238,7 +241,7 @@ TEST_F(ArdenwickTools, ResetToStartIsAFreshStartWithTheSameDisturbances) {
 
         const std::unique_ptr<TMainForm> fresh = SeededWindow();
         Idle(*fresh, after);
-        EXPECT_TRUE(SameRun(*form.Run, *fresh->Run));
+        EXPECT_EQ(shell::FirstDifference(*form.Run, *fresh->Run), "");
         EXPECT_TRUE(form.Run->Random == fresh->Run->Random);
         const Shown reset = WhatIsShown(form), start = WhatIsShown(*fresh);
         EXPECT_EQ(reset.texts, start.texts);
@@ -269,6 +272,7 @@ TEST_F(ArdenwickTools, ModelWindowOpenedWhilePausedShowsItsCurve) {
         rms = fit.RmsBox->text().toStdString();
         rmsOfTheModel = shell::Format("%10.2f", form.Run->RmsError).toStdString();
         fit.GainUpDown->setValue(100);  // the model reaches -300 sooner: more lime low down
+        form.TakeInputsNow();
         afterGain = limePixels();
         fit.reject();
     });

@@ -69,10 +69,10 @@ struct ArdenwickFixture : ::testing::Test {
     // How far from its middle a student lets a characteristic go before a key.
     static constexpr double kPadTolerance = 15;
     FakeLoopScope scope;
-    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
+    // The same disturbances (and pictures) on every run.
+    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>(kSeed);
     TMainForm& form = *owner;
     void SetUp() override {
-        form.Run->SetupDemo(kSeed);  // the same disturbances (and pictures) on every run
         form.showMaximized();
         QApplication::processEvents();
     }
@@ -117,6 +117,7 @@ TEST_F(ArdenwickFixture, StartsInPracticeAndThePadReachesTheModel) {
     const std::pair<Qt::Key, int> ends[] = {{Qt::Key_End, 600}, {Qt::Key_Home, -600}};
     for (auto [key, mouse] : ends) {
         QTest::keyClick(form.MouseTrack, key);
+        form.TakeInputsNow();
         EXPECT_EQ(form.Run->MouseValue, mouse);
         EXPECT_NE(form.Run->PositionValue, mouse * 3 / 2);
         Passes(1);
@@ -136,6 +137,7 @@ TEST_F(ArdenwickFixture, EveryPictureFillsItsBoxAndThePanelsShareTheWindow) {
         form.showNormal();
         form.resize(size);
         QApplication::processEvents();
+        form.TakeInputsNow();
         SCOPED_TRACE(QString("%1x%2").arg(form.width()).arg(form.height()).toStdString());
         const QRect window = form.rect();
         const QRect object = InWindow(form.ObjectPaint, form);
@@ -259,6 +261,7 @@ TEST_F(ArdenwickFixture, WholeRunHeldByAPersonIsRecordedAnalysedAndHighlighted) 
     const int held = 1;  // axis orientation
     Passes(5);
     form.StartBtn->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.StatusBox->text(), "Started");
     EXPECT_EQ(BoxColour(form.StatusBox), kRed);  // its colour stays
     HoldFor(held, 1);
@@ -338,6 +341,7 @@ TEST_F(ArdenwickFixture, WholeRunHeldByAPersonIsRecordedAnalysedAndHighlighted) 
     // Start again: the highlight and the graphs go, the texts stay.
     const QString kept = form.HCorrHD->text();
     form.StartBtn->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->RunState, rsRunning);
     EXPECT_EQ(Background(form.AxisGroup.Box), 0xF0F0F0u);
     EXPECT_EQ(NonWhite(form.AxisGroup.Graph), 0);
@@ -348,14 +352,17 @@ TEST_F(ArdenwickFixture, WholeRunHeldByAPersonIsRecordedAnalysedAndHighlighted) 
 TEST_F(ArdenwickFixture, StartAndAbortWhereTheRunStateAllows) {
     Passes(2);
     form.ResetBtn->click();  // outside a run: nothing
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->RunState, rsPractice);
     form.StartBtn->click();
     Passes(250);
     EXPECT_EQ(form.Run->RunCounter, 70);
     form.StartBtn->click();  // during a run: nothing
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->RunCounter, 70);
     EXPECT_EQ(form.StatusBox->text(), "Recording");
     form.ResetBtn->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->RunState, rsPractice);
     EXPECT_EQ(form.Run->RunCounter, -180);
     EXPECT_EQ(form.StatusBox->text(), "Practice");
@@ -498,6 +505,7 @@ TEST_F(ArdenwickFixture, PadKeysMoveInStepsThatHoldAndSpeakThePadsValue) {
     EXPECT_EQ(form.MouseTrack->accessibleDescription(), "0");
     for (auto [key, mouse] : presses) {
         QTest::keyClick(form.MouseTrack, key);
+        form.TakeInputsNow();
         EXPECT_EQ(form.Run->MouseValue, mouse);
         EXPECT_EQ(form.MouseTrack->accessibleDescription(), QString::number(mouse));
     }
@@ -560,6 +568,7 @@ TEST_F(ArdenwickFixture, KeyboardOnlyStudentHoldsACharacteristicAndGetsItChosen)
         Passes(5);
         form.StartBtn->setFocus();
         QTest::keyClick(form.StartBtn, Qt::Key_Space);
+        form.TakeInputsNow();
         ASSERT_EQ(form.Run->RunState, rsRunning);
         ASSERT_EQ(form.focusWidget(), form.MouseTrack);
         const ObjectRun& r = *form.Run;

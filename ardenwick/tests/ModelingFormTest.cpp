@@ -37,11 +37,11 @@ namespace {
 
 struct ModelFixture : ::testing::Test {
     FakeLoopScope scope;
-    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
+    // The same moving object in every picture.
+    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>(20080915);
     TMainForm& form = *owner;
     TModelingForm& model = *form.ModelingForm;
     void SetUp() override {
-        form.Run->SetupDemo(20080915);  // the same moving object in every picture
         form.showMaximized();
         QApplication::processEvents();
         // A recorded run: the slider against a slow wave of disturbance 2.
@@ -107,6 +107,7 @@ TEST_F(ModelFixture, UpDownsSetGainAndReference) {
     for (const Case& c : cases) {
         model.GainUpDown->setValue(c.gain);
         model.RefUpDown->setValue(c.ref);
+        form.TakeInputsNow();
         EXPECT_DOUBLE_EQ(form.Run->Params.ModelGain, c.modelGain);
         EXPECT_DOUBLE_EQ(form.Run->Params.ModelRef, c.modelRef);
         EXPECT_TRUE(std::isfinite(form.Run->ModelMouse[3599]));
@@ -115,6 +116,7 @@ TEST_F(ModelFixture, UpDownsSetGainAndReference) {
     // Gain 10, reference 200 pixels against the constant disturbance 300: the
     // model settles at 2400 / H x 200 - 300.
     model.Characteristic.Items[0]->click();
+    form.TakeInputsNow();
     EXPECT_NEAR(form.Run->ModelMouse[3599], 2400.0 / ModelHeight() * 200 - 300, 1e-6);
     // Past the ends the up-downs stop; no wrap.
     model.GainUpDown->stepUp();
@@ -129,10 +131,12 @@ TEST_F(ModelFixture, UpDownsSetGainAndReference) {
 
 TEST_F(ModelFixture, CharacteristicChoiceIsSharedWithTheMainWindow) {
     model.Characteristic.Items[0]->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->ChosenCharacteristic, 0);
     // Constant disturbance 300 at gain 1: the closed form.
     EXPECT_NEAR(form.Run->ModelMouse[599], -300 * (1 - std::pow(1 - 1 / 60.0, 600)), 1e-9);
     model.Characteristic.Items[1]->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->ChosenCharacteristic, 1);
     // The user's curve is the negated disturbance, and the model follows it.
     EXPECT_GT(Correlation(form.Run->ModelMouse, form.Run->Data.MouseData), 0.95);
@@ -150,6 +154,7 @@ TEST_F(ModelFixture, CharacteristicChoiceIsSharedWithTheMainWindow) {
     // Clicking the chosen item again changes nothing either.
     form.Run->Data.Dist3Data.fill(100);
     model.Characteristic.Items[2]->click();
+    form.TakeInputsNow();
     EXPECT_EQ(form.Run->ModelMouse, before);
 }
 
@@ -178,6 +183,7 @@ TEST_F(ModelFixture, WithNoChoiceTheLastCurveStays) {
     model.GainUpDown->setValue(1);
     model.GainUpDown->setValue(100);
     model.RefUpDown->setValue(-200);
+    form.TakeInputsNow();
     EXPECT_GT(model.RmsBox->text().toDouble(), 100000);
     EXPECT_TRUE(shell::TextFitsBox(model.RmsBox)) << model.RmsBox->text().toStdString();
 }
@@ -230,6 +236,7 @@ TEST_F(ModelFixture, CaptionsNameTheControlsAndTheDisplayIsDescribedFromTheModel
         {25, "gain 2.5 per second"}, {1, "gain 0.1 per second"}, {100, "gain 10 per second"}};
     for (auto [position, spoken] : gains) {
         model.GainUpDown->setValue(position);
+        form.TakeInputsNow();
         EXPECT_EQ(model.GainUpDown->accessibleDescription(), spoken);
         const QString described = model.ModelDescription();
         EXPECT_TRUE(described.contains("Axis Orientation disturbance")) << described.toStdString();

@@ -1,24 +1,24 @@
 // The model: the characteristics' clamps and rounding, the object's values
 // for its box, the run states and what each event does in each, a complete
-// run from Start to its analysis, and the model fit's controls.
+// run from Start to its analysis, the model fit's controls, and the requests
+// and inputs as the window hands them over.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "ObjectRun.h"
+#include "FirstDifference.h"
+#include "RunInputs.h"
 
 using namespace ardenwick;
 
 namespace {
 
 struct RunFixture : ::testing::Test {
-    std::unique_ptr<ObjectRun> run = std::make_unique<ObjectRun>();
-    void SetUp() override {
-        run->SetupDemo(11);
-        run->SetObjectBox(1087, 375);
-        run->SetFitDisplayHeight(196);
-    }
+    std::unique_ptr<ObjectRun> run = std::make_unique<ObjectRun>(Start(11));
+    // What the window gives every step: the Pad, the picture sizes, the model window.
+    Inputs in{0, 1087, 375, 196, false};
+    void SetUp() override { Apply(*run, in); }
     // Makes the next value of each disturbance the given one.
     void NextDisturbances(double d1, double d2, double d3) {
         TDisturb* all[] = {&run->Disturb1, &run->Disturb2, &run->Disturb3};
@@ -26,12 +26,15 @@ struct RunFixture : ::testing::Test {
         for (int k = 0; k < 3; ++k)
             all[k]->Table[static_cast<std::size_t>(all[k]->Index)] = values[k];
     }
-    StepEvent Step(bool fitWindowOpen = false) { return run->Tick({fitWindowOpen}); }
+    StepEvent Step(bool fitWindowOpen = false) {
+        in.FitWindowOpen = fitWindowOpen;
+        return Tick(*run, in).Step;
+    }
     // Start, then steps until the last sample is stored.
     void CompleteRun() {
-        ASSERT_TRUE(run->Start());
+        ASSERT_TRUE(run->StartRun());
         for (int i = 0; i < 180 + kSamples; ++i) {
-            run->SetMouse((i * 7) % 1201 - 600);
+            in.Mouse = (i * 7) % 1201 - 600;
             Step();
         }
         ASSERT_EQ(run->RunState, rsPlotting);
@@ -49,10 +52,9 @@ TEST_F(RunFixture, SetupStartsInPracticeWithTheDelayAheadAndRepeatsWithItsSeed) 
     EXPECT_EQ(run->Disturb3.Slowing, 0.05);
     EXPECT_NE(run->Disturb1.Table, run->Disturb2.Table);
     // The same seed makes the same tables; the three share the one generator.
-    auto again = std::make_unique<ObjectRun>();
-    again->SetupDemo(11);
+    auto again = std::make_unique<ObjectRun>(Start(11));
     EXPECT_EQ(again->Disturb3.Table, run->Disturb3.Table);
-    again->SetupDemo(12);
+    *again = Start(12);
     EXPECT_NE(again->Disturb1.Table, run->Disturb1.Table);
 }
 
@@ -126,55 +128,55 @@ TEST_F(RunFixture, ObjectValuesFollowTheBoxItIsDrawnIn) {
 }
 
 TEST_F(RunFixture, EventsIgnoredWhereTheRunStateSaysSo) {
-    EXPECT_FALSE(run->Abort());  // outside a run
+    EXPECT_FALSE(run->AbortRun());  // outside a run
     EXPECT_EQ(run->RunState, rsPractice);
     EXPECT_EQ(run->OpenModelFit(), FitOpening::Refused);
     EXPECT_EQ(Step(), StepEvent::None);  // practice: the counter stays
     EXPECT_EQ(run->RunCounter, -180);
-    EXPECT_TRUE(run->Start());
-    EXPECT_FALSE(run->Start());  // during a run
+    EXPECT_TRUE(run->StartRun());
+    EXPECT_FALSE(run->StartRun());  // during a run
     EXPECT_EQ(run->OpenModelFit(), FitOpening::Refused);
     EXPECT_EQ(run->RunState, rsRunning);
     for (int i = 0; i < 260; ++i) Step();
     EXPECT_EQ(run->RunCounter, 80);
     EXPECT_EQ(run->ObjectColor, shell::clLime);
-    EXPECT_TRUE(run->Abort());
+    EXPECT_TRUE(run->AbortRun());
     EXPECT_EQ(run->RunState, rsPractice);
     EXPECT_EQ(run->RunCounter, -180);
     EXPECT_EQ(run->ObjectColor, shell::clRed);
     EXPECT_EQ(run->ElapsedSeconds, 1);  // the counter's text stays as it was
     // The next run waits the whole delay again.
-    run->Start();
+    run->StartRun();
     for (int i = 0; i < 179; ++i) EXPECT_EQ(Step(), StepEvent::Counted);
     EXPECT_EQ(Step(), StepEvent::RecordingBegan);
     for (TRunState s : {rsPlotting, rsAnalysed}) {
         run->RunState = s;
         run->AnalysisDone = true;
         EXPECT_TRUE(run->CanFitModel());
-        EXPECT_FALSE(run->Abort());
-        EXPECT_TRUE(run->Start());
+        EXPECT_FALSE(run->AbortRun());
+        EXPECT_TRUE(run->StartRun());
     }
 }
 
 TEST_F(RunFixture, ObjectTurnsGreenFromTheStepAfterRecordingBegins) {
-    run->Start();
+    run->StartRun();
     for (int i = 0; i < 179; ++i) Step();
     EXPECT_EQ(Step(), StepEvent::RecordingBegan);
     EXPECT_EQ(run->Object.Color, shell::clRed);  // drawn before the step turned it
     Step();
     EXPECT_EQ(run->Object.Color, shell::clLime);
-    run->Abort();
+    run->AbortRun();
     Step();
     EXPECT_EQ(run->Object.Color, shell::clRed);
 }
 
 TEST_F(RunFixture, CompleteRunRecordsFromThe181stStepAndIsAnalysedInTheNext) {
-    ASSERT_TRUE(run->Start());
+    ASSERT_TRUE(run->StartRun());
     std::vector<int> mouse, position, dist3;
     int steps = 0;
     StepEvent event = StepEvent::None;
     while (event != StepEvent::RunComplete && steps < 5000) {
-        run->SetMouse((steps * 7) % 1201 - 600);
+        in.Mouse = (steps * 7) % 1201 - 600;
         event = Step();
         ++steps;
         mouse.push_back(run->MouseValue);
@@ -202,7 +204,7 @@ TEST_F(RunFixture, CompleteRunRecordsFromThe181stStepAndIsAnalysedInTheNext) {
     }
     // The next step analyses the run once and records nothing more.
     const auto saved = run->Data.MouseData;
-    run->SetMouse(123);
+    in.Mouse = 123;
     EXPECT_EQ(Step(), StepEvent::Analysed);
     EXPECT_EQ(run->RunState, rsAnalysed);
     EXPECT_TRUE(run->AnalysisDone);
@@ -263,6 +265,95 @@ TEST_F(RunFixture, FitFollowsItsControlsAndTheOpenWindowsSteps) {
     EXPECT_NEAR(run->ModelMouse[3599], 900, 1e-6);
     EXPECT_EQ(Step(true), StepEvent::FitRefreshed);
     EXPECT_NEAR(run->ModelMouse[3599], 1200, 1e-6);
+}
+
+// The model is a value: a copy steps on its own generator, through the
+// steps that remake all three disturbance tables, exactly as the original.
+TEST_F(RunFixture, CopyStepsAloneAsTheOriginalDoes) {
+    for (int i = 0; i < TDisturb::kTableLength - 5; ++i) Step();
+    auto copy = std::make_unique<ObjectRun>(*run);
+    const shell::Uniform before = run->Random;
+    for (int i = 0; i < 10; ++i) Tick(*copy, in);
+    EXPECT_TRUE(run->Random == before);  // the copy drew from its own generator
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_EQ(run->Disturb3.Index, 5);
+    EXPECT_EQ(shell::FirstDifference(*copy, *run), "");
+}
+
+// What the buttons and the model window ask for in one delivery, in every
+// run state: what each did, told until the next step.
+TEST_F(RunFixture, RequestsAreAnsweredInTheirOrderUntilTheNextStep) {
+    struct Case {
+        const char* what;
+        int stepsIntoRun;  // -1: practice
+        Requests asked;
+        RequestAnswers answered;
+        TRunState state;
+        std::int64_t counter;
+    };
+    Requests start, abort, both, fit;
+    start.Start = true;
+    abort.Abort = true;
+    both.Start = both.Abort = true;
+    fit.FitModel = true;
+    const RequestAnswers none, started{true}, aborted{false, true}, afresh{true, true},
+        refused{false, false, FitOpening::Refused};
+    const Case cases[] = {
+        {"start in practice", -1, start, started, rsRunning, -180},
+        {"abort in practice", -1, abort, none, rsPractice, -180},
+        {"fit before a run", -1, fit, refused, rsPractice, -180},
+        {"start in a run", 200, start, none, rsRunning, 20},
+        {"abort in a run", 200, abort, aborted, rsPractice, -180},
+        {"both in a run: afresh", 200, both, afresh, rsRunning, -180},
+        {"fit in a run", 200, fit, refused, rsRunning, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        *run = Start(11);
+        Apply(*run, in);
+        if (c.stepsIntoRun >= 0) {
+            run->StartRun();
+            for (int i = 0; i < c.stepsIntoRun; ++i) Step();
+        }
+        Apply(*run, c.asked);
+        EXPECT_EQ(run->Answered, c.answered);
+        EXPECT_EQ(run->RunState, c.state);
+        EXPECT_EQ(run->RunCounter, c.counter);
+        Step();
+        EXPECT_EQ(run->Answered, RequestAnswers{});
+    }
+}
+
+// The model window's requests: the curve is computed again for a gain or a
+// reference, and for a choice only when it is another one; Fit Model on a
+// complete run analyses it first and opens on the computed curve.
+TEST_F(RunFixture, FitRequestsComputeTheCurveTheWindowShows) {
+    CompleteRun();
+    run->Data.Dist2Data.fill(300);
+    Requests fit;
+    fit.FitModel = true;
+    Apply(*run, fit);
+    EXPECT_EQ(run->Answered.Fit, FitOpening::AnalysedThenOpen);
+    EXPECT_EQ(run->RunState, rsAnalysed);
+    const double rms = RmsErrorPercent(run->Data.MouseData, run->ModelMouse);
+    EXPECT_EQ(run->RmsError, rms);
+    Apply(*run, fit);
+    EXPECT_EQ(run->Answered.Fit, FitOpening::Open);
+
+    Requests again;
+    again.Characteristic = run->ChosenCharacteristic;
+    Apply(*run, again);
+    EXPECT_FALSE(run->Answered.FitRedrawn);
+    Requests other;
+    other.Characteristic = 1;
+    other.ModelGain = 10;
+    other.ModelRef = 98;
+    Apply(*run, other);
+    EXPECT_TRUE(run->Answered.FitRedrawn);
+    EXPECT_EQ(run->ChosenCharacteristic, 1);
+    EXPECT_EQ(run->Params.ModelGain, 10.0);
+    // Gain 10 against a constant 300 with reference 98 pixels (1200 units).
+    EXPECT_NEAR(run->ModelMouse[3599], 1200 - 300, 1e-6);
 }
 
 }  // namespace

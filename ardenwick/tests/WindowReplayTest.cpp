@@ -1,10 +1,9 @@
 // Ardenwick's window against its model alone. The real window runs a script
 // of Control Pad moves, Start, Abort, Fit Model and the model window's
 // controls at fixed steps: practice, an aborted run, a whole recorded run,
-// its analysis and a fit. A headless model with the same seed gets the same
-// calls at the same steps; after every step the two agree value for value
-// (the object, run state and counter, the recorded arrays, the analysis, the
-// fitted curve and the disturbances).
+// its analysis and a fit. A headless model with the same seed is handed the
+// same inputs and requests through a mailbox of its own at the same steps;
+// after every step the two are equal.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,11 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "FirstDifference.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
 #include "NumberFormat.h"
-#include "ReplayScript.h"
-#include "SameRun.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -66,53 +64,54 @@ std::vector<Action> Script() {
 
 struct WindowVsHeadless : ::testing::Test {
     testsupport::FakeLoopScope scope;
-    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>();
+    std::unique_ptr<TMainForm> owner = std::make_unique<TMainForm>(kSeed);
     TMainForm& form = *owner;
     TModelingForm& fit = *form.ModelingForm;
-    std::unique_ptr<ObjectRun> headless = std::make_unique<ObjectRun>();
-    bool headlessFitOpen = false;
+    std::unique_ptr<ObjectRun> headless = std::make_unique<ObjectRun>(Start(kSeed));
+    RunMailbox mail;
     std::vector<Action> script = Script();
     std::size_t next = 0;
     std::vector<StepEvent> events;  // of the headless model, one per step
     bool failed = false;
 
     void SetUp() override {
-        form.Run->SetupDemo(kSeed);
         form.showMaximized();
         QApplication::processEvents();
-        headless->SetupDemo(kSeed);
         // What the windows' sizes give the model.
         const QSize box = form.ObjectPaint->Picture.deviceIndependentSize().toSize();
-        headless->SetObjectBox(box.width(), box.height());
-        headless->SetFitDisplayHeight(
-            fit.ModelPaint->Picture.deviceIndependentSize().toSize().height());
+        const int display = fit.ModelPaint->Picture.deviceIndependentSize().toSize().height();
+        mail.Change([&](Inputs& in) {
+            in.ObjectBoxWidth = box.width();
+            in.ObjectBoxHeight = box.height();
+            in.FitDisplayHeight = display;
+        });
     }
 
     void Apply(const Action& a) {
         switch (a.act) {
             case Act::Pad:
                 form.MouseTrack->setValue(a.value);
-                headless->SetMouse(a.value);
+                mail.Change([&](Inputs& in) { in.Mouse = a.value; });
                 break;
             case Act::Start:
                 form.StartBtn->click();
-                headless->Start();
+                mail.Ask([](Requests& r) { r.Start = true; });
                 break;
             case Act::Abort:
                 form.ResetBtn->click();
-                headless->Abort();
+                mail.Ask([](Requests& r) { r.Abort = true; });
                 break;
             case Act::Gain:
                 fit.GainUpDown->setValue(a.value);
-                headless->SetModelGain(GainFromUpDown(a.value));
+                mail.Ask([&](Requests& r) { r.ModelGain = GainFromUpDown(a.value); });
                 break;
             case Act::Ref:
                 fit.RefUpDown->setValue(a.value);
-                headless->SetModelRef(a.value);
+                mail.Ask([&](Requests& r) { r.ModelRef = a.value; });
                 break;
             case Act::Choose:
                 fit.Characteristic.Items[static_cast<std::size_t>(a.value)]->click();
-                headless->SetChosenCharacteristic(a.value);
+                mail.Ask([&](Requests& r) { r.Characteristic = a.value; });
                 break;
             case Act::FitModel:
             case Act::CloseFit:
@@ -132,9 +131,9 @@ struct WindowVsHeadless : ::testing::Test {
             fit.reject();
         });
         timer.start(0);
-        headlessFitOpen = true;
+        mail.Change([](Inputs& in) { in.FitWindowOpen = true; });
         form.ModelBtn->click();  // returns once the window is closed
-        headlessFitOpen = false;
+        mail.Change([](Inputs& in) { in.FitWindowOpen = false; });
         if (!ran) {
             ADD_FAILURE() << "the model window did not open at step " << step;
             failed = true;
@@ -151,7 +150,10 @@ struct WindowVsHeadless : ::testing::Test {
                 const Action a = script[next++];
                 if (a.act == Act::CloseFit) return step;
                 if (a.act == Act::FitModel) {
-                    if (headless->OpenModelFit() == FitOpening::Refused) {
+                    // The button hands its request over at once.
+                    mail.Ask([](Requests& r) { r.FitModel = true; });
+                    shell::DeliverTo(*headless, mail, &Start);
+                    if (headless->Answered.Fit == FitOpening::Refused) {
                         form.ModelBtn->click();  // nothing opens
                         continue;
                     }
@@ -162,11 +164,12 @@ struct WindowVsHeadless : ::testing::Test {
                 Apply(a);
             }
             testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
-            events.push_back(headless->Tick({headlessFitOpen}));
-            const ::testing::AssertionResult same = SameRun(*form.Run, *headless);
-            if (!same) {
+            const Inputs inputs = shell::DeliverTo(*headless, mail, &Start);
+            events.push_back(Tick(*headless, inputs).Step);
+            const std::string difference = shell::FirstDifference(*form.Run, *headless);
+            if (!difference.empty()) {
                 ADD_FAILURE() << "after step " << step
-                              << " the window and the model alone differ in " << same.message();
+                              << " the window and the model alone differ in " << difference;
                 failed = true;
             }
             ++step;

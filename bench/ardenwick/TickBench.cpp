@@ -44,6 +44,7 @@ void RunSteps(benchmark::State& state, bool repaint, const std::function<void(TM
     form.MouseTrack->setValue(200);
     if (before) before(form);
     QApplication::processEvents();
+    form.TakeInputsNow();  // the Pad's position (and the open model window) for the steps
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         prepare(form);

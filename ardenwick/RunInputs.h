@@ -1,0 +1,63 @@
+#pragma once
+// What Ardenwick's windows hand its model, and the model's start and step as
+// the shell drives them: the values the controls and the layout set
+// (`Inputs`), the buttons' one-shot actions (`Requests`), the state right
+// after start-up for a seed, and one tick.
+
+#include <cstdint>
+#include <optional>
+
+#include "InputMailbox.h"
+#include "ObjectRun.h"
+
+namespace ardenwick {
+
+// Everything a step takes from the windows, in the model's units; the
+// defaults are the controls' start positions.
+struct Inputs {
+    int Mouse = 0;  // the Control Pad (-600..600)
+    // The object's picture and the model display, in pixels (set by the layout).
+    int ObjectBoxWidth = 0, ObjectBoxHeight = 0;
+    int FitDisplayHeight = 1;
+    bool FitWindowOpen = false;  // the model window is shown
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+// The one-shot actions of the buttons and of the model window's controls;
+// the default asks for nothing.
+struct Requests {
+    bool Start = false, Abort = false;
+    bool FitModel = false;
+    std::optional<double> ModelGain;    // per second
+    std::optional<double> ModelRef;     // in display pixels
+    std::optional<int> Characteristic;  // the model window's choice (0..2)
+
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
+
+// What a tick did, for the window to draw.
+struct TickEvents {
+    StepEvent Step = StepEvent::None;
+
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+using RunMailbox = shell::InputMailbox<Inputs, Requests>;
+
+// The state right after start-up: the members' start values, the generator
+// seeded with `seed` and the three disturbances' first tables made from it
+// in the order position, axis, shape.
+ObjectRun Start(std::uint32_t seed);
+
+// The values into the model (the Pad, the picture sizes); applying them again changes nothing.
+void Apply(ObjectRun& run, const Inputs& inputs);
+// The requests in a fixed order: Abort, Start (both asked at once start a run
+// afresh), Fit Model, then the model window's choice, gain and reference.
+// Run.Answered tells what they did.
+void Apply(ObjectRun& run, const Requests& requests);
+
+// The inputs applied, then one step.
+TickEvents Tick(ObjectRun& run, const Inputs& inputs);
+
+}  // namespace ardenwick
