@@ -2,18 +2,38 @@
 
 namespace kelvane {
 
-void StartLearning(ReorgModel& m, const std::function<void()>& afterDraw) {
-    if (m.Reseed) m.Reseed(m.Random);
-    NewInputWeights(m, afterDraw);  // which also sets both counters to 0
+ReorgModel Start(std::uint32_t seed) {
+    ReorgModel m;
+    InitReorgModel(m);
+    m.NextSeed = seed;
+    StartLearning(m);
+    return m;
+}
+
+void Apply(ReorgModel& m, const Inputs& in) {
+    m.GlobalMode = in.GlobalMode;
+    m.DetLow = in.DetLow;
+    if (m.Fast && !in.Fast) EndCycleForSlow(m);
+    m.Fast = in.Fast;
+}
+
+void Apply(ReorgModel& m, const Requests& asked) {
+    if (asked.NewInputWeights) NewInputWeights(m);
+}
+
+void StartLearning(ReorgModel& m) {
+    ReseedRandom(m);
+    NewInputWeights(m);  // which also sets both counters to 0
     m.CycleMSE = kStartCycleMSE;
 }
 
-bool Tick(ReorgModel& m, const TickInputs& in) {
+TickEvents Tick(ReorgModel& m, const Inputs& in) {
+    Apply(m, in);
     const bool cycleEnd = AdvanceReferences(m, in.Pattern, in.Mouse);
     if (cycleEnd) EndCycle(m);
     StepSystems(m);
     if (m.ReorgRequested) Reorganize(m, m.Random.AsFunction());
-    return cycleEnd;
+    return {cycleEnd};
 }
 
 void EndCycle(ReorgModel& m) {
@@ -32,18 +52,6 @@ void EndCycle(ReorgModel& m) {
     }
     ++m.Iterations;
     m.History.Add({m.Iterations, r.CycleMSE, r.GraphMSE, r.ReorgTick});
-}
-
-WeightsRecord RecordWeights(const ReorgModel& m) {
-    WeightsRecord w;
-    for (int k = 1; k <= 3; ++k) {
-        w.In[k] = m.Systems[k].InWeights;
-        w.Out[k] = m.Systems[k].OutWeights;
-        w.Reorg[k] = m.ReorgWeights[k];
-    }
-    w.Determinant = Determinant(m);
-    w.Iterations = m.Iterations;
-    return w;
 }
 
 }  // namespace kelvane

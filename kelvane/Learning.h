@@ -1,38 +1,64 @@
 #pragma once
-// The learning run as the window drives it, without the window: the start on
-// the first call, one tick in the window's order, and the end of a cycle with
-// its error floor and counters. A headless run calls these in the same order
-// and gets the same numbers.
+// The learning run as the window drives it, without the window: the start for
+// a seed, what the controls give each tick and the one-shot requests, one tick
+// in the exact order of updates, and the end of a cycle with its error floor
+// and counters. A headless run calls these in the same order and gets the
+// same numbers.
 
-#include <functional>
+#include <cstdint>
 
+#include "Projection.h"
 #include "Reorg.h"
 
 namespace kelvane {
 
-// What the controls give a tick: the chosen pattern and the positions of the
-// three mouse-operated reference sliders, read once per tick.
-struct TickInputs {
+// What the controls give the ticks, in the model's units; the defaults are
+// where the controls start.
+struct Inputs {
     RefPattern Pattern = RefPattern::Lissajous;
-    MouseRefPositions Mouse;
+    MouseRefPositions Mouse;  // the three reference sliders, read by the Mouse pattern
+    bool GlobalMode = false;  // "Reorganization Mode": Global, else Local
+    double DetLow = kStartDetLow;
+    bool Fast = false;  // "Simulation Speed": Fast, else Slow
+    // The 3-D view: not the model's, but what each tick's dots are drawn in.
+    ViewSettings View;
+    friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
-// The first call: seeds Random, draws input weights in the determinant range
-// (`afterDraw` as for NewInputWeights) and starts with both counters at 0 and
-// CycleMSE at 1,000,000.
-void StartLearning(ReorgModel& m, const std::function<void()>& afterDraw = nullptr);
+// The one-shot actions; the default asks for nothing.
+struct Requests {
+    bool NewInputWeights = false;  // "Get New Weights"
+    friend bool operator==(const Requests&, const Requests&) = default;
+};
 
-// One tick: the references of `in`; at a cycle end, EndCycle; then the step
-// (with the decision when the cycle has ended). Returns whether the cycle
-// ended, so that the window shows LastCycleEnd.
-bool Tick(ReorgModel& m, const TickInputs& in);
+// What a tick did that the window shows.
+struct TickEvents {
+    bool CycleEnd = false;  // a cycle ended: LastCycleEnd holds what the displays show
+    friend bool operator==(const TickEvents&, const TickEvents&) = default;
+};
+
+// The model right after start-up from `seed`: created (drawing from the
+// generator's default seed), then StartLearning with the seeds seed, seed + 1,
+// and so on.
+ReorgModel Start(std::uint32_t seed);
+
+// The controls' values into the model (the mode, the determinant range, the
+// speed). Choosing Slow after Fast ends the current cycle, once.
+void Apply(ReorgModel& m, const Inputs& in);
+void Apply(ReorgModel& m, const Requests& asked);
+
+// One tick: the inputs applied, the references of `in`; at a cycle end,
+// EndCycle; then the step (with the decision when the cycle has ended).
+TickEvents Tick(ReorgModel& m, const Inputs& in);
+
+// The first call's start: seeds Random, draws input weights in the
+// determinant range and starts with both counters at 0 and CycleMSE at
+// 1,000,000.
+void StartLearning(ReorgModel& m);
 
 // The end of a cycle: records what the displays show in LastCycleEnd, raises
 // CycleMSE to its floor, counts the red tick a decision has left and the
 // finished cycle, and keeps the graph's point in History.
 void EndCycle(ReorgModel& m);
-
-// The weights table's numbers as they stand.
-WeightsRecord RecordWeights(const ReorgModel& m);
 
 }  // namespace kelvane

@@ -1,8 +1,7 @@
-// Kelvane's window at run time: the loop hooks, the end-of-cycle display and
+// Kelvane's window at run time: the loop hooks, the frames put on screen and
 // the control handlers.
 #include "MainForm.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +11,9 @@
 #include <cstring>
 #include <utility>
 
-#include "AboutBox.h"
 #include "Export.h"
-#include "InstructForm.h"
+#include "FirstDifference.h"
 #include "LectureTools.h"
-#include "Modal.h"
 #include "NumberFormat.h"
 #include "Spoken.h"
 #include "Widgets.h"
@@ -41,130 +38,137 @@ void CopyPixels(QImage& to, const QImage& from) {
         to = shell::CopyPicture(from);
 }
 
+QRect Whole(const QImage& picture) {
+    return QRect(QPoint(0, 0), shell::LogicalSize(picture));
+}
+
 }  // namespace
 
 void TMainForm::FirstCallSetup() {
     DockPanels();
     ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
-    MatchWaitingPictures();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Errors.SetSize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
-    WeightRadio.SetItemIndex(0);
-    Weights.ShowInputWeights = true;
-    Weights.WriteWeightsTitles();
-    StartLearning(Model, [this] { ShowNewInputWeights(); });
-    ThreeD.View.EyeDistance = 1000;
-    Errors.DrawErrorFrame();
-    // Until the first cycle end (or a repaint) the boxes show what they had.
-    weightsDirty_ = QRect(QPoint(0, 0), WeightsPaintBox->size());
-    errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
-    StartThreeD();
-    startModel_ = Model;
+    // The start's own frame, posted by the constructor, draws them next.
 }
 
-void TMainForm::StartThreeD() {
-    ShowThreeD();
-    ThreeD.Clear();
-    ThreeD.DrawCube();
+void TMainForm::TakeInputs() {
+    const int draws = Model.InputWeightDraws;
+    bool restarted = false;
+    inputs_ = shell::DeliverTo(Model, Mailbox, [&restarted](std::uint32_t seed) {
+        restarted = true;
+        return Start(seed);
+    });
+    // The speed is also the pacing's, set here between two ticks on the
+    // thread that paces them.
+    Loop().SetStepsPerSecond(inputs_.Fast ? kFastRate : kSlowRate);
+    if (restarted)
+        recorder_.Restarted(Model, inputs_.View);
+    else if (Model.InputWeightDraws != draws)
+        recorder_.WeightsDrawn(Model, inputs_.View);
 }
 
 void TMainForm::SimulationTick() {
     // At the fast speed the 3-D picture reaches the screen only at cycle ends.
-    RunTick(!FastSpeed);
+    RunTick(!inputs_.Fast);
 }
 
 void TMainForm::SingleStep() {
     RunTick(true);
 }
 
-void TMainForm::RunTick(bool showEveryStep) {
-    const bool cycleEnd = Tick(Model, tickInputs_);
-    if (cycleEnd) FinishCycle();
-    if (showEveryStep) {
-        if (cycleEnd) ThreeD.DrawCube();
-        LeaveThreeDForScreen();
-    }
-    ThreeD.PlotDots(Model);
+void TMainForm::RunTick(bool showStep) {
+    RecordTick(Tick(Model, inputs_), showStep);
 }
 
-void TMainForm::FinishCycle() {
-    ThreeD.DrawCube();
-    // The finished picture waits for the screen in place of the spare, which
-    // is cleared for the next cycle: a swap, with no copy or allocation.
-    if (!SameLayout(finishedCycle_.Picture, ThreeD.Picture))
-        finishedCycle_.Picture = shell::CopyPicture(ThreeD.Picture);
-    std::swap(finishedCycle_.Picture, ThreeD.Picture);
-    finishedCycle_.Drawn = ThreeD.Drawn();
-    finishedCycle_.Ready = true;
-    ThreeD.Clear();
-    unshownCycles_.push_back(Model.LastCycleEnd);
-}
-
-void TMainForm::LeaveThreeDForScreen() {
-    CopyPixels(stepShown_.Picture, ThreeD.Picture);
-    stepShown_.Drawn = ThreeD.Drawn();
-    stepShown_.Ready = true;
+void TMainForm::RecordTick(const TickEvents& events, bool showStep) {
+    recorder_.Ticked(Model, inputs_.View, events, showStep);
 }
 
 void TMainForm::ShowTicks() {
-    // Only the hand-over takes the lock: pictures swapped, records taken.
-    QRect threeDChanged;
-    bool wholeThreeD = false;
-    {
-        auto lock = LockModel();
-        // The paint box takes the finished picture as it is, and the one it
-        // showed becomes the spare. Only where either differs from plain grey
-        // has to be copied to the screen.
-        if (finishedCycle_.Ready) {
-            std::swap(ThreeDPaintBox->Picture, finishedCycle_.Picture);
-            finishedCycle_.Ready = false;
-            threeDChanged = shownDrawn_ | finishedCycle_.Drawn;
-            shownDrawn_ = finishedCycle_.Drawn;
-        }
-        // Shown on every tick: the latest tick's picture replaces it all.
-        if (stepShown_.Ready) {
-            std::swap(ThreeDPaintBox->Picture, stepShown_.Picture);
-            stepShown_.Ready = false;
-            shownDrawn_ = stepShown_.Drawn;
-            wholeThreeD = true;
-        }
-        std::swap(showingCycles_, unshownCycles_);
-    }
-    if (wholeThreeD)
+    if (ThreeD.Picture.isNull()) return;  // the first call has not laid the pictures out yet
+    Frames.TakeAll(taken_);
+    if (taken_.empty()) return;
+    threeDChanged_ = QRect();
+    wholeThreeD_ = false;
+    countersDue_.reset();
+    for (const Frame& frame : taken_) ShowFrame(frame);
+    // Only what changed is copied to the screen.
+    if (wholeThreeD_)
         ThreeDPaintBox->update();
-    else if (!threeDChanged.isEmpty())
-        ThreeDPaintBox->update(threeDChanged);
-    if (showingCycles_.empty()) return;
-    // Every cycle end in turn, so the graph gets every point and the table
-    // every determinant line; only what changed is copied to the screen.
-    for (const CycleEndRecord& cycle : showingCycles_) {
-        weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
-        errorsDirty_ |= Errors.PlotError(cycle);
-        if (cycle.ReorgTick) AnnounceReorganization(cycle);
+    else if (!threeDChanged_.isEmpty())
+        ThreeDPaintBox->update(threeDChanged_);
+    if (countersDue_) ShowCounters(*countersDue_);
+    if (!weightsDirty_.isEmpty()) WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
+    if (!errorsDirty_.isEmpty()) ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
+}
+
+void TMainForm::ShowFrame(const Frame& frame) {
+    ThreeD.SetView(frame.View);
+    for (const TickDots& dots : frame.Dots) ThreeD.PlotDots(dots);
+    if (frame.Restart)
+        ShowFreshStart(*frame.NewWeights);
+    else if (frame.NewWeights)
+        ShowNewWeights(*frame.NewWeights);
+    if (frame.CycleEnd) FinishCycle(*frame.CycleEnd);
+    if (frame.ShowStep) {
+        if (frame.CycleEnd) ThreeD.DrawCube();
+        ShowThreeD();
     }
-    ShowCounters(showingCycles_.back());
-    showingCycles_.clear();
-    WeightsPaintBox->update(std::exchange(weightsDirty_, QRect()));
-    ReorgPaintBox->update(std::exchange(errorsDirty_, QRect()));
+}
+
+void TMainForm::ShowFreshStart(const WeightsRecord& drawn) {
+    // The picture shown with the cube of the new weights, and cleared with a
+    // cube for the first cycle.
+    ThreeD.Clear();
+    ThreeD.DrawCube();
+    ShowThreeD();
+    ThreeD.Clear();
+    ThreeD.DrawCube();
+    Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
+    Weights.WriteWeightsTitles();
+    Weights.WriteWeightsTable(drawn);
+    Errors.ClearErrorGraph();
+    weightsDirty_ = Whole(Weights.Picture);
+    errorsDirty_ = Whole(Errors.Picture);
+    for (QLineEdit* box : {RmsEdit, IterationsEdit, ReorgCountEdit}) box->clear();
+    countersDue_.reset();
+    lastShownCycle_.reset();
+    reorganizationPending_ = false;
+}
+
+void TMainForm::ShowNewWeights(const WeightsRecord& drawn) {
+    ThreeD.DrawCube();
+    weightsDirty_ |= Weights.WriteWeightsTable(drawn);
+    Errors.ClearErrorGraph();
+    errorsDirty_ = Whole(Errors.Picture);
+}
+
+void TMainForm::FinishCycle(const CycleEndRecord& cycle) {
+    ThreeD.DrawCube();
+    // The paint box takes the finished picture as it is, and the one it
+    // showed is cleared for the next cycle: a swap, with no copy. Only where
+    // either differs from plain grey has to be copied to the screen.
+    if (!SameLayout(ThreeDPaintBox->Picture, ThreeD.Picture))
+        ThreeDPaintBox->Picture = shell::CopyPicture(ThreeD.Picture);
+    threeDChanged_ |= shownDrawn_ | ThreeD.Drawn();
+    shownDrawn_ = ThreeD.Drawn();
+    std::swap(ThreeDPaintBox->Picture, ThreeD.Picture);
+    ThreeD.Clear();
+    // Every cycle end in turn, so the graph gets every point and the table
+    // every determinant line.
+    weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
+    errorsDirty_ |= Errors.PlotError(cycle);
+    if (cycle.ReorgTick) AnnounceReorganization(cycle);
+    countersDue_ = cycle;
+    lastShownCycle_ = cycle;
 }
 
 void TMainForm::ShowThreeD() {
     CopyPixels(ThreeDPaintBox->Picture, ThreeD.Picture);
     shownDrawn_ = ThreeD.Drawn();
-    finishedCycle_.Ready = stepShown_.Ready = false;
+    wholeThreeD_ = true;
     ThreeDPaintBox->update();
-}
-
-void TMainForm::MatchWaitingPictures() {
-    for (WaitingPicture* waiting : {&finishedCycle_, &stepShown_}) {
-        waiting->Picture = QImage();
-        waiting->Ready = false;
-    }
-}
-
-void TMainForm::DropWaiting() {
-    finishedCycle_.Ready = stepShown_.Ready = false;
-    unshownCycles_.clear();
 }
 
 void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
@@ -173,108 +177,49 @@ void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
     ReorgCountEdit->setText(Format("%8d", cycle.Reorganizations));
 }
 
-void TMainForm::NewInputWeights() {
-    auto lock = LockModel();
-    kelvane::NewInputWeights(Model, [this] { ShowNewInputWeights(); });
-    ThreeD.View.EyeDistance = 1000;
-}
-
-void TMainForm::ShowNewInputWeights() {
-    // Runs where new weights are drawn: the first call and the Weights
-    // button, on the window's thread under the model lock, never in a tick.
-    ThreeD.DrawCube();
-    weightsDirty_ |= Weights.WriteWeightsTable(RecordWeights(Model));
-}
-
 QString TMainForm::DetRangeText(double detLow) {
-    return "Determinant = " + Format("%.2f", detLow) + " to " +
-           Format("%.2f", detLow + kDetRangeWidth);
+    return tr("Determinant = %1 to %2")
+        .arg(Format("%.2f", detLow), Format("%.2f", detLow + kDetRangeWidth));
 }
 
-void TMainForm::InstructionBtnClick() {
-    shell::ExecAboveAll(*InstructForm);
+void TMainForm::Restart(std::uint32_t seed) {
+    paused_ = false;
+    PauseBtn->setText(tr("Pause"));
+    Mailbox.Restart(seed);
 }
 
-void TMainForm::AboutBtnClick() {
-    AboutBox->ShowCentred();
-}
-
-void TMainForm::ExitBtnClick() {
-    QApplication::quit();
+std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
+    const auto* twin = dynamic_cast<const TMainForm*>(&other);
+    if (!twin) return "the other window is not Kelvane's";
+    return shell::FirstDifference(CopyBetweenTicks(Model), twin->CopyBetweenTicks(twin->Model));
 }
 
 void TMainForm::PauseBtnClick() {
-    {
-        auto lock = LockModel();
-        Paused = !Paused;
-    }
-    PauseBtn->setText(Paused ? "Continue" : "Pause");
+    paused_ = !paused_;
+    PauseBtn->setText(paused_ ? tr("Continue") : tr("Pause"));
     // The button pauses without a tick: the mark follows at once.
     if (Tools()) Tools()->ShowState();
 }
 
-void TMainForm::ResetToStart() {
-    if (LoopState() == 0) return;  // nothing has started yet
-    auto lock = LockModel();
-    // What the old run left for the screen goes with it.
-    DropWaiting();
-    // The controls first: their handlers act on the model, which is then
-    // put back whole.
-    Paused = false;
-    PauseBtn->setText("Pause");
-    SpeedRadio.SetItemIndex(1);
-    FastSpeed = false;
-    Loop().SetStepsPerSecond(kSlowRate);
-    PatternRadio.SetItemIndex(0);
-    ReorgRadio.SetItemIndex(0);
-    WeightRadio.SetItemIndex(0);
-    for (QSlider* ref : {SetRefX, SetRefY, SetRefZ}) ref->setValue(0);
-    Sliders.MoveTo(DetTrackBar, 4);
-    Sliders.MoveTo(ChangeSize, 0);
-    ResetView();
-    Model = startModel_;
-    ThreeD.View.EyeDistance = 1000;
-    // The pictures and boxes as the first call left them.
-    ThreeD.Clear();
-    ThreeD.DrawCube();
-    StartThreeD();
-    Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
-    Weights.ShowInputWeights = true;
-    Weights.WriteWeightsTitles();
-    Weights.WriteWeightsTable(RecordWeights(Model));
-    Errors.ClearErrorGraph();
-    weightsDirty_ = errorsDirty_ = QRect();
-    WeightsPaintBox->update();
-    ReorgPaintBox->update();
-    for (QLineEdit* box : {RmsEdit, IterationsEdit, ReorgCountEdit}) box->clear();
-    reorganizationPending_ = false;
-}
-
 void TMainForm::SpeedRadioClick(int index) {
-    auto lock = LockModel();
-    if (index == 0) {
-        FastSpeed = true;
-        Loop().SetStepsPerSecond(kFastRate);
-    } else {
-        FastSpeed = false;
-        EndCycleForSlow(Model);
-        Loop().SetStepsPerSecond(kSlowRate);
-    }
+    const bool fast = index == 0;
+    Mailbox.Change([fast](Inputs& in) { in.Fast = fast; });
+    // Where the window's own idle calls run the loop the rate changes at
+    // once; a loop on a thread of its own takes it between two ticks.
+    if (!Stepping()) Loop().SetStepsPerSecond(fast ? kFastRate : kSlowRate);
 }
 
 void TMainForm::PatternRadioClick(int index) {
-    auto lock = LockModel();
-    tickInputs_.Pattern = static_cast<RefPattern>(index);
+    Mailbox.Change([index](Inputs& in) { in.Pattern = static_cast<RefPattern>(index); });
 }
 
 void TMainForm::ReferenceChanged() {
-    auto lock = LockModel();
-    tickInputs_.Mouse = {SetRefX->value(), SetRefY->value(), SetRefZ->value()};
+    const MouseRefPositions mouse{SetRefX->value(), SetRefY->value(), SetRefZ->value()};
+    Mailbox.Change([mouse](Inputs& in) { in.Mouse = mouse; });
 }
 
 void TMainForm::ReorgRadioClick(int index) {
-    auto lock = LockModel();
-    Model.GlobalMode = index == 1;
+    Mailbox.Change([global = index == 1](Inputs& in) { in.GlobalMode = global; });
 }
 
 void TMainForm::WeightRadioClick(int index) {
@@ -285,34 +230,27 @@ void TMainForm::WeightRadioClick(int index) {
 
 // The size is not reset.
 void TMainForm::ResetView() {
-    Sliders.MoveTo(RotateX, 20);
-    Sliders.MoveTo(RotateY, 20);
-    Sliders.MoveTo(RotateZ, 0);
+    const ViewSettings start;
+    RotateX->setValue(static_cast<int>(start.RotateX));
+    RotateY->setValue(static_cast<int>(start.RotateY));
+    RotateZ->setValue(static_cast<int>(start.RotateZ));
 }
 
 void TMainForm::WeightsBtnClick() {
-    auto lock = LockModel();
-    // The cycle ends not yet shown belong to the run that ends here.
-    unshownCycles_.clear();
-    NewInputWeights();
-    Errors.ClearErrorGraph();
-    errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
+    Mailbox.Ask([](Requests& asked) { asked.NewInputWeights = true; });
 }
 
 void TMainForm::FitPicturesToBoxes() {
-    {
-        auto lock = LockModel();
-        if (ThreeD.Picture.isNull()) return;  // before the first call
-        if (ThreeD.Size() != ThreeDPaintBox->size()) {
-            ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
-            MatchWaitingPictures();
-            ThreeD.DrawCube();
-            ShowThreeD();
-        }
+    if (ThreeD.Picture.isNull()) return;  // before the first call
+    if (ThreeD.Size() != ThreeDPaintBox->size()) {
+        ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
+        ThreeD.SetView(Mailbox.Pending().View);
+        ThreeD.DrawCube();
+        ShowThreeD();
     }
     if (Errors.Size() != ReorgPaintBox->size()) {
         Errors.Resize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
-        errorsDirty_ = QRect(QPoint(0, 0), Errors.Size());
+        errorsDirty_ = Whole(Errors.Picture);
         ReorgPaintBox->update();
     }
 }
@@ -334,13 +272,9 @@ void TMainForm::AnnounceReorganization(const CycleEndRecord& cycle) {
 }
 
 void TMainForm::SayPendingReorganization() {
-    if (!reorganizationPending_) return;
+    if (!reorganizationPending_ || !lastShownCycle_) return;
     reorganizationPending_ = false;
-    const QString text = [this] {
-        auto lock = LockModel();
-        return ReorganizationText(Model);
-    }();
-    Announcements.Announce(text);
+    Announcements.Announce(ReorganizationText(*lastShownCycle_));
     announceGap_->start();
 }
 

@@ -2,22 +2,23 @@
 // Kelvane's main window: three reorganizing control systems shown in a
 // rotatable 3-D view, a weights table and a graph of the error per cycle,
 // paced at 100 ticks a second ("Slow") or 60,000 ("Fast") on a thread of its
-// own. A tick changes the model and the 3-D picture it draws into, under the
-// model lock, and leaves what the screen shows of it (the finished cycle's
-// picture, the cycle-end records) for ShowTicks, which puts it on screen on
+// own. The controls post their values to the input mailbox; each tick leaves
+// its dots and cycle ends in frames (ScreenFrames.h), which ShowTicks draws on
 // the window's thread.
 
-#include <QImage>
 #include <QRect>
+#include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Accessibility.h"
-#include "Bindings.h"
 #include "Controls.h"
 #include "DemoWindow.h"
 #include "ErrorGraph.h"
-#include "Later.h"
+#include "InputMailbox.h"
 #include "Learning.h"
+#include "ScreenFrames.h"
 #include "ThreeDView.h"
 #include "WeightsTable.h"
 
@@ -31,8 +32,6 @@ class QTimer;
 
 namespace shell {
 class PaintBox;
-class TAboutBox;
-class TInstructForm;
 }  // namespace shell
 
 namespace kelvane {
@@ -46,11 +45,12 @@ class TMainForm : public shell::DemoWindow {
     static constexpr double kSlowRate = 100;
     static constexpr double kFastRate = 60000;
 
+    // Stepped on the loop's thread; the window reads it only through
+    // CopyBetweenTicks (and in its first call, before the thread runs).
     ReorgModel Model;
-    // The pacing, the window's own: "Pause" stops the ticks, not the wait,
-    // and "Fast" shows the 3-D picture only at cycle ends.
-    bool Paused = false;
-    bool FastSpeed = false;
+    shell::InputMailbox<Inputs, Requests> Mailbox;
+    FrameMailbox Frames;
+    // Drawn on the window's thread from the frames.
     ThreeDView ThreeD;
     WeightsTable Weights;
     ErrorGraph Errors;
@@ -80,39 +80,30 @@ class TMainForm : public shell::DemoWindow {
     QFrame* CounterPanel;
     QLabel *RmsLabel, *IterationsLabel, *ReorgCountLabel;
     QLineEdit *RmsEdit, *IterationsEdit, *ReorgCountEdit;
-    shell::Later<shell::TAboutBox> AboutBox;
-    shell::Later<shell::TInstructForm> InstructForm;
-    // The view's rotations and size, and the determinant range.
-    shell::SliderBindings Sliders;
     // Says the reorganizations a sighted user sees as red ticks.
     shell::Announcer Announcements{this};
 
-    // Handlers.
-    void InstructionBtnClick();
-    void AboutBtnClick();
-    void ExitBtnClick();
+    // Handlers: each posts what its control gives.
     void PauseBtnClick();
     void SpeedRadioClick(int index);
     void PatternRadioClick(int index);
     // A reference slider moved: the three positions the ticks use from now.
     void ReferenceChanged();
     void ReorgRadioClick(int index);
+    // Which weights the table's upper block shows: the picture's own choice.
     void WeightRadioClick(int index);
     void ResetView();
     void WeightsBtnClick();
 
-    // What the controls give the next tick (kept by their handlers).
-    TickInputs Inputs() const { return tickInputs_; }
-    // Draws input weights in the determinant range and starts learning again.
-    void NewInputWeights();
-    // The end of a cycle on the tick's side (Model.LastCycleEnd): the cube on
-    // the finished 3-D picture, which waits for the screen, the picture
-    // cleared for the next cycle, and the cycle's record kept for the screen.
-    void FinishCycle();
-    // On the window's thread: the finished 3-D picture (or, at Slow and after
-    // a single step, the picture as the last tick left it), and for every
-    // cycle end since the last call, in order, its weights table and point of
-    // the error graph, with the last one's counters and any red tick said.
+    // What the controls gave the latest tick (on the stepping side).
+    const Inputs& LastInputs() const { return inputs_; }
+    // What a tick leaves for the screen (on the stepping side): its cycle
+    // end and, with `showStep`, the picture as it stands, then its dots.
+    void RecordTick(const TickEvents& events, bool showStep);
+    // On the window's thread: every frame the ticks posted since the last
+    // call, in order: their dots, fresh starts, new weights, finished cycles
+    // (the picture, the table, the graph's point, the counters of the last
+    // one, a red tick said) and pictures shown as they stood.
     void ShowTicks() override;
     // The three value boxes: the counts as they were before this cycle end.
     void ShowCounters(const CycleEndRecord& cycle);
@@ -126,65 +117,69 @@ class TMainForm : public shell::DemoWindow {
 
     // The lecture tools' pause is the Pause button's: immediate, and the
     // button reads "Continue" while paused. Resuming continues the same cycle.
-    bool IsPaused() const override { return Paused; }
+    bool IsPaused() const override { return paused_; }
     void TogglePause() override { PauseBtnClick(); }
     // One tick while paused, with the 3-D picture shown as the slow speed
     // shows it (at the fast speed too, so that the step can be seen).
     void SingleStep() override;
-    // Back to the state of the first call, with the generator as it was then
-    // (the same input weights and the same reorganizations follow), every
-    // control at its start, the graph and the table as at start, running.
-    void ResetToStart() override;
+    // Running again, the Pause button with it, and a fresh start from `seed`
+    // posted. The pictures are forgotten when the start reaches the screen
+    // (its frame), after what the old run left for it.
+    void Restart(std::uint32_t seed) override;
+    std::string ModelDifference(const shell::DemoWindow& other) const override;
 
   protected:
     void FirstCallSetup() override;
+    void TakeInputs() override;
     void SimulationTick() override;
     void resizeEvent(QResizeEvent* event) override;
-    // Enter presses the focused button, as Space does.
 
   private:
-    // One tick's body; `showEveryStep` leaves the 3-D picture for the screen
-    // (as the slow speed does on every tick).
-    void RunTick(bool showEveryStep);
-    // What the controls give the ticks, written by their handlers under the
-    // model lock.
-    TickInputs tickInputs_;
-    // A 3-D picture a tick left for the screen, the same size as the one it
-    // draws into, so that the tick only swaps or copies pixels.
-    struct WaitingPicture {
-        QImage Picture;
-        QRect Drawn;         // where it differs from plain grey
-        bool Ready = false;  // not yet taken by ShowTicks
-    };
-    WaitingPicture finishedCycle_, stepShown_;
-    // Cycle ends recorded by the ticks and not yet shown; the batch being shown.
-    std::vector<CycleEndRecord> unshownCycles_, showingCycles_;
-    // Drops both waiting pictures, which hold nothing to show: the first tick
-    // that leaves a picture for the screen makes its own at the drawn one's
-    // size, once per size and after the first frame rather than before it.
-    void MatchWaitingPictures();
-    // Drops what the ticks left for the screen (a new run or a new size).
-    void DropWaiting();
-    // The tick's side of showing the 3-D picture on every tick: a copy waits.
-    void LeaveThreeDForScreen();
-    // The 3-D picture shown with the cube and then cleared for the first
-    // cycle, as the first call leaves it.
-    void StartThreeD();
-    // The model as the first call left it: what ResetToStart goes back to.
-    ReorgModel startModel_;
+    // One tick and what it leaves for the screen.
+    void RunTick(bool showStep);
+    Inputs inputs_;
+    FrameRecorder recorder_{Frames};
+    std::atomic<bool> paused_{false};
+
+    // The frames' drawing, in a frame's order.
+    void ShowFrame(const Frame& frame);
+    // The pictures and boxes as at start-up, `drawn` in the table.
+    void ShowFreshStart(const WeightsRecord& drawn);
+    // New input weights: the cube on the picture, `drawn` in the table, the
+    // graph started again.
+    void ShowNewWeights(const WeightsRecord& drawn);
+    // The cube on the finished picture, which the paint box takes (its old
+    // picture becomes the one drawn into, cleared); the cycle's table, point
+    // and red tick.
+    void FinishCycle(const CycleEndRecord& cycle);
+    // Copies the 3-D picture to its paint box.
+    void ShowThreeD();
+    std::vector<Frame> taken_;
+    // What ShowTicks gathers over its frames for the screen.
+    QRect threeDChanged_;
+    bool wholeThreeD_ = false;
+    std::optional<CycleEndRecord> countersDue_;
+    // Parts of the weights and error pictures changed since they were last shown.
+    QRect weightsDirty_, errorsDirty_;
+    // Where the shown 3-D picture differs from plain grey.
+    QRect shownDrawn_;
+
     void BuildControlPanel();
     void BuildDisplay();
     void BuildBottom();
     void ConnectHandlers();
     // Names for the controls, descriptions of the pictures, and F1.
     void SetUpAccessibility();
+    // Every control in the table, with where it starts.
+    void ListControls();
     // A cycle end with a red tick: said at once, or, while the last
     // announcement is under a second old, once that second is over (with
-    // the count as it stands then).
+    // the count of the last cycle end shown then).
     void AnnounceReorganization(const CycleEndRecord& cycle);
     void SayPendingReorganization();
     QTimer* announceGap_ = nullptr;
     bool reorganizationPending_ = false;
+    std::optional<CycleEndRecord> lastShownCycle_;
     // Docks the panels as designed: control panel left, bottom panel below,
     // the 3-D display filling the rest, each paint box filling its place;
     // after the first call the pictures follow their boxes.
@@ -192,15 +187,6 @@ class TMainForm : public shell::DemoWindow {
     // Pictures of a new size: the 3-D view centred in it with its cube (the
     // cycle's dots so far are dropped), the error graph drawn again.
     void FitPicturesToBoxes();
-    // Copies the 3-D picture to its paint box at once (on the window's
-    // thread, under the model lock); what the ticks left for it is dropped.
-    void ShowThreeD();
-    // New input weights drawn: the cube and the table with them.
-    void ShowNewInputWeights();
-    // Parts of the weights and error pictures changed since they were last shown.
-    QRect weightsDirty_, errorsDirty_;
-    // Where the shown 3-D picture differs from plain grey.
-    QRect shownDrawn_;
     int controlWidth_ = 0, bottomHeight_ = 0, viewWidth_ = 0, patternWidth_ = 0, weightsWidth_ = 0,
         counterWidth_ = 0;
 };

@@ -40,19 +40,14 @@ void TMainForm::SetUpAccessibility() {
         say(reference->value());
     }
 
-    // Read from the model between two ticks.
-    shell::DescribePicture(ThreeDPaintBox, tr("3D Display"), [this] {
-        auto lock = LockModel();
-        return ThreeDDescription(Model);
-    });
+    // Read from a copy of the model made between two ticks.
+    shell::DescribePicture(ThreeDPaintBox, tr("3D Display"),
+                           [this] { return ThreeDDescription(CopyBetweenTicks(Model)); });
     shell::DescribePicture(WeightsPaintBox, tr("Weights table"), [this] {
-        auto lock = LockModel();
-        return WeightsDescription(Model, Weights.ShowInputWeights);
+        return WeightsDescription(CopyBetweenTicks(Model), Weights.ShowInputWeights);
     });
-    shell::DescribePicture(ReorgPaintBox, tr("RMS error graph"), [this] {
-        auto lock = LockModel();
-        return ErrorGraphDescription(Model);
-    });
+    shell::DescribePicture(ReorgPaintBox, tr("RMS error graph"),
+                           [this] { return ErrorGraphDescription(CopyBetweenTicks(Model)); });
 
     announceGap_ = new QTimer(this);
     announceGap_->setSingleShot(true);

@@ -12,12 +12,10 @@
 #include <functional>
 #include <utility>
 
-#include "AboutBox.h"
 #include "Dock.h"
 #include "ErrorGraph.h"
 #include "Export.h"
 #include "FinalSize.h"
-#include "InstructForm.h"
 #include "MainForm.h"
 #include "Spoken.h"
 #include "Widgets.h"
@@ -31,6 +29,12 @@ namespace {
 constexpr int kDesignWidth = 1036, kDesignHeight = 741;
 constexpr int kControlWidth = 206, kBottomHeight = 282;
 constexpr int kViewWidth = 214, kPatternWidth = 195, kWeightsWidth = 420, kCounterWidth = 195;
+// Where the controls start: the inputs' defaults.
+constexpr Inputs kStart{};
+
+int Position(double value) {
+    return static_cast<int>(value);
+}
 
 QFrame* Panel(QWidget* parent, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -59,6 +63,7 @@ void TwoColumns(RadioGroup& group, int width) {
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
+    SetProgram("Kelvane", ClockSeed());
     setWindowTitle("Kelvane");
     setFont(PixelFont("Arial", 13));
     SetBackground(this, clMoneyGreen);
@@ -67,6 +72,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDisplay();
     BuildBottom();
     ConnectHandlers();
+    ListControls();
     SetUpAccessibility();
 
     ScaleToScreen(this, ScreenSize().height(), 800);
@@ -76,36 +82,27 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     patternWidth_ = PatternPanel->width();
     weightsWidth_ = WeightsBox->width();
     counterWidth_ = CounterPanel->width();
-    // The dialogs keep their own designed sizes, so they come after the scaling.
-    InstructForm.MakeWith([this] { return new TInstructForm(this); });
-    AboutBox.MakeWith([this] {
-        return new TAboutBox(AboutInfo{"Kelvane Demonstration", "Kelvane", "1.00", "7/13/2008"},
-                             this);
-    });
+    // The dialogs keep their own designed sizes: they are made at first use.
+    UseProgramButtons({AboutBtn,
+                       AboutInfo{tr("Kelvane Demonstration"), "Kelvane", "1.00", "7/13/2008"},
+                       InstructionBtn, /*InstructionsModal=*/true, ExitBtn});
     setWindowState(Qt::WindowMaximized);
 
-    InitReorgModel(Model);
-    Errors.PointCount = 0;
-    ThreeD.View.SizeOffset = 0;
-    ResetView();
-    // The range's label keeps its designed caption until the slider moves.
-    Model.DetLow = DetLowFromPosition(DetTrackBar->value());
+    // The start goes to the screen as every fresh start does, as a frame.
+    Model = Start(Seed());
+    recorder_.Restarted(Model, Mailbox.Pending().View);
     SetSmallestClientSize(this, SmallestClientSize());
-    // Room for the cycle ends of a long stall of the window's thread, so
-    // that a tick seldom allocates.
-    unshownCycles_.reserve(256);
-    showingCycles_.reserve(256);
     // The ticks run on a thread of their own at ordinary priority (at 60,000
     // a second the wait only spins, which a real-time thread must never do);
-    // every control takes the model lock, so it acts between two ticks.
-    // (Under test services the window's own idle calls tick, and the event
-    // loop handles events between them.)
+    // the controls post to the mailbox, which the thread empties between two
+    // ticks. (Under test services the window's own idle calls tick, and the
+    // event loop handles events between them.)
     StartLoop({kSlowRate, WaitEvents::None, WaitEnd::AtLeast, /*SpinOnly=*/false,
                /*OwnThread=*/true, /*RealTime=*/false});
     // The mark stands in the 3-D picture's top left corner, clear of the
     // cube at the start view.
-    InstallTools(
-        {ThreeDPaintBox, Qt::TopLeftCorner, "Kelvane", [this] { return ExportCsv(Model); }});
+    InstallTools({ThreeDPaintBox, Qt::TopLeftCorner, "Kelvane",
+                  [this] { return ExportCsv(CopyBetweenTicks(Model)); }});
 }
 
 TMainForm::~TMainForm() {
@@ -113,43 +110,49 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::BuildControlPanel() {
-    ControlBox = MakeGroupBox(this, "Control Panel", {0, 0, kControlWidth, kDesignHeight});
+    ControlBox = MakeGroupBox(this, tr("Control Panel"), {0, 0, kControlWidth, kDesignHeight});
     ControlBox->setObjectName("ControlBox");
-    ProgramBox = MakeGroupBox(ControlBox, "Program", {16, 28, 174, 134});
-    InstructionBtn = MakeButton(ProgramBox, "Instructions", {34, 26, 106, 25});
-    AboutBtn = MakeButton(ProgramBox, "About . . .", {50, 62, 75, 25});
-    ExitBtn = MakeButton(ProgramBox, "Exit", {50, 98, 75, 25});
-    SpeedRadio =
-        MakeRadioGroup(ControlBox, "Simulation Speed", {16, 178, 174, 48}, {"Fast", "Slow"}, 1);
+    ProgramBox = MakeGroupBox(ControlBox, tr("Program"), {16, 28, 174, 134});
+    InstructionBtn = MakeButton(ProgramBox, tr("Instructions"), {34, 26, 106, 25});
+    AboutBtn = MakeButton(ProgramBox, tr("About . . ."), {50, 62, 75, 25});
+    ExitBtn = MakeButton(ProgramBox, tr("Exit"), {50, 98, 75, 25});
+    SpeedRadio = MakeRadioGroup(ControlBox, tr("Simulation Speed"), {16, 178, 174, 48},
+                                {tr("Fast"), tr("Slow")}, kStart.Fast ? 0 : 1);
     TwoColumns(SpeedRadio, 174);
-    PauseBtn = MakeButton(ControlBox, "Pause", {57, 242, 91, 25});
+    PauseBtn = MakeButton(ControlBox, tr("Pause"), {57, 242, 91, 25});
 }
 
 void TMainForm::BuildDisplay() {
-    DisplayBox =
-        MakeGroupBox(this, "3D Display", {kControlWidth, 0, 830, kDesignHeight - kBottomHeight});
+    DisplayBox = MakeGroupBox(this, tr("3D Display"),
+                              {kControlWidth, 0, 830, kDesignHeight - kBottomHeight});
     DisplayBox->setObjectName("DisplayBox");
 
     ViewPanel = Panel(DisplayBox, {6, 20, kViewWidth, 433});
-    ViewLabel = MakeLabel(ViewPanel, "Viewing Controls", {0, 2, kViewWidth, 18},
+    ViewLabel = MakeLabel(ViewPanel, tr("Viewing Controls"), {0, 2, kViewWidth, 18},
                           PixelFont("Arial", 13, true), Qt::AlignCenter);
-    RotateXLabel = MakeLabel(ViewPanel, "Rotate Around X-Axis", {8, 24, 150, 16});
-    RotateX = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 40, 136, 31}, -180, 180, 0, 10);
-    RotateYLabel = MakeLabel(ViewPanel, "Rotate Around Y-Axis", {8, 76, 150, 16});
-    RotateY = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 92, 136, 31}, -180, 180, 0, 10);
-    RotateZLabel = MakeLabel(ViewPanel, "Rotate Around Z-Axis", {8, 128, 150, 16});
-    RotateZ = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 144, 136, 31}, -180, 180, 0, 10);
-    ChangeSize = MakeTrackBar(ViewPanel, Qt::Vertical, {176, 24, 26, 211}, -500, 10000, 0, 500);
-    SizeLabel = MakeLabel(ViewPanel, "Adjust Size --->", {60, 190, 112, 16}, font(),
+    RotateXLabel = MakeLabel(ViewPanel, tr("Rotate Around X-Axis"), {8, 24, 150, 16});
+    RotateX = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 40, 136, 31}, -180, 180,
+                           Position(kStart.View.RotateX), 10);
+    RotateYLabel = MakeLabel(ViewPanel, tr("Rotate Around Y-Axis"), {8, 76, 150, 16});
+    RotateY = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 92, 136, 31}, -180, 180,
+                           Position(kStart.View.RotateY), 10);
+    RotateZLabel = MakeLabel(ViewPanel, tr("Rotate Around Z-Axis"), {8, 128, 150, 16});
+    RotateZ = MakeTrackBar(ViewPanel, Qt::Horizontal, {8, 144, 136, 31}, -180, 180,
+                           Position(kStart.View.RotateZ), 10);
+    ChangeSize = MakeTrackBar(ViewPanel, Qt::Vertical, {176, 24, 26, 211}, -500, 10000,
+                              Position(kStart.View.SizeOffset), 500);
+    SizeLabel = MakeLabel(ViewPanel, tr("Adjust Size --->"), {60, 190, 112, 16}, font(),
                           Qt::AlignRight | Qt::AlignVCenter);
-    ResetViewBtn = MakeButton(ViewPanel, "Reset View", {8, 244, 121, 25});
+    ResetViewBtn = MakeButton(ViewPanel, tr("Reset View"), {8, 244, 121, 25});
 
-    GraphKeyBox = MakeGroupBox(ViewPanel, "Graph Key", {4, 284, 206, 96});
+    GraphKeyBox = MakeGroupBox(ViewPanel, tr("Graph Key"), {4, 284, 206, 96});
     SetBackground(GraphKeyBox, clGray);
     SetTextColour(GraphKeyBox, clBlack);
-    RefKeyLabel = ColouredLabel(GraphKeyBox, "Reference Signals", {12, 22, 186, 18}, clWhite);
-    PercKeyLabel = ColouredLabel(GraphKeyBox, "Perceptual Signals", {12, 44, 186, 18}, clYellow);
-    EVKeyLabel = ColouredLabel(GraphKeyBox, "Environmental Variables", {12, 66, 186, 18}, clAqua);
+    RefKeyLabel = ColouredLabel(GraphKeyBox, tr("Reference Signals"), {12, 22, 186, 18}, clWhite);
+    PercKeyLabel =
+        ColouredLabel(GraphKeyBox, tr("Perceptual Signals"), {12, 44, 186, 18}, clYellow);
+    EVKeyLabel =
+        ColouredLabel(GraphKeyBox, tr("Environmental Variables"), {12, 66, 186, 18}, clAqua);
 
     ThreeDPaintBox = new PaintBox(DisplayBox);
     ThreeDPaintBox->setObjectName("ThreeDPaintBox");
@@ -157,28 +160,33 @@ void TMainForm::BuildDisplay() {
     ThreeDPaintBox->setGeometry(6 + kViewWidth, 20, 409, 405);
 
     PatternPanel = Panel(DisplayBox, {629, 20, kPatternWidth, 433});
-    PatternRadio = MakeRadioGroup(PatternPanel, "Signal Reference Pattern", {4, 0, 187, 82},
-                                  {"Lissajous Pattern", "Cross Axes", "Mouse Control"}, 0, 20, 20);
+    PatternRadio = MakeRadioGroup(PatternPanel, tr("Signal Reference Pattern"), {4, 0, 187, 82},
+                                  {tr("Lissajous Pattern"), tr("Cross Axes"), tr("Mouse Control")},
+                                  static_cast<int>(kStart.Pattern), 20, 20);
     MousePanel = MakeLoweredPanel(PatternPanel, {4, 92, 187, 190}, clMoneyGreen);
-    MouseLabel = MakeLabel(MousePanel, "Mouse-Operated Reference Controls", {8, 6, 171, 36}, font(),
-                           Qt::AlignCenter);
+    MouseLabel = MakeLabel(MousePanel, tr("Mouse-Operated Reference Controls"), {8, 6, 171, 36},
+                           font(), Qt::AlignCenter);
     MouseLabel->setWordWrap(true);
-    RefXLabel = MakeLabel(MousePanel, "X-Axis", {8, 48, 60, 16});
-    SetRefX = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 64, 125, 26}, -125, 125, 0, 25);
-    RefYLabel = MakeLabel(MousePanel, "Y-Axis", {8, 94, 60, 16});
-    SetRefY = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 110, 125, 26}, -125, 125, 0, 25);
-    RefZLabel = MakeLabel(MousePanel, "Z-Axis", {8, 140, 60, 16});
-    SetRefZ = MakeTrackBar(MousePanel, Qt::Horizontal, {8, 156, 125, 26}, -125, 125, 0, 25);
+    RefXLabel = MakeLabel(MousePanel, tr("X-Axis"), {8, 48, 60, 16});
+    SetRefX =
+        MakeTrackBar(MousePanel, Qt::Horizontal, {8, 64, 125, 26}, -125, 125, kStart.Mouse.X, 25);
+    RefYLabel = MakeLabel(MousePanel, tr("Y-Axis"), {8, 94, 60, 16});
+    SetRefY =
+        MakeTrackBar(MousePanel, Qt::Horizontal, {8, 110, 125, 26}, -125, 125, kStart.Mouse.Y, 25);
+    RefZLabel = MakeLabel(MousePanel, tr("Z-Axis"), {8, 140, 60, 16});
+    SetRefZ =
+        MakeTrackBar(MousePanel, Qt::Horizontal, {8, 156, 125, 26}, -125, 125, kStart.Mouse.Z, 25);
 }
 
 void TMainForm::BuildBottom() {
     BottomPanel = Panel(this, {kControlWidth, kDesignHeight - kBottomHeight, 830, kBottomHeight});
-    WeightsBox = MakeGroupBox(BottomPanel, "Weights", {0, 0, kWeightsWidth, kBottomHeight});
-    RandomWeightsLabel = MakeLabel(WeightsBox, "Random Input Weights", {16, 22, 160, 16});
-    WeightsBtn = MakeButton(WeightsBox, "Get New Weights", {16, 40, 131, 25});
-    DetLabel = MakeLabel(WeightsBox, "Set Determinant Range", {214, 22, 190, 16});
-    DetTrackBar = MakeTrackBar(WeightsBox, Qt::Horizontal, {214, 38, 150, 26}, 1, 9, 4, 1);
-    DetRangeLabel = MakeLabel(WeightsBox, "Determinant = 0.40 to 0.49", {214, 66, 200, 16});
+    WeightsBox = MakeGroupBox(BottomPanel, tr("Weights"), {0, 0, kWeightsWidth, kBottomHeight});
+    RandomWeightsLabel = MakeLabel(WeightsBox, tr("Random Input Weights"), {16, 22, 160, 16});
+    WeightsBtn = MakeButton(WeightsBox, tr("Get New Weights"), {16, 40, 131, 25});
+    DetLabel = MakeLabel(WeightsBox, tr("Set Determinant Range"), {214, 22, 190, 16});
+    DetTrackBar = MakeTrackBar(WeightsBox, Qt::Horizontal, {214, 38, 150, 26}, 1, 9,
+                               DetPositionOf(kStart.DetLow), 1);
+    DetRangeLabel = MakeLabel(WeightsBox, DetRangeText(kStart.DetLow), {214, 66, 200, 16});
 
     WeightsPaintBox = new PaintBox(WeightsBox);
     WeightsPaintBox->setObjectName("WeightsPaintBox");
@@ -186,10 +194,10 @@ void TMainForm::BuildBottom() {
     WeightsPaintBox->Beyond = Q(clMoneyGreen);
     WeightsPaintBox->setGeometry(6, kBottomHeight - 6 - 183, kWeightsWidth - 12, 183);
     // Stands on the right part of the table, above the picture.
-    WeightRadio = MakeRadioGroup(WeightsBox, "Weights", {340, kBottomHeight - 6 - 170, 72, 62},
-                                 {"Input", "Reorg"}, 0, 20, 20);
+    WeightRadio = MakeRadioGroup(WeightsBox, tr("Weights"), {340, kBottomHeight - 6 - 170, 72, 62},
+                                 {tr("Input"), tr("Reorg")}, 0, 20, 20);
 
-    ReorgBox = MakeGroupBox(BottomPanel, "Reorganization",
+    ReorgBox = MakeGroupBox(BottomPanel, tr("Reorganization"),
                             {kWeightsWidth, 0, 830 - kWeightsWidth, kBottomHeight});
     ReorgPaintBox = new PaintBox(ReorgBox);
     ReorgPaintBox->setObjectName("ReorgPaintBox");
@@ -199,21 +207,18 @@ void TMainForm::BuildBottom() {
         MakeLoweredPanel(ReorgBox, {410 - 6 - kCounterWidth, 20, kCounterWidth, 256}, clMoneyGreen);
     CounterPanel->setFrameStyle(QFrame::NoFrame);
     const QFont boxFont = PixelFont("Arial", 13);
-    RmsLabel = MakeLabel(CounterPanel, "RMS Error", {16, 18, 100, 24});
+    RmsLabel = MakeLabel(CounterPanel, tr("RMS Error"), {16, 18, 100, 24});
     RmsEdit = MakeValueBox(CounterPanel, {120, 18, 56, 24}, "", boxFont);
-    IterationsLabel = MakeLabel(CounterPanel, "Iterations", {16, 52, 100, 24});
+    IterationsLabel = MakeLabel(CounterPanel, tr("Iterations"), {16, 52, 100, 24});
     IterationsEdit = MakeValueBox(CounterPanel, {120, 52, 56, 24}, "", boxFont);
-    ReorgCountLabel = MakeLabel(CounterPanel, "Reorganizations", {16, 86, 100, 24});
+    ReorgCountLabel = MakeLabel(CounterPanel, tr("Reorganizations"), {16, 86, 100, 24});
     ReorgCountEdit = MakeValueBox(CounterPanel, {120, 86, 56, 24}, "", boxFont);
-    ReorgRadio = MakeRadioGroup(CounterPanel, "Reorganization Mode", {8, 130, 179, 48},
-                                {"Local", "Global"}, 0);
+    ReorgRadio = MakeRadioGroup(CounterPanel, tr("Reorganization Mode"), {8, 130, 179, 48},
+                                {tr("Local"), tr("Global")}, kStart.GlobalMode ? 1 : 0);
     TwoColumns(ReorgRadio, 179);
 }
 
 void TMainForm::ConnectHandlers() {
-    connect(InstructionBtn, &QPushButton::clicked, this, &TMainForm::InstructionBtnClick);
-    connect(AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(PauseBtn, &QPushButton::clicked, this, &TMainForm::PauseBtnClick);
     connect(ResetViewBtn, &QPushButton::clicked, this, &TMainForm::ResetView);
     connect(WeightsBtn, &QPushButton::clicked, this, &TMainForm::WeightsBtnClick);
@@ -223,54 +228,61 @@ void TMainForm::ConnectHandlers() {
         connect(reference, &QSlider::valueChanged, this, &TMainForm::ReferenceChanged);
     ReorgRadio.OnChoice(this, [this](int index) { ReorgRadioClick(index); });
     WeightRadio.OnChoice(this, [this](int index) { WeightRadioClick(index); });
-    // None of these sliders has a value box: each says its value as `speak` gives it.
-    const auto bind = [this](QSlider* track, std::function<double(int)> scale,
-                             std::function<void(double)> set,
-                             std::function<QString(double)> speak) {
-        Sliders.Add({track, std::move(scale), std::move(set), nullptr, nullptr, std::move(speak)});
+}
+
+void TMainForm::ListControls() {
+    ControlTable& table = Controls();
+    table.AddChoice("simulation-speed", &SpeedRadio, kStart.Fast ? 0 : 1);
+    table.AddChoice("reference-pattern", &PatternRadio, static_cast<int>(kStart.Pattern));
+    // The mouse-operated references: one handler reads all three.
+    const auto reference = [](const std::string& key, QSlider* track, int start) {
+        ControlRow row;
+        row.Key = key;
+        row.Min = track->minimum();
+        row.Max = track->maximum();
+        row.Start = start;
+        row.Position = [track] { return track->value(); };
+        row.MoveTo = [track](int position) { track->setValue(position); };
+        row.Text = [](int position) { return std::to_string(position); };
+        return row;
     };
-    // The view follows its sliders at once (the ticks' dots read it, so it
-    // changes under the model lock); nothing is drawn until the next dot.
+    table.Add(reference("reference-x", SetRefX, kStart.Mouse.X));
+    table.Add(reference("reference-y", SetRefY, kStart.Mouse.Y));
+    table.Add(reference("reference-z", SetRefZ, kStart.Mouse.Z));
+    // None of these sliders has a value box: each says its value as `speak` gives it.
+    const auto slider = [&table](const std::string& key, QSlider* track,
+                                 std::function<double(int)> scale, std::function<void(double)> set,
+                                 std::function<QString(double)> speak, int start) {
+        table.AddSlider(
+            key, {track, std::move(scale), std::move(set), nullptr, nullptr, std::move(speak)},
+            start);
+    };
+    // The view: what the next tick's dots are drawn in.
     const auto position = [](int p) { return double(p); };
-    bind(
-        RotateX, position,
-        [this](double d) {
-            auto lock = LockModel();
-            ThreeD.View.SetRotateX(d);
-        },
-        DegreesText);
-    bind(
-        RotateY, position,
-        [this](double d) {
-            auto lock = LockModel();
-            ThreeD.View.SetRotateY(d);
-        },
-        DegreesText);
-    bind(
-        RotateZ, position,
-        [this](double d) {
-            auto lock = LockModel();
-            ThreeD.View.SetRotateZ(d);
-        },
-        DegreesText);
-    bind(
-        ChangeSize, position,
-        [this](double offset) {
-            auto lock = LockModel();
-            ThreeD.View.SizeOffset = offset;
-        },
-        SizeOffsetText);
+    const auto view = [this](double ViewSettings::*setting) {
+        return [this, setting](double value) {
+            Mailbox.Change([setting, value](Inputs& in) { in.View.*setting = value; });
+        };
+    };
+    slider("rotate-x", RotateX, position, view(&ViewSettings::RotateX), DegreesText,
+           Position(kStart.View.RotateX));
+    slider("rotate-y", RotateY, position, view(&ViewSettings::RotateY), DegreesText,
+           Position(kStart.View.RotateY));
+    slider("rotate-z", RotateZ, position, view(&ViewSettings::RotateZ), DegreesText,
+           Position(kStart.View.RotateZ));
+    slider("size", ChangeSize, position, view(&ViewSettings::SizeOffset), SizeOffsetText,
+           Position(kStart.View.SizeOffset));
     // A new range waits for "Get New Weights"; only its label changes now.
-    bind(
-        DetTrackBar, DetLowFromPosition,
+    slider(
+        "determinant-range", DetTrackBar, DetLowFromPosition,
         [this](double detLow) {
-            {
-                auto lock = LockModel();
-                Model.DetLow = detLow;
-            }
+            Mailbox.Change([detLow](Inputs& in) { in.DetLow = detLow; });
             DetRangeLabel->setText(DetRangeText(detLow));
         },
-        DetRangeSpoken);
+        DetRangeSpoken, DetPositionOf(kStart.DetLow));
+    // What the table's upper block shows is the picture's own choice.
+    table.AddChoice("weights", &WeightRadio, 0);
+    table.AddChoice("reorganization-mode", &ReorgRadio, kStart.GlobalMode ? 1 : 0);
 }
 
 // Control panel on the left and the bottom panel below the display, at their

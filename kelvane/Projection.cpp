@@ -27,6 +27,13 @@ void View3D::SetRotateZ(double degrees) {
     SetAngle(degrees, cz, sz);
 }
 
+void View3D::Set(const ViewSettings& settings) {
+    SetRotateX(settings.RotateX);
+    SetRotateY(settings.RotateY);
+    SetRotateZ(settings.RotateZ);
+    SizeOffset = settings.SizeOffset;
+}
+
 ProjectedPoint Project3D(const View3D& v, double x, double y, double z) {
     const double y1 = v.cx * y + v.sx * z;
     const double z1 = -v.sx * y + v.cx * z;

@@ -4,6 +4,14 @@
 
 namespace kelvane {
 
+// The view as its sliders set it: the rotations about X, Y and Z in degrees,
+// and the size offset.
+struct ViewSettings {
+    double RotateX = 20, RotateY = 20, RotateZ = 0;
+    double SizeOffset = 0;
+    friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
+};
+
 struct View3D {
     // cos and sin of the rotations about X, Y and Z.
     double cx = 1, sx = 0, cy = 1, sy = 0, cz = 1, sz = 0;
@@ -15,6 +23,8 @@ struct View3D {
     void SetRotateX(double degrees);
     void SetRotateY(double degrees);
     void SetRotateZ(double degrees);
+    // All three rotations and the size offset; the centre stays.
+    void Set(const ViewSettings& settings);
 };
 
 struct ProjectedPoint {

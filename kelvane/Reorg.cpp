@@ -177,19 +177,36 @@ bool DeterminantInRange(double DetLow, double d) {
     return DetLow <= d && d < DetLow + kDetRangeWidth;
 }
 
-void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw) {
+void NewInputWeights(ReorgModel& m) {
     const shell::UniformFn uniform = m.Random.AsFunction();
     m.Iterations = 0;
     do {
         NewUnitWeights(m, uniform);
     } while (!DeterminantInRange(m.DetLow, Determinant(m)));
-    if (m.Reseed) m.Reseed(m.Random);
-    if (afterDraw) afterDraw();
+    ReseedRandom(m);
+    m.DrawnWeights = RecordWeights(m);
+    ++m.InputWeightDraws;
     m.Phase = 0;
     m.Iterations = 0;
     m.Reorganizations = 0;
     m.History.Clear();
     ClearOutWeights(m);
+}
+
+void ReseedRandom(ReorgModel& m) {
+    m.Random.Seed(m.NextSeed++);
+}
+
+WeightsRecord RecordWeights(const ReorgModel& m) {
+    WeightsRecord w;
+    for (int k = 1; k <= 3; ++k) {
+        w.In[k] = m.Systems[k].InWeights;
+        w.Out[k] = m.Systems[k].OutWeights;
+        w.Reorg[k] = m.ReorgWeights[k];
+    }
+    w.Determinant = Determinant(m);
+    w.Iterations = m.Iterations;
+    return w;
 }
 
 void ClearOutWeights(ReorgModel& m) {

@@ -4,9 +4,9 @@
 // acts on all three through output weights that drift in a random direction
 // at a speed set by the last cycle's error; a system whose error did not fall
 // over a cycle picks a new direction. Plain state and free functions, no Qt;
-// the whole tick is in Learning.h.
+// the whole tick, its inputs and the start are in Learning.h.
 
-#include <functional>
+#include <cstdint>
 
 #include "Array1to3.h"
 #include "CycleHistory.h"
@@ -26,6 +26,7 @@ struct ReorgSystemType {
     double SlowFactor = 0.1;       // slowing factor of the leaky output
     Array1to3<double> InWeights;   // for EV 1..3; a unit vector
     Array1to3<double> OutWeights;  // to EV 1..3; learned
+    friend bool operator==(const ReorgSystemType&, const ReorgSystemType&) = default;
 };
 
 // The reference patterns, in the order of the "Signal Reference Pattern" items.
@@ -34,6 +35,7 @@ enum class RefPattern { Lissajous = 0, CrossAxes = 1, Mouse = 2 };
 // Positions of the three mouse-operated reference sliders (-125..125).
 struct MouseRefPositions {
     int X = 0, Y = 0, Z = 0;
+    friend bool operator==(const MouseRefPositions&, const MouseRefPositions&) = default;
 };
 
 // The numbers of the weights table at one moment, [system][variable].
@@ -41,6 +43,7 @@ struct WeightsRecord {
     Array1to3<Array1to3<double>> In, Reorg, Out;
     double Determinant = 0;  // of the input weights
     int Iterations = 0;      // the table shows the determinant when this is a multiple of 20
+    friend bool operator==(const WeightsRecord&, const WeightsRecord&) = default;
 };
 
 // What a cycle end shows, as it stood when the cycle ended: the displays run
@@ -53,7 +56,15 @@ struct CycleEndRecord {
     int Iterations = 0;       // cycles finished before this one
     int Reorganizations = 0;  // red ticks before this one's
     WeightsRecord Weights;
+    friend bool operator==(const CycleEndRecord&, const CycleEndRecord&) = default;
 };
+
+constexpr double kRefAmplitude = 125;
+constexpr double kOutputLimit = 1000;
+constexpr double kDetRangeWidth = 0.09;
+constexpr double kStartCycleMSE = 1000000;
+constexpr double kCycleMSEFloor = 0.001;
+constexpr double kStartDetLow = 0.4;
 
 struct ReorgModel {
     Array1to3<ReorgSystemType> Systems;
@@ -71,28 +82,35 @@ struct ReorgModel {
     double DriftRate = 0.000002;
     double DriftCap = 20;  // largest CycleMSE used as drift speed
     bool GlobalMode = false;
-    bool ReorgTick = false;   // a decision reorganized; the next cycle end counts a red tick
-    int Iterations = 0;       // finished cycles since the last draw of input weights
-    int Reorganizations = 0;  // red ticks counted since then
-    double DetLow = 0.4;      // lower end of the accepted determinant range
+    bool ReorgTick = false;        // a decision reorganized; the next cycle end counts a red tick
+    int Iterations = 0;            // finished cycles since the last draw of input weights
+    int Reorganizations = 0;       // red ticks counted since then
+    double DetLow = kStartDetLow;  // lower end of the accepted determinant range
+    // "Fast" is chosen; choosing "Slow" ends the current cycle (EndCycleForSlow).
+    bool Fast = false;
     CycleEndRecord LastCycleEnd;
     CycleHistory History;  // the error graph's points since the input weights were drawn
+    // Draws of input weights since the start, and the weights table as the
+    // latest one left it: the new input weights beside the output weights of
+    // the run it ended (the table shows those until the next cycle end).
+    int InputWeightDraws = 0;
+    WeightsRecord DrawnWeights;
     // The program's one generator. Creation draws from it before it is ever
-    // seeded; Reseed seeds it on the first call and after every draw of input
-    // weights, from the clock unless a test or a replay gives fixed seeds.
+    // seeded; it is seeded with NextSeed at the start and after every draw
+    // of input weights, each time with the next number from the start's seed.
     shell::Uniform Random;
-    std::function<void(shell::Uniform&)> Reseed = [](shell::Uniform& u) { u.SeedFromClock(); };
-};
+    std::uint32_t NextSeed = 0;
 
-constexpr double kRefAmplitude = 125;
-constexpr double kOutputLimit = 1000;
-constexpr double kDetRangeWidth = 0.09;
-constexpr double kStartCycleMSE = 1000000;
-constexpr double kCycleMSEFloor = 0.001;
+    friend bool operator==(const ReorgModel&, const ReorgModel&) = default;
+};
 
 // The determinant slider (1..9) gives the lower end of the range.
 constexpr double DetLowFromPosition(int position) {
     return position / 10.0;
+}
+// The slider's position for a lower end.
+constexpr int DetPositionOf(double detLow) {
+    return static_cast<int>(detLow * 10 + 0.5);
 }
 
 // Clears the flags, draws the reorganization weights, sets each system's
@@ -129,10 +147,16 @@ double Determinant(const ReorgModel& m);
 bool DeterminantInRange(double DetLow, double d);
 
 // Draws input weights from Random until their determinant is in range,
-// reseeds Random, runs `afterDraw` (where the window shows the cube and the
-// new table), then starts the run again: Phase 0, both counters 0, output
-// weights 0, no cycle in History.
-void NewInputWeights(ReorgModel& m, const std::function<void()>& afterDraw = nullptr);
+// reseeds Random (ReseedRandom), records the table as it then stands in
+// DrawnWeights and counts the draw, then starts the run again: Phase 0, both
+// counters 0, output weights 0, no cycle in History.
+void NewInputWeights(ReorgModel& m);
+
+// Seeds Random with NextSeed and counts NextSeed on.
+void ReseedRandom(ReorgModel& m);
+
+// The weights table's numbers as they stand.
+WeightsRecord RecordWeights(const ReorgModel& m);
 
 void ClearOutWeights(ReorgModel& m);
 

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "Learning.h"
 #include "NumberFormat.h"
 
 namespace kelvane {
@@ -39,8 +38,9 @@ QString ThreeDDescription(const ReorgModel& m) {
 }
 
 QString WeightsDescription(const ReorgModel& m, bool showInputWeights) {
-    // The table shows the last cycle end's numbers; before one, those just drawn.
-    const WeightsRecord w = m.Iterations > 0 ? m.LastCycleEnd.Weights : RecordWeights(m);
+    // The table shows the last cycle end's numbers; before one, those the
+    // draw of input weights left (with the output weights of the run it ended).
+    const WeightsRecord& w = m.Iterations > 0 ? m.LastCycleEnd.Weights : m.DrawnWeights;
     QStringList systems;
     for (int k = 1; k <= 3; ++k)
         systems << Tr("system %1: %2, %3, %4")
@@ -85,10 +85,6 @@ QString ReorganizationText(int reorganizations, int iterations) {
 }
 
 }  // namespace
-
-QString ReorganizationText(const ReorgModel& m) {
-    return ReorganizationText(m.Reorganizations, m.Iterations);
-}
 
 QString ReorganizationText(const CycleEndRecord& c) {
     return ReorganizationText(c.Reorganizations + (c.ReorgTick ? 1 : 0), c.Iterations + 1);

@@ -13,7 +13,7 @@ namespace kelvane {
 QString ThreeDDescription(const ReorgModel& m);
 // The weights table: which upper block it shows, the determinant of the
 // input weights and the output weights it shows (those of the last cycle
-// end, or the ones just drawn).
+// end, or those the draw of input weights left).
 QString WeightsDescription(const ReorgModel& m, bool showInputWeights);
 // The error graph: the RMS error, iterations and reorganizations as the
 // counters beside it show them.
@@ -22,10 +22,8 @@ QString ErrorGraphDescription(const ReorgModel& m);
 QString DegreesText(double degrees);
 QString SizeOffsetText(double offset);
 QString DetRangeSpoken(double detLow);
-// Said once when a cycle end shows a red tick: the counts as the model has
-// them now, or as the cycle end `c` left them (its red tick counted, its
-// cycle finished).
-QString ReorganizationText(const ReorgModel& m);
+// Said once when a cycle end shows a red tick: the counts as the cycle end
+// `c` left them (its red tick counted, its cycle finished).
 QString ReorganizationText(const CycleEndRecord& c);
 
 }  // namespace kelvane

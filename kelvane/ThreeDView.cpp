@@ -87,10 +87,16 @@ int ThreeDView::SmallestSide(const View3D& view) {
     return 2 * (reach + kDotPen) + 1;
 }
 
-void ThreeDView::PlotDots(const ReorgModel& m) {
-    PlotDot(m.Systems[1].R, m.Systems[2].R, m.Systems[3].R, Opaque(shell::clWhite));
-    PlotDot(m.Systems[1].P, m.Systems[2].P, m.Systems[3].P, Opaque(shell::clYellow));
-    PlotDot(m.EV[1], m.EV[2], m.EV[3], Opaque(shell::clAqua));
+void ThreeDView::SetView(const ViewSettings& settings) {
+    if (settings == settings_) return;
+    settings_ = settings;
+    View.Set(settings);
+}
+
+void ThreeDView::PlotDots(const TickDots& d) {
+    PlotDot(d.R[1], d.R[2], d.R[3], Opaque(shell::clWhite));
+    PlotDot(d.P[1], d.P[2], d.P[3], Opaque(shell::clYellow));
+    PlotDot(d.EV[1], d.EV[2], d.EV[3], Opaque(shell::clAqua));
 }
 
 void ThreeDView::PlotDot(double x, double y, double z, QRgb colour) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Projection.h"
-#include "Reorg.h"
+#include "ScreenFrames.h"
 
 class QPainter;
 
@@ -18,8 +18,13 @@ namespace kelvane {
 
 class ThreeDView {
   public:
-    QImage Picture;  // drawn into; shown by copying it to the paint box
+    ThreeDView() { View.Set(settings_); }
+
+    QImage Picture;  // drawn into; shown by copying it to the paint box or handed to it
     View3D View;
+    // The view's rotations and size offset from its settings (computed again
+    // only when they change); its centre stays the picture's.
+    void SetView(const ViewSettings& settings);
     // Where the picture may differ from plain clGray since it was last
     // cleared (logical pixels): what a copy to the screen has to cover.
     QRect Drawn() const;
@@ -33,7 +38,7 @@ class ThreeDView {
     // The twelve edges of the cube with corners (+-225, +-225, +-225), black, width 2.
     void DrawCube();
     // References in white, perceptions in yellow, environmental variables in aqua.
-    void PlotDots(const ReorgModel& m);
+    void PlotDots(const TickDots& dots);
     // One dot at model point (x, y, z), when it projects inside the picture.
     void PlotDot(double x, double y, double z, QRgb colour);
 
@@ -58,6 +63,7 @@ class ThreeDView {
 
     void Touch(int left, int top, int right, int bottom);
 
+    ViewSettings settings_;
     std::vector<StampPixel> stamp_;
     int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // empty while right_ < left_
 };

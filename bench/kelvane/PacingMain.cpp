@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
     bool slow = false;
     for (int i = 1; i < argc; ++i) slow = slow || std::strcmp(argv[i], "--slow") == 0;
     kelvane::TMainForm form;
-    if (!slow) form.SpeedRadio.Items[0]->click();
+    if (!slow) {
+        form.SpeedRadio.Items[0]->click();
+        form.TakeInputsNow();  // the rate the probe reads before the loop runs
+    }
     if (options.baseline) benchsupport::RunBaseline(form, options.seconds);
     benchsupport::PrintPacingReport(slow ? "Kelvane Slow" : "Kelvane Fast",
                                     benchsupport::RunPacingProbe(form, options.seconds));

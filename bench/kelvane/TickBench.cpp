@@ -1,8 +1,8 @@
-// One Kelvane tick at the fast speed (pattern, step and three dots written
-// into the picture; a cycle end every 599th, which hands the finished picture
-// and the cycle's record over for the screen), as a fraction of 1/60,000 s;
-// a cycle end with what the window's thread then shows of it; one model
-// step; and the model's whole tick.
+// One Kelvane tick at the fast speed (pattern, step, its dots recorded for the
+// screen and, in its share of the window's showing, drawn into the picture; a
+// cycle end every 599th, which hands the finished picture and the cycle's
+// record over), as a fraction of 1/60,000 s; a cycle end with what the
+// window's thread then shows of it; one model step; and the model's whole tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,46 +40,88 @@ BENCHMARK(BM_StepReorgModel)->Unit(benchmark::kNanosecond);
 
 // The model's tick as a headless run calls it, cycle ends included.
 void BM_ModelTick(benchmark::State& state) {
-    const auto owner = NewModel();
+    const auto owner = std::make_unique<kelvane::ReorgModel>(kelvane::Start(2));
     kelvane::ReorgModel& m = *owner;
-    m.Reseed = [](shell::Uniform& u) { u.Seed(2); };
-    kelvane::InitReorgModel(m);
-    kelvane::StartLearning(m);
+    const kelvane::Inputs in;
     for (auto _ : state) {
-        kelvane::Tick(m, {});
+        kelvane::Tick(m, in);
         benchmark::DoNotOptimize(m.EV[1]);
     }
 }
 BENCHMARK(BM_ModelTick)->Unit(benchmark::kNanosecond);
 
-// The window maximised on a 1280 x 800 screen, at the fast speed.
+// The window's thread shows what the ticks left 60 times a second: at
+// 60,000 ticks a second, after every thousandth tick.
+constexpr long kTicksPerShow = 1000;
+
+// The window maximised on a 1280 x 800 screen, at the fast speed: each tick
+// with its share of the showing, so its dots are drawn as they were when the
+// tick drew them itself (the share also holds each cycle end's table, graph
+// point and counters, which the window's thread drew then too).
 void BM_KelvaneFastTick(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     kelvane::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
     form.SpeedRadio.Items[0]->click();
+    form.TakeInputsNow();
     state.counters["picture_width"] = form.ThreeD.Picture.width();
+    long ticks = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) form.Loop().SimulationTick();
+    for (auto _ : state) {
+        form.Loop().SimulationTick();
+        if (++ticks % kTicksPerShow == 0) form.ShowTicks();
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     benchsupport::ReportFractionOfPeriod(state, elapsed.count(), kelvane::TMainForm::kFastRate);
 }
 BENCHMARK(BM_KelvaneFastTick)->Unit(benchmark::kNanosecond);
 
-// A cycle end (the tick's side: cube, picture handed over and cleared, the
-// record kept) and what the window's thread shows of it (picture, table,
-// counters, one graph point), with the repaint it asks for.
+// The same ticks as the stepping thread takes them alone: the showing is
+// left out of the time, as it runs on the window's thread.
+void BM_KelvaneFastTickSteppingSide(benchmark::State& state) {
+    benchsupport::InstantLoopScope loop;
+    kelvane::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    form.SpeedRadio.Items[0]->click();
+    form.TakeInputsNow();
+    long ticks = 0;
+    std::chrono::duration<double> shown{0};
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        form.Loop().SimulationTick();
+        if (++ticks % kTicksPerShow == 0) {
+            const auto showing = std::chrono::steady_clock::now();
+            state.PauseTiming();
+            form.ShowTicks();
+            state.ResumeTiming();
+            shown += std::chrono::steady_clock::now() - showing;
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    benchsupport::ReportFractionOfPeriod(state, (elapsed - shown).count(),
+                                         kelvane::TMainForm::kFastRate);
+}
+BENCHMARK(BM_KelvaneFastTickSteppingSide)->Unit(benchmark::kNanosecond);
+
+// A cycle end (the tick's side: its frame posted) and what the window's
+// thread shows of it (the cube, the picture handed over and cleared, the
+// table, counters, one graph point), with the repaint it asks for.
 void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
     benchsupport::InstantLoopScope loop;
     kelvane::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
     form.SpeedRadio.Items[0]->click();
-    for (int i = 0; i < 599 * 20; ++i) form.Loop().SimulationTick();
+    form.TakeInputsNow();
+    for (int i = 0; i < 599 * 20; ++i) {
+        form.Loop().SimulationTick();
+        if (i % 1000 == 0) form.ShowTicks();
+    }
+    form.ShowTicks();
     for (auto _ : state) {
         // A learning step between displays, so the numbers change.
         for (int i = 0; i < 5; ++i) form.Loop().SimulationTick();
         kelvane::EndCycle(form.Model);
-        form.FinishCycle();
+        form.RecordTick({.CycleEnd = true}, false);
         form.ShowTicks();
         if (repaint) QApplication::processEvents();
     }

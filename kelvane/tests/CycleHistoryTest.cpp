@@ -26,12 +26,9 @@ TEST(CycleHistory, KeepsTheLatestPointsOldestFirst) {
 }
 
 TEST(CycleHistory, RecordsEachCycleEndAndStartsAgainWithNewWeights) {
-    ReorgModel m;
-    m.Reseed = [](shell::Uniform& u) { u.Seed(7); };
-    InitReorgModel(m);
-    StartLearning(m);
+    ReorgModel m = Start(7);
     for (int tick = 0; tick < 3 * 599; ++tick) {
-        if (!Tick(m, {})) continue;
+        if (!Tick(m, {}).CycleEnd) continue;
         const CycleEndRecord& r = m.LastCycleEnd;
         ASSERT_EQ(m.History.Size(), std::size_t(m.Iterations));
         EXPECT_EQ(m.History[m.History.Size() - 1],

@@ -1,10 +1,9 @@
-// The learning run without a window: the start, the order within a tick, the
-// end of a cycle with its floor and counters, and the generator's reseeding.
+// The learning run without a window: the start, the inputs and requests, the
+// order within a tick, the end of a cycle with its floor and counters, and the
+// generator's reseeding.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "FirstDifference.h"
 #include "Learning.h"
 
 using namespace kelvane;
@@ -13,17 +12,12 @@ namespace {
 
 // A model on fixed seeds after the first call.
 ReorgModel Started() {
-    ReorgModel m;
-    m.Random.Seed(4);
-    m.Reseed = [seed = 40u](shell::Uniform& u) mutable { u.Seed(seed++); };
-    InitReorgModel(m);
-    StartLearning(m);
-    return m;
+    return Start(40);
 }
 
 // Ticks up to the one before the cycle end.
 void ToLastStepOfCycle(ReorgModel& m) {
-    for (int i = 0; i < 598; ++i) ASSERT_FALSE(Tick(m, {}));
+    for (int i = 0; i < 598; ++i) ASSERT_FALSE(Tick(m, {}).CycleEnd);
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ TEST(Tick, CycleEndComesBeforeTheStepAndItsDecision) {
     ToLastStepOfCycle(m);
     m.CycleMSE = 1e-9;  // as if the last cycle had almost no error
     const ReorgModel before = m;
-    ASSERT_TRUE(Tick(m, {}));
+    ASSERT_TRUE(Tick(m, {}).CycleEnd);
     const CycleEndRecord& r = m.LastCycleEnd;
     EXPECT_EQ(r.CycleMSE, 1e-9);
     EXPECT_EQ(r.Iterations, 0);
@@ -89,15 +83,15 @@ TEST(Tick, CycleEndComesBeforeTheStepAndItsDecision) {
     EXPECT_EQ(m.Reorganizations, 0);
     EXPECT_NE(m.ReorgWeights[1][1], before.ReorgWeights[1][1]);
     ToLastStepOfCycle(m);
-    ASSERT_TRUE(Tick(m, {}));
+    ASSERT_TRUE(Tick(m, {}).CycleEnd);
     EXPECT_TRUE(m.LastCycleEnd.ReorgTick);
     EXPECT_EQ(m.LastCycleEnd.Reorganizations, 0);
     EXPECT_EQ(m.Reorganizations, 1);
 }
 
-// The generator is seeded before the first draw and again after every draw
-// of input weights, before the window shows them; the draws that follow come
-// from the new seed.
+// The generator is seeded with the start's seed before the first draw and
+// with the next one after every draw of input weights; the table is recorded
+// after the draw, with the output weights it ended.
 TEST(StartLearning, SeedsDrawsReseedsAndStartsTheCounters) {
     ReorgModel m;
     InitReorgModel(m);
@@ -106,20 +100,14 @@ TEST(StartLearning, SeedsDrawsReseedsAndStartsTheCounters) {
     m.CycleMSE = 2;
     m.Phase = 1;
     m.Systems[1].OutWeights[2] = 0.5;
-    std::vector<std::string> order;
-    m.Reseed = [&, seed = 70u](shell::Uniform& u) mutable {
-        order.push_back("seed " + std::to_string(seed));
-        u.Seed(seed++);
-    };
-    StartLearning(m, [&] {
-        order.push_back("show");
-        EXPECT_TRUE(DeterminantInRange(m.DetLow, Determinant(m)));
-        EXPECT_EQ(m.Systems[1].OutWeights[2], 0.5);  // the table still shows the old ones
-    });
-    EXPECT_EQ(order, (std::vector<std::string>{"seed 70", "seed 71", "show"}));
-    shell::Uniform seeded(71);
-    ReorgModel copy = m;
-    EXPECT_EQ(copy.Random.Next(), seeded.Next());
+    m.NextSeed = 70;
+    StartLearning(m);
+    EXPECT_EQ(m.NextSeed, 72u);
+    EXPECT_EQ(m.Random, shell::Uniform(71));
+    EXPECT_TRUE(DeterminantInRange(m.DetLow, Determinant(m)));
+    EXPECT_EQ(m.DrawnWeights.Out[1][2], 0.5);  // the table still shows the old ones
+    EXPECT_EQ(m.DrawnWeights.In[1], m.Systems[1].InWeights);
+    EXPECT_EQ(m.InputWeightDraws, 1);
 
     EXPECT_EQ(m.Iterations, 0);
     EXPECT_EQ(m.Reorganizations, 0);
@@ -127,12 +115,63 @@ TEST(StartLearning, SeedsDrawsReseedsAndStartsTheCounters) {
     EXPECT_EQ(m.Phase, 0);
     EXPECT_EQ(m.Systems[1].OutWeights[2], 0);
 
-    // The same seeds draw the same weights.
-    ReorgModel again;
-    InitReorgModel(again);
-    again.Reseed = [seed = 70u](shell::Uniform& u) mutable { u.Seed(seed++); };
-    StartLearning(again);
-    for (int k = 1; k <= 3; ++k)
-        for (int j = 1; j <= 3; ++j)
-            EXPECT_EQ(again.Systems[k].InWeights[j], m.Systems[k].InWeights[j]);
+    // The weights come from the seed alone: Start(70) draws the same ones,
+    // another seed others.
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(Start(70).Systems[k].InWeights, m.Systems[k].InWeights);
+    EXPECT_NE(Start(71).Systems[1].InWeights, m.Systems[1].InWeights);
+}
+
+// A start is a value of its seed, and the controls' start values change
+// nothing in it.
+TEST(Start, IsTheSameForTheSameSeedAndWhereTheControlsStart) {
+    const ReorgModel a = Start(1000);
+    EXPECT_EQ(shell::FirstDifference(a, Start(1000)), "");
+    EXPECT_NE(shell::FirstDifference(a, Start(1001)), "");
+    ReorgModel applied = a;
+    Apply(applied, Inputs{});
+    Apply(applied, Requests{});
+    EXPECT_EQ(shell::FirstDifference(applied, a), "");
+}
+
+// The inputs go into the model however often they are applied; choosing Slow
+// after Fast ends the current cycle once, at the next tick, with the outputs at 0.
+TEST(Apply, InputsAreIdempotentAndSlowAfterFastEndsTheCycleOnce) {
+    ReorgModel m = Started();
+    Inputs in;
+    in.GlobalMode = true;
+    in.DetLow = 0.7;
+    in.Fast = true;
+    for (int i = 0; i < 300; ++i) Tick(m, in);
+    EXPECT_TRUE(m.GlobalMode);
+    EXPECT_EQ(m.DetLow, 0.7);
+    EXPECT_TRUE(m.Fast);
+    const ReorgModel fast = m;
+    Apply(m, in);
+    EXPECT_EQ(shell::FirstDifference(m, fast), "");
+
+    in.Fast = false;
+    Apply(m, in);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(m.Systems[k].Qo, 0);
+    const ReorgModel slowed = m;
+    Apply(m, in);
+    EXPECT_EQ(shell::FirstDifference(m, slowed), "");
+    EXPECT_TRUE(Tick(m, in).CycleEnd);
+    EXPECT_EQ(m.Iterations, fast.Iterations + 1);
+    EXPECT_FALSE(Tick(m, in).CycleEnd);
+}
+
+// "Get New Weights" draws in the range the inputs gave, and only when asked.
+TEST(Apply, NewWeightsAreDrawnWhenAskedInTheAppliedRange) {
+    ReorgModel m = Started();
+    Inputs in;
+    in.DetLow = 0.9;
+    for (int i = 0; i < 700; ++i) Tick(m, in);
+    ASSERT_EQ(m.Iterations, 1);
+    const int draws = m.InputWeightDraws;
+    Apply(m, Requests{});
+    EXPECT_EQ(m.InputWeightDraws, draws);
+    Apply(m, Requests{.NewInputWeights = true});
+    EXPECT_EQ(m.InputWeightDraws, draws + 1);
+    EXPECT_TRUE(DeterminantInRange(0.9, Determinant(m)));
+    EXPECT_EQ(m.Iterations, 0);
 }

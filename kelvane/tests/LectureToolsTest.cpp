@@ -16,10 +16,11 @@
 #include <string>
 
 #include "Csv.h"
+#include "FirstDifference.h"
+#include "FixedSeed.h"
 #include "Learning.h"
 #include "LectureTools.h"
 #include "MainForm.h"
-#include "ModelCompare.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -32,7 +33,7 @@ struct KelvaneTools : ::testing::Test {
 
     std::unique_ptr<TMainForm> NewWindow() {
         auto window = std::make_unique<TMainForm>();
-        FixedSeeds(window->Model);
+        kelvanetest::StartFrom(*window, 1000);
         window->showMaximized();
         QApplication::processEvents();
         return window;
@@ -49,7 +50,7 @@ TEST_F(KelvaneTools, PauseIsThePauseButtonAndControlsStillAct) {
     Idle(300);
     // The P key, the button and the tools all stand the model still.
     QTest::keyClick(w.get(), Qt::Key_P);
-    EXPECT_TRUE(w->Paused);
+    EXPECT_TRUE(w->IsPaused());
     EXPECT_EQ(w->PauseBtn->text(), "Continue");
     EXPECT_EQ(Tools().MarkText(), "Paused");
     const ReorgModel before = w->Model;
@@ -62,7 +63,7 @@ TEST_F(KelvaneTools, PauseIsThePauseButtonAndControlsStillAct) {
     ReorgModel expected = before;
     expected.DetLow = 0.8;
     expected.GlobalMode = true;
-    EXPECT_TRUE(SameModel(w->Model, expected));
+    EXPECT_EQ(shell::FirstDifference(w->Model, expected), "");
     // The button resumes, and the mark goes at once, without a tick.
     w->PauseBtn->click();
     EXPECT_FALSE(w->IsPaused());
@@ -85,18 +86,18 @@ TEST_F(KelvaneTools, OneStepIsOneTickAndShowsThePicture) {
         Idle(150);
         w->PauseBtn->click();
         ReorgModel headless = w->Model;
-        Tick(headless, w->Inputs());
+        Tick(headless, w->Mailbox.Pending());
         const QImage shown = w->ThreeDPaintBox->Picture.copy();
         Tools().Step();
         Idle(1);
-        EXPECT_TRUE(SameModel(w->Model, headless));
+        EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
         // The fast speed had shown nothing of this cycle yet; the step shows it.
         if (speed == 0) {
             EXPECT_FALSE(w->ThreeDPaintBox->Picture == shown);
         }
         const ReorgModel afterStep = w->Model;
         Idle(20);  // no further tick
-        EXPECT_TRUE(SameModel(w->Model, afterStep));
+        EXPECT_EQ(shell::FirstDifference(w->Model, afterStep), "");
         w->PauseBtn->click();
     }
 }
@@ -114,9 +115,9 @@ TEST_F(KelvaneTools, SlowMotionDividesTheRateOfEitherSpeed) {
         w->SpeedRadio.Items[c.speedItem]->click();
         Tools().SetSlowMotion(c.divisor);
         ReorgModel headless = w->Model;
-        EXPECT_TRUE(testsupport::PacedIdleCalls(w->Loop(), scope.clock, 700,
-                                                [&](int) { Tick(headless, w->Inputs()); }));
-        EXPECT_TRUE(SameModel(w->Model, headless));
+        EXPECT_TRUE(testsupport::PacedIdleCalls(
+            w->Loop(), scope.clock, 700, [&](int) { Tick(headless, w->Mailbox.Pending()); }));
+        EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
         EXPECT_GE(w->Model.Iterations, 1);
     }
 }
@@ -148,10 +149,10 @@ TEST_F(KelvaneTools, ResetGivesTheFreshWindowsStartWithTheSameSeeds) {
     fresh->Tools()->SetSlowMotion(4);
     Idle(*fresh, 1);
     Idle(*fresh, 1300);
-    EXPECT_TRUE(SameModel(w->Model, fresh->Model));
+    EXPECT_EQ(w->ModelDifference(*fresh), "");
     EXPECT_GE(w->Model.Iterations, 2);
     EXPECT_EQ(w->Loop().StepsPerSecond(), fresh->Loop().StepsPerSecond());
-    EXPECT_EQ(w->FastSpeed, fresh->FastSpeed);
+    EXPECT_EQ(w->Mailbox.Pending(), fresh->Mailbox.Pending());
     EXPECT_EQ(w->PauseBtn->text(), fresh->PauseBtn->text());
     for (auto group : {&TMainForm::SpeedRadio, &TMainForm::PatternRadio, &TMainForm::ReorgRadio,
                        &TMainForm::WeightRadio})
@@ -212,6 +213,7 @@ TEST_F(KelvaneTools, ExportReadsBackToTheErrorPerCycleAndTheWeights) {
 
     // New weights start the record again.
     w->WeightsBtn->click();
+    w->TakeInputsNow();
     EXPECT_TRUE(shell::ReadCsv(testsupport::ExportedText(*w))[0].Rows.empty());
 }
 

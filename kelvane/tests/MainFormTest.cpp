@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedSeed.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -81,7 +82,7 @@ TEST_F(KelvaneWindow, SlidersGiveTheirEndValuesAndNoMore) {
     };
     for (const auto& c : cases) {
         c.bar->setValue(c.push);
-        Idle(1);  // the references are read by the next tick
+        Idle(1);  // the references are read by the next tick, the view drawn from it
         EXPECT_EQ(c.value(), c.atEnd) << c.name;
     }
 }
@@ -130,7 +131,8 @@ TEST_F(KelvaneWindow, CycleEndsShowTheCountersAsTheyWereBefore) {
 TEST_F(KelvaneWindow, FastShowsWholeCyclesAndSlowEndsTheCycleAtOnce) {
     Idle(1);
     w->SpeedRadio.Items[0]->click();
-    EXPECT_TRUE(w->FastSpeed);
+    w->TakeInputsNow();
+    EXPECT_TRUE(M().Fast);
     EXPECT_EQ(w->Loop().StepsPerSecond(), 60000);
     Idle(10);
     // Between cycle ends the shown picture stays as it was.
@@ -147,6 +149,7 @@ TEST_F(KelvaneWindow, FastShowsWholeCyclesAndSlowEndsTheCycleAtOnce) {
     Idle(100);
     const int iterations = M().Iterations;
     w->SpeedRadio.Items[1]->click();
+    w->TakeInputsNow();
     EXPECT_EQ(w->Loop().StepsPerSecond(), 100);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(M().Systems[k].Qo, 0);
     Idle(1);
@@ -192,6 +195,7 @@ TEST_F(KelvaneWindow, DeterminantSliderChangesOnlyTheLabel) {
     for (int position : {9, 1, 2, 3, 5, 6, 7, 8, 4}) {
         w->DetTrackBar->setValue(position);
         EXPECT_EQ(w->DetRangeLabel->text(), QString("Determinant = ") + texts[position]);
+        w->TakeInputsNow();
         EXPECT_EQ(M().DetLow, position / 10.0);
     }
     for (int k = 1; k <= 3; ++k)
@@ -201,6 +205,7 @@ TEST_F(KelvaneWindow, DeterminantSliderChangesOnlyTheLabel) {
     w->DetTrackBar->setValue(9);
     for (int draw = 0; draw < 10; ++draw) {
         w->WeightsBtn->click();
+        w->TakeInputsNow();
         const double d = kelvane::Determinant(M());
         EXPECT_TRUE(d >= 0.9 && d < 0.99) << d;
     }
@@ -212,6 +217,8 @@ TEST_F(KelvaneWindow, GetNewWeightsStartsLearningAgainAndKeepsTheRest) {
     const kelvane::ReorgModel before = M();
     ASSERT_GT(w->Errors.PointCount, 0);
     w->WeightsBtn->click();
+    w->TakeInputsNow();
+    w->ShowTicks();
     EXPECT_EQ(M().Phase, 0);
     EXPECT_EQ(M().Iterations, 0);
     EXPECT_EQ(M().Reorganizations, 0);
@@ -234,6 +241,46 @@ TEST_F(KelvaneWindow, GetNewWeightsStartsLearningAgainAndKeepsTheRest) {
     EXPECT_EQ(w->Errors.PointCount, 1);
 }
 
+namespace {
+
+struct PaintCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
+// New input weights reach the screen with the next frame, not with the next
+// cycle end (up to 18 seconds later at Slow), and the table is described as it
+// shows them: the new input weights beside the old run's output weights.
+TEST_F(KelvaneWindow, NewWeightsShowAtOnceAndAreDescribedAsTheTableShowsThem) {
+    Idle(1);
+    Idle(900);
+    QApplication::processEvents();
+    PaintCount table, graph;
+    w->WeightsPaintBox->installEventFilter(&table);
+    w->ReorgPaintBox->installEventFilter(&graph);
+    w->WeightsBtn->click();
+    Idle(1);
+    QApplication::processEvents();
+    ASSERT_EQ(M().Iterations, 0);
+    EXPECT_GT(table.count, 0);
+    EXPECT_GT(graph.count, 0);
+
+    double largest = 0;
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= 3; ++j)
+            if (std::abs(M().DrawnWeights.Out[k][j]) > std::abs(largest))
+                largest = M().DrawnWeights.Out[k][j];
+    const QString shown = shell::Format("%8.3f", largest).trimmed();
+    ASSERT_NE(shown, shell::Format("%8.3f", 0.0).trimmed());
+    const QString said = RefreshedDescription(w->WeightsPaintBox);
+    EXPECT_TRUE(said.contains(shown)) << said.toStdString();
+}
+
 TEST_F(KelvaneWindow, ReorgChoiceChangesTheTitleAtOnceAndTheNumbersAtTheCycleEnd) {
     Idle(1);
     const QImage& table = w->Weights.Picture;
@@ -252,9 +299,11 @@ TEST_F(KelvaneWindow, LocalAndGlobalChoiceSetsOnlyTheMode) {
     Idle(300);
     const double phase = M().Phase;
     w->ReorgRadio.Items[1]->click();
+    w->TakeInputsNow();
     EXPECT_TRUE(M().GlobalMode);
     EXPECT_EQ(M().Phase, phase);
     w->ReorgRadio.Items[0]->click();
+    w->TakeInputsNow();
     EXPECT_FALSE(M().GlobalMode);
 }
 
@@ -263,10 +312,12 @@ TEST_F(KelvaneWindow, ViewControlsAndResetView) {
     w->RotateX->setValue(-180);
     w->RotateZ->setValue(90);
     w->ChangeSize->setValue(10000);
+    Idle(1);  // the view the tick's dots are drawn in
     EXPECT_DOUBLE_EQ(w->ThreeD.View.cx, -1);
     EXPECT_NEAR(w->ThreeD.View.sz, 1, 1e-15);
     EXPECT_EQ(w->ThreeD.View.SizeOffset, 10000);
     w->ResetViewBtn->click();
+    Idle(1);
     EXPECT_EQ(w->RotateX->value(), 20);
     EXPECT_EQ(w->RotateZ->value(), 0);
     EXPECT_EQ(w->ChangeSize->value(), 10000);  // not reset
@@ -348,13 +399,11 @@ TEST_F(KelvaneWindow, EverySizeFromTheSmallestShowsEverythingWhole) {
 }
 
 TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
-    Idle(1);
     // Fixed weights and a fixed sequence after them (the window seeds from
     // the clock): some clock seeds need more than 300 cycles to bring the
     // error under the bound below.
-    M().Random.Seed(7);
-    w->NewInputWeights();
-    M().Random.Seed(8);
+    kelvanetest::StartFrom(*w, 7);
+    Idle(1);
     Idle(599 * 3 + 300);
     QApplication::processEvents();
     testsupport::SaveScreenshot(*w, "kelvane-slow");
@@ -490,9 +539,9 @@ TEST_F(KelvaneWindow, EnterPressesTheFocusedButtonAndF1ListsTheKeys) {
     QApplication::setActiveWindow(w.get());
     w->PauseBtn->setFocus();
     QTest::keyClick(w->PauseBtn, Qt::Key_Return);
-    EXPECT_TRUE(w->Paused);
+    EXPECT_TRUE(w->IsPaused());
     QTest::keyClick(w->PauseBtn, Qt::Key_Space);
-    EXPECT_FALSE(w->Paused);
+    EXPECT_FALSE(w->IsPaused());
 
     QString shown;
     QTimer::singleShot(0, [&] {

@@ -33,20 +33,25 @@ struct Script {
     }
 };
 
-// A model after creation and the first call, on fixed seeds.
+// A model after creation and the first call, on fixed seeds (created from
+// 12345, then the seeds 1, 2, ...), and the controls' inputs.
 struct ModelFixture : ::testing::Test {
     ReorgModel m;
+    Inputs in;
     shell::UniformFn uniform = m.Random.AsFunction();
     void SetUp() override {
         m = ReorgModel{};
         m.Random.Seed(12345);
-        m.Reseed = [seed = 1u](shell::Uniform& u) mutable { u.Seed(seed++); };
         InitReorgModel(m);
+        m.NextSeed = 1;
         StartLearning(m);
+        in = Inputs{};
     }
     // One tick as the window runs it. Returns CycleEnd.
     bool Tick(RefPattern pattern = RefPattern::Lissajous, MouseRefPositions mouse = {}) {
-        return kelvane::Tick(m, {pattern, mouse});
+        in.Pattern = pattern;
+        in.Mouse = mouse;
+        return kelvane::Tick(m, in).CycleEnd;
     }
     int TicksToCycleEnd(RefPattern pattern) {
         for (int n = 1; n < 10000; ++n)
@@ -336,14 +341,16 @@ TEST_F(ModelFixture, NewInputWeightsLandInTheRangeAndKeepTheLearningState) {
     for (int i = 0; i < 900; ++i) Tick();
     const ReorgModel before = m;
     ASSERT_GT(before.Iterations, 0);
-    bool hookRan = false;
-    NewInputWeights(m, [&] {
-        hookRan = true;
-        // The table is written while the old output weights are still there.
-        EXPECT_EQ(m.Systems[1].OutWeights[1], before.Systems[1].OutWeights[1]);
-        EXPECT_EQ(m.Iterations, 0);
-    });
-    EXPECT_TRUE(hookRan);
+    ASSERT_NE(before.Systems[1].OutWeights[1], 0);
+    NewInputWeights(m);
+    // The table is left with the new input weights beside the old output weights.
+    const WeightsRecord& table = m.DrawnWeights;
+    EXPECT_EQ(m.InputWeightDraws, before.InputWeightDraws + 1);
+    EXPECT_EQ(table.Out[1][1], before.Systems[1].OutWeights[1]);
+    EXPECT_EQ(table.In[2], m.Systems[2].InWeights);
+    EXPECT_EQ(table.Reorg[3], m.ReorgWeights[3]);
+    EXPECT_EQ(table.Determinant, Determinant(m));
+    EXPECT_EQ(table.Iterations, 0);  // so the table writes its determinant line
     EXPECT_EQ(m.Phase, 0);
     EXPECT_EQ(m.Iterations, 0);
     EXPECT_EQ(m.Reorganizations, 0);
@@ -367,7 +374,7 @@ TEST_F(ModelFixture, NewInputWeightsLandInTheRangeAndKeepTheLearningState) {
 TEST_F(ModelFixture, LongRunLearnsInLocalAndGlobalMode) {
     for (bool global : {false, true}) {
         SetUp();
-        m.GlobalMode = global;
+        in.GlobalMode = global;
         std::vector<double> rms;
         for (int cycle = 0; cycle < 600; ++cycle) {
             ASSERT_EQ(TicksToCycleEnd(RefPattern::Lissajous), 599);

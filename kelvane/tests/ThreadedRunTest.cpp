@@ -1,13 +1,14 @@
 // Kelvane's window with its real loop, ticking at "Fast" on a thread of its
-// own while the window's thread moves the controls, describes the pictures
-// and draws what the ticks recorded. Every control change must reach the
-// first tick after its handler returns; the model must then be that of a
-// headless run fed the same inputs before the same ticks; and the screen
-// must show what the model's own records say: the last finished cycle's 3-D
-// picture, an error graph of every cycle end, the last counters. Also run
-// under ThreadSanitizer: the controls are moved without the test taking the
-// model lock, and the window's thread then leaves the lock to the ticks for
-// a while, so a handler that acts outside the lock races visibly.
+// own while the window's thread moves the controls and draws the frames the
+// ticks post. Every control change must reach the model by the second tick
+// after its handler returned (the tick under way may have taken its inputs
+// already); the model must then be that of a headless run fed the same inputs
+// before the same ticks; and the screen must show what the model's own
+// records say: the last finished cycle's 3-D picture, an error graph of every
+// cycle end, the last counters. Also run under ThreadSanitizer: the controls
+// are moved without the test taking the model lock, and the window's thread
+// then leaves the ticks alone for a while, so a handler or a drawing that
+// reaches into what the ticks touch races visibly.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,14 +23,14 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "ErrorGraph.h"
+#include "FirstDifference.h"
+#include "FixedSeed.h"
 #include "Learning.h"
 #include "MainForm.h"
-#include "ModelCompare.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
 #include "ThreeDView.h"
@@ -40,38 +41,32 @@ namespace {
 
 using testsupport::kGiveUpMs;
 
-bool SameInputs(const TickInputs& a, const TickInputs& b) {
-    return a.Pattern == b.Pattern && a.Mouse.X == b.Mouse.X && a.Mouse.Y == b.Mouse.Y &&
-           a.Mouse.Z == b.Mouse.Z;
-}
-
-bool SameView(const View3D& a, const View3D& b) {
-    return a.cx == b.cx && a.sx == b.sx && a.cy == b.cy && a.sy == b.sy && a.cz == b.cz &&
-           a.sz == b.sz && a.EyeDistance == b.EyeDistance && a.SizeOffset == b.SizeOffset &&
-           a.CX == b.CX && a.CY == b.CY;
-}
-
-// The window logging, in each tick, what it used of the controls (an entry
-// whenever that differs from the previous tick's) and counting its ticks.
+// The window logging, on the stepping side, the inputs each tick used (an
+// entry whenever they differ from the previous tick's) and the ticks before
+// which new input weights were drawn, and counting its ticks.
 class LoggedWindow : public TMainForm {
   public:
     ~LoggedWindow() override { StopLoop(); }
     struct Used {
         long Tick;
-        TickInputs Inputs;
-        View3D View;
+        Inputs In;
     };
-    std::vector<Used> Log;  // under the model lock
-    // Read by the test without the lock: a relaxed count orders nothing, so
-    // reading it hides no race from the sanitizer.
+    std::vector<Used> Log;         // read once the loop has stopped
+    std::vector<long> NewWeights;  // the ticks they came before
+    // Read by the test while the loop runs: a relaxed count orders nothing,
+    // so reading it hides no race from the sanitizer.
     std::atomic<long> Ticks{0};
 
   protected:
+    void TakeInputs() override {
+        const int draws = Model.InputWeightDraws;
+        TMainForm::TakeInputs();
+        if (Model.InputWeightDraws != draws)
+            NewWeights.push_back(Ticks.load(std::memory_order_relaxed) + 1);
+    }
     void SimulationTick() override {
         const long tick = Ticks.load(std::memory_order_relaxed) + 1;
-        if (Log.empty() || !SameInputs(Log.back().Inputs, Inputs()) ||
-            !SameView(Log.back().View, ThreeD.View))
-            Log.push_back({tick, Inputs(), ThreeD.View});
+        if (Log.empty() || !(Log.back().In == LastInputs())) Log.push_back({tick, LastInputs()});
         TMainForm::SimulationTick();
         Ticks.store(tick, std::memory_order_relaxed);
     }
@@ -79,97 +74,97 @@ class LoggedWindow : public TMainForm {
 
 // The model alone with the 3-D picture drawn as the window draws it.
 struct Headless {
-    ReorgModel m;
-    TickInputs inputs;
+    ReorgModel m = Start(1000);
+    Inputs inputs;
     ThreeDView view;
     QImage finished;  // the picture of the last cycle to end
 
     Headless(QSize size, qreal ratio) {
-        FixedSeeds(m);
-        InitReorgModel(m);
-        StartLearning(m);
         view.SetSize(size, ratio);
         view.DrawCube();
     }
+    void NewWeights() {
+        Apply(m, inputs);
+        Apply(m, Requests{.NewInputWeights = true});
+        view.SetView(inputs.View);
+        view.DrawCube();
+    }
     void Tick() {
-        if (kelvane::Tick(m, inputs)) {
+        view.SetView(inputs.View);
+        if (kelvane::Tick(m, inputs).CycleEnd) {
             view.DrawCube();
             finished = view.Picture.copy();
             view.Clear();
         }
-        view.PlotDots(m);
+        view.PlotDots(DotsOf(m));
     }
 };
 
-// A control moved by the test. Most are moved without the model lock, and
-// what they set is then looked for in the ticks' log; new weights change the
-// model, so they are drawn under the lock, where the tick they act on is
-// known, and the headless run draws them before the same tick.
-struct Action {
-    std::function<void(LoggedWindow&, TickInputs&)> onWindow;
-    std::function<void(Headless&)> underLock = nullptr;  // null: moved without the lock
-};
+// A control moved by the test, and what it leaves the inputs giving the ticks.
+using Action = std::function<void(LoggedWindow&, Inputs&)>;
 
 }  // namespace
 
 TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRun) {
     LoggedWindow w;
-    FixedSeeds(w.Model);
+    kelvanetest::StartFrom(w, 1000);
     w.SpeedRadio.Items[0]->click();  // Fast
-    ASSERT_TRUE(w.FastSpeed);
+    Inputs inputs;
+    inputs.Fast = true;
 
     const std::vector<Action> script = {
-        {[](LoggedWindow& w, TickInputs& in) {
+        [](LoggedWindow& w, Inputs& in) {
             w.SetRefX->setValue(60);
             in.Mouse.X = 60;
-        }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
             w.PatternRadio.Items[2]->click();
             in.Pattern = RefPattern::Mouse;
-        }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
             w.SetRefY->setValue(-300);  // past its end
             in.Mouse.Y = -125;
-        }},
-        {[](LoggedWindow& w, TickInputs&) { w.RotateX->setValue(45); }},
-        {[](LoggedWindow& w, TickInputs&) { w.WeightsBtn->click(); },
-         [](Headless& h) {
-             NewInputWeights(h.m, [&h] { h.view.DrawCube(); });
-             h.view.View.EyeDistance = 1000;
-         }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
+            w.RotateX->setValue(45);
+            in.View.RotateX = 45;
+        },
+        [](LoggedWindow& w, Inputs&) { w.WeightsBtn->click(); },
+        [](LoggedWindow& w, Inputs& in) {
             w.PatternRadio.Items[1]->click();
             in.Pattern = RefPattern::CrossAxes;
-        }},
-        {[](LoggedWindow& w, TickInputs&) { w.ChangeSize->setValue(800); }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
+            w.ChangeSize->setValue(800);
+            in.View.SizeOffset = 800;
+        },
+        [](LoggedWindow& w, Inputs& in) {
             w.SetRefZ->setValue(125);
             in.Mouse.Z = 125;
-        }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
             w.PatternRadio.Items[0]->click();
             in.Pattern = RefPattern::Lissajous;
-        }},
-        {[](LoggedWindow& w, TickInputs& in) {
+        },
+        [](LoggedWindow& w, Inputs& in) {
             w.SetRefX->setValue(-5);
             in.Mouse.X = -5;
-        }},
-        {[](LoggedWindow&, TickInputs&) {}},  // runs on to the end
+        },
+        [](LoggedWindow&, Inputs&) {},  // runs on to the end
     };
+    constexpr std::size_t kNewWeightsAction = 4;
     // Each action comes at least this many ticks after the previous one,
     // however fast the machine (or a sanitizer) lets the thread tick.
     constexpr long kTicksApart = 3000;
-    // The ticks each change is left to, with the lock theirs alone.
+    // The ticks each change is left to, with the window's thread idle.
     constexpr long kTicksLeftToThemselves = 100;
     // What each action left the controls giving the ticks, and the ticks
     // done before it began (`before`) and by the time its handler returned.
     struct Applied {
         long before, after;
-        TickInputs inputs;
-        View3D view;
+        Inputs inputs;
     };
     std::vector<Applied> applied;
-    TickInputs inputs;
     QSize viewSize;
     qreal viewRatio = 1;
 
@@ -181,28 +176,22 @@ TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRu
     poll.setInterval(5);
     long lastAt = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The picture lives on this thread alone.
         if (viewSize.isEmpty() && ticks() > 0) {
-            auto lock = w.LockModel();
             viewSize = w.ThreeD.Size();
             viewRatio = w.ThreeD.Picture.devicePixelRatio();
         }
         if (ticks() < lastAt + kTicksApart) return;
         if (applied.size() == script.size()) return events.quit();
-        const Action& action = script[applied.size()];
         Applied done{};
-        {
-            std::unique_lock<std::recursive_mutex> lock;
-            if (action.underLock) lock = w.LockModel();
-            done.before = ticks();
-            action.onWindow(w, inputs);
-            done.after = ticks();
-        }
+        done.before = ticks();
+        script[applied.size()](w, inputs);
+        done.after = ticks();
         done.inputs = inputs;
-        done.view = w.ThreeD.View;  // only this thread changes it
         applied.push_back(done);
         lastAt = done.after;
-        // Only the ticks take the lock for a while: the window's thread
-        // leaves it to them until they have run on past the change.
+        // The window's thread leaves the ticks alone until they have run on
+        // past the change.
         QElapsedTimer left;
         left.start();
         while (ticks() < done.after + kTicksLeftToThemselves && left.elapsed() < kGiveUpMs)
@@ -218,36 +207,30 @@ TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRu
     w.StopLoop();
     ASSERT_FALSE(timedOut) << "the thread took only " << ticks() << " ticks";
 
-    // Each change reached the first tick after its handler returned.
-    for (std::size_t i = 0; i < applied.size(); ++i) {
+    // Each change reached the model by the second tick after its handler returned.
+    for (std::size_t i = 0; i + 1 < applied.size(); ++i) {
+        if (i == kNewWeightsAction) continue;  // changes no input
         const Applied& a = applied[i];
         bool reached = false;
         for (const LoggedWindow::Used& used : w.Log)
-            reached = reached || (used.Tick > a.before && used.Tick <= a.after + 1 &&
-                                  SameInputs(used.Inputs, a.inputs) && SameView(used.View, a.view));
-        // The empty last action and new weights change nothing the log shows.
-        const bool logged = i + 1 < applied.size() && !script[i].underLock;
-        if (logged) {
-            EXPECT_TRUE(reached) << "action " << i;
-        }
+            reached = reached ||
+                      (used.Tick > a.before && used.Tick <= a.after + 2 && used.In == a.inputs);
+        EXPECT_TRUE(reached) << "action " << i;
     }
+    ASSERT_EQ(w.NewWeights.size(), 1u);
+    EXPECT_GT(w.NewWeights[0], applied[kNewWeightsAction].before);
+    EXPECT_LE(w.NewWeights[0], applied[kNewWeightsAction].after + 2);
 
     Headless h(viewSize, viewRatio);
-    std::size_t nextAction = 0, nextUsed = 0;
+    std::size_t nextUsed = 0;
     for (long tick = 1; tick <= ticks(); ++tick) {
-        for (; nextUsed < w.Log.size() && w.Log[nextUsed].Tick == tick; ++nextUsed) {
-            h.inputs = w.Log[nextUsed].Inputs;
-            h.view.View = w.Log[nextUsed].View;
-        }
-        for (; nextAction < applied.size() && applied[nextAction].before + 1 <= tick; ++nextAction)
-            if (script[nextAction].underLock) {
-                ASSERT_EQ(applied[nextAction].before + 1, tick);
-                script[nextAction].underLock(h);
-            }
+        for (; nextUsed < w.Log.size() && w.Log[nextUsed].Tick == tick; ++nextUsed)
+            h.inputs = w.Log[nextUsed].In;
+        if (tick == w.NewWeights[0]) h.NewWeights();
         h.Tick();
     }
     EXPECT_EQ(nextUsed, w.Log.size());
-    ASSERT_TRUE(SameModel(w.Model, h.m));
+    ASSERT_EQ(shell::FirstDifference(w.Model, h.m), "");
 
     // The run went through new weights and cycle ends after them.
     const ReorgModel& m = w.Model;

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "FirstDifference.h"
+#include "FixedSeed.h"
 #include "Learning.h"
 #include "MainForm.h"
-#include "ModelCompare.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
 
@@ -22,22 +23,19 @@ using namespace kelvane;
 
 namespace {
 
+constexpr std::uint32_t kSeed = 1000;
+
 // The model alone, with what the controls would give it.
 struct Headless {
-    ReorgModel m;
-    TickInputs inputs;
+    ReorgModel m = Start(kSeed);
+    Inputs inputs;
     bool paused = false;
     int cycleEnds = 0;
     int globalDecisions = 0;  // cycle ends whose decision is taken in Global mode
 
-    Headless() {
-        FixedSeeds(m);
-        InitReorgModel(m);
-        StartLearning(m);
-    }
     void Tick() {
         if (paused) return;
-        if (!kelvane::Tick(m, inputs)) return;
+        if (!kelvane::Tick(m, inputs).CycleEnd) return;
         ++cycleEnds;
         if (m.GlobalMode) ++globalDecisions;
     }
@@ -53,7 +51,7 @@ const std::function<void(Headless&)> kDisplayOnly = [](Headless&) {};
 TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
     testsupport::FakeLoopScope scope;
     TMainForm w;
-    FixedSeeds(w.Model);
+    kelvanetest::StartFrom(w, kSeed);
     w.showMaximized();
     QApplication::processEvents();
     Headless h;
@@ -72,13 +70,14 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
          [](Headless& h) { h.inputs.Mouse.Y = -125; }},
         // Global
         {260, [](TMainForm& w) { w.ReorgRadio.Items[1]->click(); },
-         [](Headless& h) { h.m.GlobalMode = true; }},
+         [](Headless& h) { h.inputs.GlobalMode = true; }},
         // Pause
         {300, [](TMainForm& w) { w.PauseBtn->click(); }, [](Headless& h) { h.paused = true; }},
         // Continue
         {340, [](TMainForm& w) { w.PauseBtn->click(); }, [](Headless& h) { h.paused = false; }},
         // Fast
-        {420, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
+        {420, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); },
+         [](Headless& h) { h.inputs.Fast = true; }},
         // Cross Axes
         {500, [](TMainForm& w) { w.PatternRadio.Items[1]->click(); },
          [](Headless& h) { h.inputs.Pattern = RefPattern::CrossAxes; }},
@@ -87,15 +86,18 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
          [](Headless& h) { h.inputs.Pattern = RefPattern::Lissajous; }},
         // Weights: Reorg
         {1600, [](TMainForm& w) { w.WeightRadio.Items[1]->click(); }, kDisplayOnly},
-        // Slow
+        // Slow, which ends the cycle at once
         {1700, [](TMainForm& w) { w.SpeedRadio.Items[1]->click(); },
-         [](Headless& h) { EndCycleForSlow(h.m); }},
+         [](Headless& h) {
+             h.inputs.Fast = false;
+             EndCycleForSlow(h.m);
+         }},
         // Determinant range 0.80 to 0.89
         {1800, [](TMainForm& w) { w.DetTrackBar->setValue(8); },
-         [](Headless& h) { h.m.DetLow = DetLowFromPosition(8); }},
+         [](Headless& h) { h.inputs.DetLow = DetLowFromPosition(8); }},
         // Get New Weights
         {1850, [](TMainForm& w) { w.WeightsBtn->click(); },
-         [](Headless& h) { NewInputWeights(h.m); }},
+         [](Headless& h) { Apply(h.m, Requests{.NewInputWeights = true}); }},
         // View turned, shrunk and reset
         {1900,
          [](TMainForm& w) {
@@ -106,9 +108,10 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
          kDisplayOnly},
         // Local
         {2000, [](TMainForm& w) { w.ReorgRadio.Items[0]->click(); },
-         [](Headless& h) { h.m.GlobalMode = false; }},
+         [](Headless& h) { h.inputs.GlobalMode = false; }},
         // Fast
-        {2100, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); }, kDisplayOnly},
+        {2100, [](TMainForm& w) { w.SpeedRadio.Items[0]->click(); },
+         [](Headless& h) { h.inputs.Fast = true; }},
         // Mouse Control with Z-Axis
         {2200,
          [](TMainForm& w) {
@@ -126,14 +129,14 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
 
     // The first idle call sets up and takes no step.
     testsupport::RunIdleCalls(w.Loop(), scope.clock, 1);
-    ASSERT_TRUE(SameModel(w.Model, h.m)) << "after the first call";
+    ASSERT_EQ(shell::FirstDifference(w.Model, h.m), "") << "after the first call";
     constexpr int kTicks = 6000;
     int applied = 0;
     for (int tick = 1; tick <= kTicks; ++tick) {
         applied += testsupport::ApplyDue(script, tick, w, h);
         testsupport::RunIdleCalls(w.Loop(), scope.clock, 1);
         h.Tick();
-        ASSERT_TRUE(SameModel(w.Model, h.m)) << "after tick " << tick;
+        ASSERT_EQ(shell::FirstDifference(w.Model, h.m), "") << "after tick " << tick;
     }
     EXPECT_EQ(applied, int(script.size()));
     // The run went through what it was meant to: cycle ends in both modes, a
