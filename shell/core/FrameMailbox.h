@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -27,9 +28,13 @@ class FrameMailbox {
     // Moves every posted frame into `into` (cleared first), oldest first.
     void TakeAll(std::vector<Frame>& into) {
         into.clear();
-        std::lock_guard lock(mutex_);
-        into.assign(frames_.begin(), frames_.end());
-        frames_.clear();
+        std::deque<Frame> taken;
+        {
+            // Only the swap under the lock: a post never waits for the copy.
+            std::lock_guard lock(mutex_);
+            taken.swap(frames_);
+        }
+        into.assign(std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
     }
     // Forgets what was posted and not yet taken (the model was replaced).
     void Clear() {
