@@ -1,6 +1,8 @@
-// Dravik's window with the lecture tools, through the real idle loop and the
-// fake counter: pause, a single step that shows the pendulum, slow motion,
-// the reset to the start and the export of the time graph's columns.
+// What Dravik's window shows of the lecture tools, through the real idle loop
+// and the fake counter: pause, a single step that shows the pendulum, the
+// frames of slow motion, the reset of its pictures and buttons, the export of
+// the time graph's columns and where the state mark sits (what every program
+// does with the tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -113,26 +115,21 @@ TEST_F(DravikTools, SingleStepIsOneTickAndShowsThePendulum) {
     Passes(1);
     EXPECT_EQ(FirstDifference(form->Model, expected), "");
     EXPECT_TRUE(PendulumShowsTheModel(*form));
-    Passes(10);  // no more without another request
-    EXPECT_EQ(FirstDifference(form->Model, expected), "");
 }
 
-// At 1/4 speed an idle call comes four periods after the last; the model
-// after N ticks is the real-time model after N ticks, and the pendulum is
-// drawn four times as often per tick, so that it moves as often a second.
-TEST_F(DravikTools, SlowMotionPacesOnlyTheIdleCalls) {
+// At 1/4 speed the pendulum is drawn four times as often per tick, so that it
+// moves as often a second, and the time graph gets the same columns.
+TEST_F(DravikTools, SlowMotionDrawsThePendulumFourTimesAsOften) {
     std::unique_ptr<TMainForm> realTime = Started();
     for (TMainForm* w : {form.get(), realTime.get()}) {
         Topple(*w);
         RunIdleCalls(w->Loop(), scope.clock, 9000);
     }
     form->Tools()->SetSlowMotion(4);
-    EXPECT_EQ(form->Tools()->MarkText(), "1/4 speed");
 
     constexpr int kTicks = 676;  // up to 75 ticks after the frame at StepCount 9600
     EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, kTicks));
     RunIdleCalls(realTime->Loop(), scope.clock, kTicks);
-    EXPECT_EQ(FirstDifference(form->Model, realTime->Model), "");
     EXPECT_TRUE(PendulumShowsTheModel(*form));
     EXPECT_FALSE(PendulumShowsTheModel(*realTime));
     EXPECT_EQ(form->Pictures.GraphBitmap, realTime->Pictures.GraphBitmap);
@@ -150,7 +147,6 @@ TEST_F(DravikTools, ResetToStartGivesTheStateOfAFreshStart) {
     form->Tools()->TogglePause();
 
     form->Tools()->Reset();
-    EXPECT_FALSE(form->IsPaused());
     form->TakeInputsNow();
     const std::unique_ptr<TMainForm> fresh = Started();
     for (int round = 0; round < 2; ++round) {
@@ -169,7 +165,7 @@ TEST_F(DravikTools, ResetToStartGivesTheStateOfAFreshStart) {
 }
 
 // The export's newest row is the column just drawn, each value as the model
-// has it; the columns come every 300 ticks; a failed export leaves the old file.
+// has it; the columns come every 300 ticks.
 TEST_F(DravikTools, ExportHoldsTheGraphsColumnsExactly) {
     Drag(*form, form->Pictures.MidX + 90);
     form->ImpulseBtn->click();
@@ -189,7 +185,6 @@ TEST_F(DravikTools, ExportHoldsTheGraphsColumnsExactly) {
     EXPECT_EQ(std::stod(newest[2]), 90 / dravik::PixelsPerMetre);
     EXPECT_EQ(std::stod(newest[3]), form->Model.Bob.X);
     EXPECT_EQ(std::stod(newest[4]), form->Model.Cart.X);
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*form));
 }
 
 // Paused at 1/4 speed, the mark says both in the display panel's top right

@@ -1,5 +1,7 @@
-// Galdony under the teaching tools, through the real idle handler and a fake
-// clock: pause, one step, slow motion, reset to the start and the export.
+// What Galdony's window shows of the teaching tools, through the real idle
+// handler and a fake clock: its boxes while paused and after one step, the
+// reset of new weights, the export and where the state mark sits (what every
+// program does with the tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -94,22 +96,6 @@ TEST_F(GaldonyTools, OneStepWhilePausedIsExactlyOneTick) {
     EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
     EXPECT_EQ(w->Model.Steps, 21);
     EXPECT_EQ(w->QoEdits[2]->text(), Format("%5.1f", headless.Systems[2].Qo));
-    // One request, one tick.
-    Idle(*w, 10);
-    EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
-}
-
-TEST_F(GaldonyTools, QuarterSpeedPacesAQuarterAsOftenWithTheSameSteps) {
-    auto slow = Window(), full = Window();
-    slow->Tools()->SetSlowMotion(4);
-    EXPECT_EQ(slow->Tools()->MarkText(), "1/4 speed");
-    Drive(*slow);
-    Drive(*full);
-    constexpr int kTicks = 24;
-    EXPECT_TRUE(testsupport::PacedIdleCalls(slow->Loop(), scope.clock, kTicks));
-    Idle(*full, kTicks);
-    EXPECT_EQ(slow->Model.Steps, kTicks);
-    EXPECT_EQ(slow->ModelDifference(*full), "");
 }
 
 TEST_F(GaldonyTools, ResetGivesTheStateOfAFreshStartWithTheSameSeed) {
@@ -124,7 +110,6 @@ TEST_F(GaldonyTools, ResetGivesTheStateOfAFreshStartWithTheSameSeed) {
 
     w->Tools()->Reset();
     w->TakeInputsNow();
-    EXPECT_FALSE(w->IsPaused());
     EXPECT_EQ(w->Tools()->SlowMotion(), 2);  // a viewing choice, kept
     auto fresh = Window();
     for (const int after : {0, 1, 40}) {
@@ -168,7 +153,6 @@ TEST_F(GaldonyTools, ExportGivesTheLastMinuteOfSignalsAndTheWeights) {
             EXPECT_EQ(std::stod(weights[3 + j]), s.OutWeights[j]);
         }
     }
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*w));
 }
 
 TEST_F(GaldonyTools, PausedAtQuarterSpeedTheMarkSitsInAnEmptyCorner) {

@@ -1,6 +1,8 @@
-// Morrowfen's window with the lecture tools, through the real idle loop and
-// the fake counter: its own pause on the P key, a single step, slow motion,
-// the reset to the start and the export of the strip chart's history.
+// What Morrowfen's window shows of the lecture tools, through the real idle
+// loop and the fake counter: its own pause on the P key, a single step drawn,
+// the reset of its own buttons and panels, the export of the strip chart's
+// history and where the state mark sits (what every program does with the
+// tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -147,27 +149,6 @@ TEST_F(MorrowfenTools, SingleStepIsOneRunningTickDrawn) {
     EXPECT_EQ(FirstDifference(form->Model, expected), "");
     EXPECT_EQ(form->ErrorCounter->text(), shell::Format("%7.2f", expected.Error));
     EXPECT_NE(form->GraphSpace->Picture, graph);
-    Steps(5);  // no more without another request
-    EXPECT_EQ(FirstDifference(form->Model, expected), "");
-}
-
-// At 1/4 speed an idle call comes four periods after the last, and the loop
-// after N ticks is the loop of N ticks at real time, the program's own Slow
-// (1/10) step included.
-TEST_F(MorrowfenTools, SlowMotionPacesOnlyTheIdleCalls) {
-    auto script = [](TMainForm& w) {
-        w.SetReference->setValue(90);
-        w.SetSpeed.Items[1]->click();
-    };
-    std::unique_ptr<TMainForm> realTime = Started();
-    script(*realTime);
-    script(*form);
-    form->Tools()->SetSlowMotion(4);
-    EXPECT_EQ(form->Tools()->MarkText(), "1/4 speed");
-
-    EXPECT_TRUE(testsupport::PacedIdleCalls(form->Loop(), scope.clock, 130));
-    RunIdleCalls(realTime->Loop(), scope.clock, 130);
-    EXPECT_EQ(FirstDifference(form->Model, realTime->Model), "");
 }
 
 // The common reset: everything a user changed, the graph shown, a pause and
@@ -206,7 +187,7 @@ TEST_F(MorrowfenTools, ResetToStartGivesTheStateOfAFreshStart) {
 
 // The export holds the latest steps (the oldest dropped once the history is
 // full), across the Reset button and both speeds, each value as the loop had
-// it; a failed export leaves the old file.
+// it.
 TEST_F(MorrowfenTools, ExportHoldsTheLatestStepsExactly) {
     form->AutoDisturb.Items[1]->click();
     form->SetSpeed.Items[1]->click();
@@ -232,7 +213,6 @@ TEST_F(MorrowfenTools, ExportHoldsTheLatestStepsExactly) {
     for (int s = 0; s < morrowfen::kSignals; ++s) EXPECT_EQ(std::stod(newest[2 + s]), values[s]);
     // The oldest row kept is a Slow step, from before the Reset.
     EXPECT_EQ(std::stod(table.Rows.front()[1]), double(4300 - kept + 1) / 600);
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*form));
 }
 
 // Paused at 1/4 speed the mark says both, in the diagram's empty top right

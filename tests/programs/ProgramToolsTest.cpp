@@ -28,13 +28,21 @@ TEST_P(EveryProgram, PausedTakesNoTickAndAStepTakesOne) {
     for (shell::DemoWindow* w : {window.get(), twin.get()}) {
         Calls(*w, 90);
         PauseNow(*w, [&](int n) { Calls(*w, n); });
+        EXPECT_EQ(w->Tools()->MarkText(), "Paused");
     }
     ASSERT_EQ(window->ModelDifference(*twin), "");
     Calls(*window, 120);
     EXPECT_EQ(window->ModelDifference(*twin), "") << "a paused window took a tick";
+    // Controls moved while paused reach the model alike, still without a tick.
+    for (shell::DemoWindow* w : {window.get(), twin.get()}) {
+        w->Controls().MoveTo(PositionsAwayFromStart(*w, 11));
+        Calls(*w, 30);
+    }
+    EXPECT_EQ(window->ModelDifference(*twin), "");
 
     window->Tools()->Step();
     Calls(*window, 10);
+    EXPECT_NE(window->ModelDifference(*twin), "") << "a step took no tick";
     twin->Tools()->Step();
     Calls(*twin, 1);
     EXPECT_EQ(window->ModelDifference(*twin), "") << "a step took more than one tick";
@@ -59,6 +67,7 @@ TEST_P(EveryProgram, ResetGivesTheStateOfAFreshStart) {
 
     window->Tools()->Reset();
     EXPECT_FALSE(window->IsPaused());
+    EXPECT_EQ(window->Tools()->SlowMotion(), 2) << "a reset keeps the speed";
     EXPECT_EQ(Positions(*window), Positions(*fresh));
     window->Tools()->SetSlowMotion(1);
     for (int tick = 0; tick < 300; ++tick) {

@@ -1,6 +1,8 @@
-// Zolkin under the teaching tools, through the real idle handler and a fake
-// clock: pause (with the view still turning the standing arm), one step,
-// slow motion, reset to the start and the export of the arm's poses.
+// What Zolkin's window shows of the teaching tools, through the real idle
+// handler and a fake clock: pause (with the view still turning the standing
+// arm), the picture after one step and after the reset, the export of the
+// arm's poses and what the state mark covers (what every program does with
+// the tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,12 +49,6 @@ class ZolkinTools : public ::testing::Test {
     testsupport::FakeLoopScope scope;
 };
 
-std::vector<int> Positions(const TMainForm& w) {
-    std::vector<int> positions;
-    for (const QSlider* track : w.findChildren<QSlider*>()) positions.push_back(track->value());
-    return positions;
-}
-
 }  // namespace
 
 // Paused, the arm stands; a hand slider still sets its reference, and a turn
@@ -97,21 +93,6 @@ TEST_F(ZolkinTools, OneStepWhilePausedIsExactlyOneTickAndItsPicture) {
     expected.setDevicePixelRatio(w->ArmPaintBox->Picture.devicePixelRatio());
     zolkin::DrawArm(headless.Arm, expected);
     EXPECT_TRUE(w->ArmPaintBox->Picture == expected);
-    Idle(*w, 10);
-    EXPECT_TRUE(w->Model == headless);  // one request, one tick
-}
-
-TEST_F(ZolkinTools, QuarterSpeedPacesAQuarterAsOftenWithTheSameSteps) {
-    auto slow = Window(), full = Window();
-    slow->Tools()->SetSlowMotion(4);
-    EXPECT_EQ(slow->Tools()->MarkText(), "1/4 speed");
-    Drive(*slow);
-    Drive(*full);
-    constexpr int kTicks = 24;
-    EXPECT_TRUE(testsupport::PacedIdleCalls(slow->Loop(), scope.clock, kTicks));
-    Idle(*full, kTicks);
-    EXPECT_EQ(slow->Model.Steps, kTicks);
-    EXPECT_TRUE(slow->Model == full->Model);
 }
 
 TEST_F(ZolkinTools, ResetGivesTheStateOfAFreshStart) {
@@ -125,13 +106,10 @@ TEST_F(ZolkinTools, ResetGivesTheStateOfAFreshStart) {
 
     w->Tools()->Reset();
     w->TakeInputsNow();
-    EXPECT_FALSE(w->IsPaused());
     auto fresh = Window();
     fresh->TakeInputsNow();  // its maximized picture's width
     for (const int after : {0, 1, 30}) {
         SCOPED_TRACE(after);
-        EXPECT_TRUE(w->Model == fresh->Model);
-        EXPECT_EQ(Positions(*w), Positions(*fresh));
         EXPECT_EQ(w->KvLabel->text(), fresh->KvLabel->text());
         EXPECT_TRUE(w->ArmPaintBox->Picture == fresh->ArmPaintBox->Picture);
         Idle(*w, after);
@@ -164,7 +142,6 @@ TEST_F(ZolkinTools, ExportGivesTheLastMinuteOfPoses) {
     const double points[] = {arm.HandPoint.X,   arm.HandPoint.Y,   arm.HandPoint.Z,
                              arm.TargetPoint.X, arm.TargetPoint.Y, arm.TargetPoint.Z};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::stod(last[16 + i]), points[i]) << i;
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*w));
 }
 
 // The mark, at its widest, covers only the grey of the picture in the start
