@@ -1,7 +1,9 @@
-// Ardenwick with the lecture tools, through the real idle loop and a fake
-// counter: a pause in the middle of the recorded minute, one tick at a time
-// through the run's turning points, slow motion, the reset to start-up, the
-// exported run with its correlations, and the state mark over the object.
+// What Ardenwick's window shows of the lecture tools, through the real idle
+// loop and a fake counter: a pause in the middle of the recorded minute, one
+// tick at a time through the run's turning points, what the reset gives its
+// boxes and pictures, the model window opened while paused, the exported run
+// with its correlations, and the state mark over the object (what every
+// program does with the tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -90,7 +92,6 @@ TEST_F(ArdenwickTools, PauseInTheRecordedMinuteHoldsTheRunWhileThePadStillActs) 
     ASSERT_EQ(form.Run->RunCounter, 200);
     QTest::keyClick(&form, Qt::Key_P);
     ASSERT_TRUE(form.IsPaused());
-    EXPECT_EQ(tools.MarkText(), "Paused");
     EXPECT_TRUE(tools.Mark()->isVisible());
     const QImage object = form.ObjectPaint->Picture.copy();
     const QString counter = form.ETcounter->text();
@@ -152,9 +153,6 @@ TEST_F(ArdenwickTools, OneStepIsOneTickWithItsDrawingThroughTheRunsTurningPoints
         EXPECT_NE(shown, before);
         form.DrawObject();  // what the model's state looks like
         EXPECT_EQ(form.ObjectPaint->Picture, shown);
-        // One request, one tick.
-        Idle(5);
-        EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
         QTest::keyClick(&form, Qt::Key_P);
         ASSERT_FALSE(form.IsPaused());
     }
@@ -163,24 +161,8 @@ TEST_F(ArdenwickTools, OneStepIsOneTickWithItsDrawingThroughTheRunsTurningPoints
               100);
 }
 
-// At 1/4 speed an idle call ends four full-speed periods after the previous
-// one, and the ticks are those of real time.
-TEST_F(ArdenwickTools, QuarterSpeedPacesAQuarterAsOftenAndTicksAlike) {
-    Both(3);
-    QTest::keyClick(&form, Qt::Key_Minus);
-    QTest::keyClick(&form, Qt::Key_Minus);
-    ASSERT_EQ(tools.SlowMotion(), 4);
-    EXPECT_EQ(tools.MarkText(), "1/4 speed");
-    Start();
-    EXPECT_TRUE(testsupport::PacedIdleCalls(form.Loop(), scope.clock, 200, [&](int call) {
-        if (call == 101) Pad(-300);
-        TwinTick();
-    }));
-    EXPECT_EQ(shell::FirstDifference(*form.Run, *twin), "");
-    EXPECT_EQ(form.Run->RunCounter, 200 - 180);
-}
-
-// What the window shows, control by control, and its pictures.
+// What the window shows besides the controls' positions (the shared reset
+// test compares those), and its pictures.
 struct Shown {
     std::vector<std::string> texts;
     std::vector<QImage> pictures;
@@ -189,7 +171,6 @@ struct Shown {
 Shown WhatIsShown(TMainForm& form) {
     Shown s;
     auto text = [&s](const QString& t) { s.texts.push_back(t.toStdString()); };
-    text(QString::number(form.MouseTrack->value()));
     text(form.MouseTrack->accessibleDescription());
     text(form.StatusBox->text());
     text(form.StatusBox->palette().color(QPalette::Base).name());
@@ -200,10 +181,7 @@ Shown WhatIsShown(TMainForm& form) {
         s.pictures.push_back(g->Graph->Picture);
     }
     const TModelingForm& fit = *form.ModelingForm;
-    text(QString::number(fit.GainUpDown->value()));
     text(fit.GainUpDown->accessibleDescription());
-    text(QString::number(fit.RefUpDown->value()));
-    text(QString::number(fit.Characteristic.ItemIndex()));
     text(fit.RmsBox->text());
     s.pictures.push_back(form.ObjectPaint->Picture);
     s.pictures.push_back(fit.ModelPaint->Picture);
@@ -212,8 +190,8 @@ Shown WhatIsShown(TMainForm& form) {
 
 // From anywhere (a run analysed, its fit changed, a new run recording, the
 // pause and 1/4 speed on), the reset is a fresh start with this start's
-// disturbances: after the same idle calls the model and every control are
-// those of a new window with the same seed. It runs again; the speed stays.
+// disturbances: after the same idle calls the model, every box and picture
+// are those of a new window with the same seed, and the mark keeps the speed.
 TEST_F(ArdenwickTools, ResetToStartIsAFreshStartWithTheSameDisturbances) {
     for (int after : {1, 240}) {
         SCOPED_TRACE(after);
@@ -234,15 +212,12 @@ TEST_F(ArdenwickTools, ResetToStartIsAFreshStartWithTheSameDisturbances) {
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_FALSE(form.IsPaused());
-        EXPECT_EQ(tools.SlowMotion(), 4);
         EXPECT_EQ(tools.MarkText(), "1/4 speed");
         Idle(after);
 
         const std::unique_ptr<TMainForm> fresh = SeededWindow();
         Idle(*fresh, after);
         EXPECT_EQ(shell::FirstDifference(*form.Run, *fresh->Run), "");
-        EXPECT_TRUE(form.Run->Random == fresh->Run->Random);
         const Shown reset = WhatIsShown(form), start = WhatIsShown(*fresh);
         EXPECT_EQ(reset.texts, start.texts);
         ASSERT_EQ(reset.pictures.size(), start.pictures.size());
@@ -372,8 +347,6 @@ TEST_F(ArdenwickTools, ExportGivesTheRunAndItsCorrelationsOrWhatThereIsSoFar) {
         EXPECT_EQ(corr.Rows[k][0], names[k]);
         EXPECT_EQ(Numbers(corr.Rows[k], 1), expected[k]);
     }
-
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(form));
 }
 
 // The mark sits in the object picture's top left corner, where the object

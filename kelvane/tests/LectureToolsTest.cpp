@@ -1,7 +1,9 @@
-// Kelvane's window with the lecture tools, through the real idle loop and a
-// fake counter: the Pause button as the tools' pause, a single step while
-// paused, slow motion of both speeds, the reset to the start, the export of
-// the error per cycle and the weights, and a screenshot of the mark.
+// What Kelvane's window shows of the lecture tools, through the real idle loop
+// and a fake counter: the Pause button as the tools' pause, a single step that
+// shows the 3-D picture, slow motion of the fast speed, what the reset gives
+// its boxes, view and pictures, the export of the error per cycle and the
+// weights, and a screenshot of the mark (what every program does with the
+// tools is tested in tests/programs).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -52,7 +54,6 @@ TEST_F(KelvaneTools, PauseIsThePauseButtonAndControlsStillAct) {
     QTest::keyClick(w.get(), Qt::Key_P);
     EXPECT_TRUE(w->IsPaused());
     EXPECT_EQ(w->PauseBtn->text(), "Continue");
-    EXPECT_EQ(Tools().MarkText(), "Paused");
     const ReorgModel before = w->Model;
     w->DetTrackBar->setValue(8);
     w->ReorgRadio.Items[1]->click();
@@ -95,36 +96,29 @@ TEST_F(KelvaneTools, OneStepIsOneTickAndShowsThePicture) {
         if (speed == 0) {
             EXPECT_FALSE(w->ThreeDPaintBox->Picture == shown);
         }
-        const ReorgModel afterStep = w->Model;
-        Idle(20);  // no further tick
-        EXPECT_EQ(shell::FirstDifference(w->Model, afterStep), "");
         w->PauseBtn->click();
     }
 }
 
-// Slow motion paces the idle calls 4 or 10 times apart and leaves the ticks as
-// they are: the model after N slowed calls is the model of N headless ticks.
-TEST_F(KelvaneTools, SlowMotionDividesTheRateOfEitherSpeed) {
+// The Fast speed's own rate (60,000 a second) slowed to 1/10 paces the idle
+// calls ten of its periods apart and leaves the ticks as they are: the model
+// after N slowed calls is the model of N headless ticks (the start speed,
+// Slow, is slowed in the shared tests).
+TEST_F(KelvaneTools, SlowMotionDividesTheFastSpeedsRate) {
     Idle(1);
-    const struct {
-        int speedItem;
-        int divisor;
-    } cases[] = {{1, 4}, {0, 10}};  // Slow 100 a second at 1/4, Fast 60,000 at 1/10
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.divisor);
-        w->SpeedRadio.Items[c.speedItem]->click();
-        Tools().SetSlowMotion(c.divisor);
-        ReorgModel headless = w->Model;
-        EXPECT_TRUE(testsupport::PacedIdleCalls(
-            w->Loop(), scope.clock, 700, [&](int) { Tick(headless, w->Mailbox.Pending()); }));
-        EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
-        EXPECT_GE(w->Model.Iterations, 1);
-    }
+    w->SpeedRadio.Items[0]->click();
+    Tools().SetSlowMotion(10);
+    ReorgModel headless = w->Model;
+    EXPECT_TRUE(testsupport::PacedIdleCalls(w->Loop(), scope.clock, 700,
+                                            [&](int) { Tick(headless, w->Mailbox.Pending()); }));
+    EXPECT_EQ(shell::FirstDifference(w->Model, headless), "");
+    EXPECT_GE(w->Model.Iterations, 1);
 }
 
 // Reset after every control has moved, new weights have been drawn and the
-// run was paused and slowed: the model, the controls and the pictures are
-// those of a fresh window with the same seeds after the same calls.
+// run was paused and slowed: the model, the loop's rate, the pending inputs,
+// the Pause button, the boxes, the view and the pictures are those of a fresh
+// window with the same seeds after the same calls.
 TEST_F(KelvaneTools, ResetGivesTheFreshWindowsStartWithTheSameSeeds) {
     Idle(1);
     w->SpeedRadio.Items[0]->click();
@@ -141,8 +135,6 @@ TEST_F(KelvaneTools, ResetGivesTheFreshWindowsStartWithTheSameSeeds) {
     w->PauseBtn->click();
     Tools().SetSlowMotion(4);
     Tools().Reset();
-    EXPECT_FALSE(w->IsPaused());
-    EXPECT_EQ(Tools().SlowMotion(), 4);  // a viewing choice, kept
     Idle(1300);
 
     const std::unique_ptr<TMainForm> fresh = NewWindow();
@@ -154,13 +146,6 @@ TEST_F(KelvaneTools, ResetGivesTheFreshWindowsStartWithTheSameSeeds) {
     EXPECT_EQ(w->Loop().StepsPerSecond(), fresh->Loop().StepsPerSecond());
     EXPECT_EQ(w->Mailbox.Pending(), fresh->Mailbox.Pending());
     EXPECT_EQ(w->PauseBtn->text(), fresh->PauseBtn->text());
-    for (auto group : {&TMainForm::SpeedRadio, &TMainForm::PatternRadio, &TMainForm::ReorgRadio,
-                       &TMainForm::WeightRadio})
-        EXPECT_EQ(((*w).*group).ItemIndex(), ((*fresh).*group).ItemIndex());
-    for (auto slider :
-         {&TMainForm::RotateX, &TMainForm::RotateY, &TMainForm::RotateZ, &TMainForm::ChangeSize,
-          &TMainForm::SetRefX, &TMainForm::SetRefY, &TMainForm::SetRefZ, &TMainForm::DetTrackBar})
-        EXPECT_EQ(((*w).*slider)->value(), ((*fresh).*slider)->value());
     EXPECT_EQ(w->DetRangeLabel->text(), fresh->DetRangeLabel->text());
     for (auto box : {&TMainForm::RmsEdit, &TMainForm::IterationsEdit, &TMainForm::ReorgCountEdit})
         EXPECT_EQ(((*w).*box)->text(), ((*fresh).*box)->text());
@@ -209,7 +194,6 @@ TEST_F(KelvaneTools, ExportReadsBackToTheErrorPerCycleAndTheWeights) {
             EXPECT_EQ(std::stod(r[size_t(6 + j)]), m.ReorgWeights[k][j]);
         }
     }
-    EXPECT_TRUE(testsupport::FailedExportKeepsTheOldFile(*w));
 
     // New weights start the record again.
     w->WeightsBtn->click();

@@ -3,6 +3,7 @@
 // the calls and computes exactly what real time does, a reset gives the state
 // of a fresh start, and the data export writes a file (or keeps the old one).
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include "Csv.h"
@@ -29,6 +30,7 @@ TEST_P(EveryProgram, PausedTakesNoTickAndAStepTakesOne) {
         Calls(*w, 90);
         PauseNow(*w, [&](int n) { Calls(*w, n); });
         EXPECT_EQ(w->Tools()->MarkText(), "Paused");
+        EXPECT_TRUE(w->Tools()->Mark()->isVisible());
     }
     ASSERT_EQ(window->ModelDifference(*twin), "");
     Calls(*window, 120);
@@ -53,9 +55,16 @@ TEST_P(EveryProgram, SlowMotionComputesWhatRealTimeDoes) {
     auto [slowed, realTime] = Twins();
     slowed->Tools()->SetSlowMotion(4);
     EXPECT_EQ(slowed->Tools()->MarkText(), "1/4 speed");
-    EXPECT_TRUE(testsupport::PacedIdleCalls(slowed->Loop(), scope.clock, 240));
-    Calls(*realTime, 240);
+    EXPECT_TRUE(testsupport::PacedIdleCalls(slowed->Loop(), scope.clock, 120));
+    Calls(*realTime, 120);
+    // Controls moved in the middle act alike.
+    for (shell::DemoWindow* w : {slowed.get(), realTime.get()})
+        w->Controls().MoveTo(PositionsAwayFromStart(*w, 3));
+    EXPECT_TRUE(testsupport::PacedIdleCalls(slowed->Loop(), scope.clock, 120));
+    Calls(*realTime, 120);
     EXPECT_EQ(slowed->ModelDifference(*realTime), "");
+    slowed->Tools()->SetSlowMotion(1);
+    EXPECT_FALSE(slowed->Tools()->Mark()->isVisible());
 }
 
 TEST_P(EveryProgram, ResetGivesTheStateOfAFreshStart) {
@@ -68,6 +77,7 @@ TEST_P(EveryProgram, ResetGivesTheStateOfAFreshStart) {
     window->Tools()->Reset();
     EXPECT_FALSE(window->IsPaused());
     EXPECT_EQ(window->Tools()->SlowMotion(), 2) << "a reset keeps the speed";
+    EXPECT_EQ(window->Tools()->MarkText(), "1/2 speed");
     EXPECT_EQ(Positions(*window), Positions(*fresh));
     window->Tools()->SetSlowMotion(1);
     for (int tick = 0; tick < 300; ++tick) {
