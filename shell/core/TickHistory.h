@@ -1,0 +1,117 @@
+#pragma once
+// The recent past of a simulation, to go back in: the mailbox's deliveries
+// (only those that changed something) and a copy of the model every so many
+// ticks. Any earlier moment is recomputed exactly from the nearest copy at
+// or before it and the deliveries after it, since the models are
+// deterministic: a tick depends on the model and its inputs alone.
+//
+// "The state after t ticks" is the model right after its t-th tick, before
+// anything delivered after it. Deliveries are logged with the number of
+// ticks taken before them.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "InputMailbox.h"
+
+namespace shell {
+
+template <typename Model, typename Inputs, typename Requests>
+class TickHistory {
+  public:
+    using Delivery = typename InputMailbox<Inputs, Requests>::Delivery;
+
+    // A copy of the model every `keepEvery` ticks, for at least `span` ticks back.
+    TickHistory(std::int64_t keepEvery, std::int64_t span) : keepEvery_(keepEvery), span_(span) {
+        assert(keepEvery > 0 && span >= keepEvery);
+    }
+
+    // Starts the history at the state after `ticks` ticks (the first call,
+    // a restart): everything before is forgotten.
+    void Begin(std::int64_t ticks, const Model& model, const Inputs& in) {
+        states_.clear();
+        deliveries_.clear();
+        states_.push_back({ticks, model, in});
+        newest_ = ticks;
+        last_ = in;
+    }
+
+    // What the mailbox delivered after `ticks` ticks; kept when it changed
+    // the inputs, asked for something or restarted.
+    void Delivered(std::int64_t ticks, const Delivery& delivery) {
+        if (states_.empty()) return;
+        if (delivery.In == last_ && delivery.Asked == Requests{} && !delivery.RestartSeed) return;
+        deliveries_.push_back({ticks, delivery});
+        last_ = delivery.In;
+    }
+
+    // After the tick that made `ticks` ticks: the model it left.
+    void Ticked(std::int64_t ticks, const Model& model) {
+        if (states_.empty()) return;
+        newest_ = ticks;
+        if (ticks - states_.back().Ticks >= keepEvery_) states_.push_back({ticks, model, last_});
+        // Keep the newest copy at or before the oldest moment still wanted.
+        while (states_.size() > 1 && states_[1].Ticks <= newest_ - span_) states_.pop_front();
+        while (!deliveries_.empty() && deliveries_.front().Ticks < states_.front().Ticks)
+            deliveries_.pop_front();
+    }
+
+    std::int64_t Oldest() const { return states_.empty() ? 0 : states_.front().Ticks; }
+    std::int64_t Newest() const { return newest_; }
+    std::size_t KeptStates() const { return states_.size(); }
+    std::size_t KeptDeliveries() const { return deliveries_.size(); }
+
+    // The model after `ticks` ticks (from Oldest() to Newest()), and the
+    // inputs delivered last before that moment's tick. `start(seed)` gives a
+    // fresh start, as the mailbox's restart does.
+    template <typename Start>
+    std::pair<Model, Inputs> StateAt(std::int64_t ticks, Start start) const {
+        assert(!states_.empty() && ticks >= Oldest() && ticks <= newest_);
+        std::size_t s = states_.size() - 1;
+        while (states_[s].Ticks > ticks) --s;
+        Model model = states_[s].State;
+        Inputs in = states_[s].In;
+        std::size_t d = 0;
+        while (d < deliveries_.size() && deliveries_[d].Ticks < states_[s].Ticks) ++d;
+        for (std::int64_t t = states_[s].Ticks; t < ticks; ++t) {
+            for (; d < deliveries_.size() && deliveries_[d].Ticks == t; ++d) {
+                const Delivery& delivery = deliveries_[d].Given;
+                if (delivery.RestartSeed) model = start(*delivery.RestartSeed);
+                Apply(model, delivery.In);
+                Apply(model, delivery.Asked);
+                in = delivery.In;
+            }
+            Tick(model, in);
+        }
+        return {model, in};
+    }
+
+    // Forgets everything after `ticks` ticks: the run goes on from there.
+    void DropAfter(std::int64_t ticks, const Inputs& in) {
+        while (states_.size() > 1 && states_.back().Ticks > ticks) states_.pop_back();
+        while (!deliveries_.empty() && deliveries_.back().Ticks >= ticks) deliveries_.pop_back();
+        newest_ = ticks;
+        last_ = in;
+    }
+
+  private:
+    struct Kept {
+        std::int64_t Ticks;
+        Model State;
+        Inputs In;
+    };
+    struct Logged {
+        std::int64_t Ticks;
+        Delivery Given;
+    };
+    std::int64_t keepEvery_, span_;
+    std::deque<Kept> states_;
+    std::deque<Logged> deliveries_;
+    std::int64_t newest_ = 0;
+    Inputs last_{};
+};
+
+}  // namespace shell
