@@ -49,10 +49,16 @@ bool StartSetupProgram(const QString& path, const StartWithArguments& start,
                        const std::function<void(const QString&)>& report) {
     const QFileInfo info(path);
     const QString file = info.fileName();
-    QFile setup(path);
-    if (info.isDir() || !setup.open(QIODevice::ReadOnly)) {
+    if (info.isDir() || (info.exists() && !info.isFile())) {
+        // Opening a pipe would wait for a writer for ever.
         report(Tr("Cannot open %1: %2.")
-                   .arg(path, info.isDir() ? Tr("it is a folder") : setup.errorString()));
+                   .arg(path, info.isDir() ? Tr("it is a folder")
+                                           : Tr("it is not a file but a device or a pipe")));
+        return false;
+    }
+    QFile setup(path);
+    if (!setup.open(QIODevice::ReadOnly)) {
+        report(Tr("Cannot open %1: %2.").arg(path, setup.errorString()));
         return false;
     }
     const QString name = ProgramNamedIn(setup.read(kSetupScanBytes));

@@ -2,6 +2,7 @@
 // started from the launcher's table with the file's absolute path, and a
 // clear sentence for every file it cannot start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -54,6 +55,14 @@ class SetupLauncher : public ::testing::Test {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
+        return path;
+    }
+    // A named pipe in the other folder (made once).
+    QString Fifo() {
+        const QString path = elsewhere_.filePath("pipe.corvale");
+        if (!QFileInfo::exists(path)) {
+            EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         return path;
     }
     // Starts the set-up's program, recording what would start or be said.
@@ -133,6 +142,8 @@ TEST_F(SetupLauncher, EveryFileItCannotStartIsSaidSoAndNothingStarts) {
          "h.corvale is a set-up of Zolkin, but Zolkin cannot be found."},
         {"a folder", elsewhere_.path(),
          "Cannot open " + elsewhere_.path().toStdString() + ": it is a folder."},
+        {"a pipe", Fifo(),
+         "Cannot open " + Fifo().toStdString() + ": it is not a file but a device or a pipe."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
