@@ -205,6 +205,12 @@ std::vector<int> ControlTable::PositionsFor(const Setup& setup, ControlFault& fa
     return positions;
 }
 
+std::vector<int> ControlTable::Positions() const {
+    std::vector<int> positions;
+    for (const ControlRow& row : rows_) positions.push_back(row.Position());
+    return positions;
+}
+
 void ControlTable::MoveTo(const std::vector<int>& positions) const {
     assert(positions.size() == rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].MoveTo(positions[i]);

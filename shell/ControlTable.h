@@ -84,6 +84,8 @@ class ControlTable {
     std::vector<int> PositionsFor(const Setup& setup, ControlFault& fault) const;
     // Moves each control to its position, in the table's order.
     void MoveTo(const std::vector<int>& positions) const;
+    // Every control's position now, in the table's order (what MoveTo takes).
+    std::vector<int> Positions() const;
 
   private:
     std::vector<ControlRow> rows_;

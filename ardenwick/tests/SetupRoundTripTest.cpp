@@ -36,12 +36,6 @@ struct ArdenwickSetup : ::testing::Test {
     }
 };
 
-std::vector<int> Positions(const TMainForm& form) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : form.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 // A seeded position away from the start for every row: a random one for a
 // number, another item for a choice, the other state for a toggle.
 std::vector<int> AwayFromStart(const TMainForm& form, unsigned seed) {
@@ -65,7 +59,7 @@ TEST_F(ArdenwickSetup, RoundTripGivesTheSameControlsAndModelTickForTick) {
     const std::vector<int> chosen = AwayFromStart(*original, 2027);
     original->Controls().MoveTo(chosen);
     Calls(*original, 45);
-    ASSERT_EQ(Positions(*original), chosen);
+    ASSERT_EQ(original->Controls().Positions(), chosen);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("lecture.corvale");
@@ -82,14 +76,15 @@ TEST_F(ArdenwickSetup, RoundTripGivesTheSameControlsAndModelTickForTick) {
     // The first window after the same fresh start.
     original->ApplySetup(*reading.Read, reading.Positions);
     EXPECT_EQ(opened->Seed(), original->Seed());
-    EXPECT_EQ(Positions(*opened), chosen);
-    EXPECT_EQ(Positions(*original), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen);
+    EXPECT_EQ(original->Controls().Positions(), chosen);
 
     for (int tick = 0; tick < 600; ++tick) {
         Calls(*original, 1);
         Calls(*opened, 1);
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
     }
     // The set-up reached the model: the Pad, and the gain the model window asked for.
     EXPECT_EQ(opened->Run->MouseValue, chosen[0]);

@@ -18,12 +18,6 @@ using dravik::TMainForm;
 
 namespace {
 
-std::vector<int> Positions(const TMainForm& form) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : form.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 // A seeded random position for a number, the other state for a switch.
 std::vector<int> AwayFromStart(const TMainForm& form, unsigned seed) {
     std::mt19937 random(seed);
@@ -72,7 +66,7 @@ TEST_F(DravikSetup, RoundTripGivesTheSameControlsModelAndPictures) {
     original.Controls().MoveTo(chosen);
     original.ImpulseBtn->click();  // state the set-up does not hold: gone after it
     Calls(original, 450);
-    ASSERT_EQ(Positions(original), chosen);
+    ASSERT_EQ(original.Controls().Positions(), chosen);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("lecture.corvale");
@@ -83,13 +77,14 @@ TEST_F(DravikSetup, RoundTripGivesTheSameControlsModelAndPictures) {
 
     Open(opened, path);
     Open(original, path);
-    EXPECT_EQ(Positions(opened), chosen);
-    EXPECT_EQ(Positions(original), chosen);
+    EXPECT_EQ(opened.Controls().Positions(), chosen);
+    EXPECT_EQ(original.Controls().Positions(), chosen);
     for (int tick = 0; tick < 600; ++tick) {
         Calls(original, 1);
         Calls(opened, 1);
         ASSERT_EQ(opened.ModelDifference(original), "") << "tick " << tick;
-        ASSERT_EQ(Positions(opened), Positions(original)) << "tick " << tick;
+        ASSERT_EQ(opened.Controls().Positions(), original.Controls().Positions())
+            << "tick " << tick;
     }
     EXPECT_EQ(opened.Model.MouseRefX, chosen[0]);
     EXPECT_EQ(opened.Model.ImpulseLength, chosen[1]);

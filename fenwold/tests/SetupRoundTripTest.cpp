@@ -18,12 +18,6 @@
 namespace fenwold {
 namespace {
 
-std::vector<int> Positions(const TMainForm& form) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : form.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 // A position other than the start for every row, drawn from `seed`.
 std::vector<int> AwayFromStart(const TMainForm& form, unsigned seed) {
     std::mt19937 random(seed);
@@ -55,7 +49,7 @@ TEST_F(FenwoldSetup, RoundTripGivesTheSameControlsAndModelTickForTick) {
     ASSERT_EQ(original->Controls().Rows().size(), 6u);  // the six sliders
     const std::vector<int> chosen = AwayFromStart(*original, 2027);
     original->Controls().MoveTo(chosen);
-    ASSERT_EQ(Positions(*original), chosen);
+    ASSERT_EQ(original->Controls().Positions(), chosen);
     Idle(*original, 5);
     // A measurement the set-up's fresh start must forget.
     original->BodeUpDateBtn->click();
@@ -74,13 +68,14 @@ TEST_F(FenwoldSetup, RoundTripGivesTheSameControlsAndModelTickForTick) {
     ASSERT_TRUE(opening.Read.has_value()) << opening.Problem.toStdString();
     opened->ApplySetup(*opening.Read, opening.Positions);
     original->ApplySetup(*opening.Read, opening.Positions);
-    EXPECT_EQ(Positions(*opened), chosen);
-    EXPECT_EQ(Positions(*original), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen);
+    EXPECT_EQ(original->Controls().Positions(), chosen);
 
     for (int tick = 0; tick < 600; ++tick) {
         Idle(*original, 1);
         Idle(*opened, 1);
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
     }
     EXPECT_FALSE(original->Model().BodeMeasured);

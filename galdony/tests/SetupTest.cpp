@@ -32,12 +32,6 @@ class GaldonySetup : public ::testing::Test {
     testsupport::FakeLoopScope scope;
 };
 
-std::vector<int> Positions(const TMainForm& w) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : w.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 }  // namespace
 
 TEST_F(GaldonySetup, SavedAndOpenedGivesTheSameSlidersAndSystemsTickForTick) {
@@ -57,7 +51,7 @@ TEST_F(GaldonySetup, SavedAndOpenedGivesTheSameSlidersAndSystemsTickForTick) {
     original->Controls().MoveTo(chosen);
     original->NewWeightsBtn->click();  // state a fresh start from the file does not have
     Idle(*original, 45);
-    ASSERT_EQ(Positions(*original), chosen);
+    ASSERT_EQ(original->Controls().Positions(), chosen);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("lecture.corvale");
@@ -74,12 +68,13 @@ TEST_F(GaldonySetup, SavedAndOpenedGivesTheSameSlidersAndSystemsTickForTick) {
     auto opened = Started();
     opened->ApplySetup(*opening.Read, opening.Positions);
     original->ApplySetup(*opening.Read, opening.Positions);
-    EXPECT_EQ(Positions(*opened), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen);
     EXPECT_EQ(opened->Seed(), original->Seed());
     for (int tick = 1; tick <= 600; ++tick) {
         Idle(*original, 1);
         Idle(*opened, 1);
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
     }
     // Both ran from the set-up's start: the first weights of its seed, its sliders.

@@ -34,12 +34,6 @@ class KelvaneSetup : public ::testing::Test {
     testsupport::FakeLoopScope scope;
 };
 
-std::vector<int> Positions(const TMainForm& w) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : w.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 }  // namespace
 
 TEST_F(KelvaneSetup, SavedAndOpenedGivesTheSameControlsModelAndPicturesTickForTick) {
@@ -60,7 +54,7 @@ TEST_F(KelvaneSetup, SavedAndOpenedGivesTheSameControlsModelAndPicturesTickForTi
     original->Controls().MoveTo(chosen);
     original->WeightsBtn->click();  // state a fresh start from the file does not have
     Idle(*original, 45);
-    ASSERT_EQ(Positions(*original), chosen);
+    ASSERT_EQ(original->Controls().Positions(), chosen);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("lecture.corvale");
@@ -77,12 +71,13 @@ TEST_F(KelvaneSetup, SavedAndOpenedGivesTheSameControlsModelAndPicturesTickForTi
     auto opened = Started();
     opened->ApplySetup(*opening.Read, opening.Positions);
     original->ApplySetup(*opening.Read, opening.Positions);
-    EXPECT_EQ(Positions(*opened), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen);
     EXPECT_EQ(opened->Seed(), original->Seed());
     for (int tick = 1; tick <= 600; ++tick) {
         Idle(*original, 1);
         Idle(*opened, 1);
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
     }
     EXPECT_TRUE(opened->ThreeDPaintBox->Picture == original->ThreeDPaintBox->Picture);

@@ -341,15 +341,7 @@ TEST(MorrowfenScreenshot, WindowAt1280x800) {
     EXPECT_TRUE(form.Panel1->isVisible());
 }
 
-namespace {
-
-std::vector<int> Positions(const TMainForm& form) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : form.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Every control away from its start, saved as a set-up and opened in a fresh
 // window: the controls stand alike and the two loops (the first one started
@@ -373,7 +365,7 @@ TEST(MorrowfenSetup, RoundTripGivesTheSameControlsAndLoop) {
         away.push_back(position);
     }
     form->Controls().MoveTo(away);
-    ASSERT_EQ(Positions(*form), away);
+    ASSERT_EQ(form->Controls().Positions(), away);
     RunIdleCalls(form->Loop(), scope.clock, 90);
     const morrowfen::Inputs chosen = form->Mailbox.Pending();
 
@@ -388,8 +380,8 @@ TEST(MorrowfenSetup, RoundTripGivesTheSameControlsAndLoop) {
     ASSERT_TRUE(opening.Read) << opening.Problem.toStdString();
     opened->ApplySetup(*opening.Read, opening.Positions);
     form->ApplySetup(*opening.Read, opening.Positions);
-    EXPECT_EQ(Positions(*opened), away);
-    EXPECT_EQ(Positions(*form), away);
+    EXPECT_EQ(opened->Controls().Positions(), away);
+    EXPECT_EQ(form->Controls().Positions(), away);
     EXPECT_EQ(opened->Seed(), form->Seed());
     EXPECT_EQ(shell::FirstDifference(opened->Mailbox.Pending(), chosen), "");
 
@@ -397,7 +389,7 @@ TEST(MorrowfenSetup, RoundTripGivesTheSameControlsAndLoop) {
         RunIdleCalls(form->Loop(), scope.clock, 1);
         RunIdleCalls(opened->Loop(), scope.clock, 1);
         ASSERT_EQ(opened->ModelDifference(*form), "") << "tick " << tick;
-        ASSERT_EQ(Positions(*opened), Positions(*form)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), form->Controls().Positions()) << "tick " << tick;
     }
     // What the set-up chose is running: the automatic disturbance at Slow speed.
     EXPECT_TRUE(opened->Model.AutoDisturbance);

@@ -89,12 +89,7 @@ struct SetupFilesFixture : ::testing::Test {
         file.write(text.data(), qint64(text.size()));
         return path;
     }
-    std::vector<int> Positions() const {
-        std::vector<int> positions;
-        for (const shell::ControlRow& row : window.Controls().Rows())
-            positions.push_back(row.Position());
-        return positions;
-    }
+    std::vector<int> Positions() const { return window.Controls().Positions(); }
     // The window as the tests leave it before each opening.
     void ExpectUnchanged() {
         EXPECT_EQ(Positions(), (std::vector<int>{73, 2, 1}));

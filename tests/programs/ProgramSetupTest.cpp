@@ -20,7 +20,7 @@ TEST_P(SetupOf, RoundTripGivesTheSameControlsAndModel) {
     original->Controls().MoveTo(PositionsAwayFromStart(*original, 2027));
     original->Tools()->SetSlowMotion(4);
     Calls(*original, 45);
-    const std::vector<int> chosen = Positions(*original);
+    const std::vector<int> chosen = original->Controls().Positions();
 
     QTemporaryDir folder;
     const QString path = folder.filePath("lecture.corvale");
@@ -29,8 +29,8 @@ TEST_P(SetupOf, RoundTripGivesTheSameControlsAndModel) {
     ASSERT_TRUE(opened->Tools()->OpenSetupFrom(path));
     // The first window after the same fresh start: its own set-up opened again.
     ASSERT_TRUE(original->Tools()->OpenSetupFrom(path));
-    EXPECT_EQ(Positions(*opened), chosen);
-    EXPECT_EQ(Positions(*original), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen);
+    EXPECT_EQ(original->Controls().Positions(), chosen);
     EXPECT_EQ(opened->Loop().SlowMotion(), 4);
     EXPECT_EQ(opened->Seed(), original->Seed());
     EXPECT_EQ(shell::SetupBytes(*opened), shell::SetupBytes(*original));
@@ -39,7 +39,8 @@ TEST_P(SetupOf, RoundTripGivesTheSameControlsAndModel) {
         Calls(*original, 1);
         Calls(*opened, 1);
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
     }
 }
 
@@ -91,7 +92,7 @@ TEST_P(SetupOf, BadFileChangesNothing) {
          first.Key.c_str()},
         {"cut short", good.substr(0, good.size() - 4), "end"},
     };
-    const std::vector<int> before = Positions(*window);
+    const std::vector<int> before = window->Controls().Positions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(OpenSetupText(*window, c.text));
@@ -100,7 +101,7 @@ TEST_P(SetupOf, BadFileChangesNothing) {
         EXPECT_TRUE(box->informativeText().contains(c.line))
             << box->informativeText().toStdString();
         CloseMessageBoxes();
-        EXPECT_EQ(Positions(*window), before);
+        EXPECT_EQ(window->Controls().Positions(), before);
         EXPECT_FALSE(window->IsPaused());
         EXPECT_EQ(window->Loop().SlowMotion(), 1);
     }

@@ -35,13 +35,6 @@ void EveryProgram::Calls(shell::DemoWindow& window, int count) {
     testsupport::RunIdleCalls(window.Loop(), scope.clock, count);
 }
 
-std::vector<int> Positions(const shell::DemoWindow& window) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : window.Controls().Rows())
-        positions.push_back(row.Position());
-    return positions;
-}
-
 std::vector<int> PositionsAwayFromStart(const shell::DemoWindow& window, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<int> positions;

@@ -28,8 +28,6 @@ class EveryProgram : public ::testing::TestWithParam<ProgramWindow> {
     void Calls(shell::DemoWindow& window, int count);
 };
 
-// Every control's position, in the table's order.
-std::vector<int> Positions(const shell::DemoWindow& window);
 // A position away from the start for every control, drawn from `seed`: a
 // random position for a number, another item for a choice, a toggle flipped.
 std::vector<int> PositionsAwayFromStart(const shell::DemoWindow& window, unsigned seed);

@@ -48,7 +48,7 @@ TEST_P(EveryProgram, PausedTakesNoTickAndAStepTakesOne) {
     twin->Tools()->Step();
     Calls(*twin, 1);
     EXPECT_EQ(window->ModelDifference(*twin), "") << "a step took more than one tick";
-    EXPECT_EQ(Positions(*window), Positions(*twin));
+    EXPECT_EQ(window->Controls().Positions(), twin->Controls().Positions());
 }
 
 TEST_P(EveryProgram, SlowMotionComputesWhatRealTimeDoes) {
@@ -78,7 +78,7 @@ TEST_P(EveryProgram, ResetGivesTheStateOfAFreshStart) {
     EXPECT_FALSE(window->IsPaused());
     EXPECT_EQ(window->Tools()->SlowMotion(), 2) << "a reset keeps the speed";
     EXPECT_EQ(window->Tools()->MarkText(), "1/2 speed");
-    EXPECT_EQ(Positions(*window), Positions(*fresh));
+    EXPECT_EQ(window->Controls().Positions(), fresh->Controls().Positions());
     window->Tools()->SetSlowMotion(1);
     for (int tick = 0; tick < 300; ++tick) {
         Calls(*window, 1);

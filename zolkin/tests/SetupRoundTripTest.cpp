@@ -37,12 +37,6 @@ class ZolkinSetup : public ::testing::Test {
     testsupport::FakeLoopScope scope;
 };
 
-std::vector<int> Positions(const TMainForm& w) {
-    std::vector<int> positions;
-    for (const shell::ControlRow& row : w.Controls().Rows()) positions.push_back(row.Position());
-    return positions;
-}
-
 // A seeded random position other than the start for every control (all of
 // Zolkin's are numbers).
 std::vector<int> AwayFromStart(const TMainForm& w, unsigned seed) {
@@ -65,7 +59,7 @@ TEST_F(ZolkinSetup, RoundTripGivesTheSameControlsAndModelForSixHundredTicks) {
     const std::vector<int> chosen = AwayFromStart(*original, 2027);
     original->Controls().MoveTo(chosen);
     Idle(*original, 45);
-    ASSERT_EQ(Positions(*original), chosen);
+    ASSERT_EQ(original->Controls().Positions(), chosen);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("zolkin.corvale");
@@ -80,14 +74,16 @@ TEST_F(ZolkinSetup, RoundTripGivesTheSameControlsAndModelForSixHundredTicks) {
     opened->ApplySetup(*opening.Read, opening.Positions);
     // The first window after the same fresh start.
     original->ApplySetup(*opening.Read, opening.Positions);
-    EXPECT_EQ(Positions(*opened), chosen) << "every value read back to its own position";
-    EXPECT_EQ(Positions(*original), chosen);
+    EXPECT_EQ(opened->Controls().Positions(), chosen)
+        << "every value read back to its own position";
+    EXPECT_EQ(original->Controls().Positions(), chosen);
 
     for (int tick = 1; tick <= 600; ++tick) {
         Idle(*original, 1);
         Idle(*opened, 1);
         ASSERT_EQ(opened->ModelDifference(*original), "") << "tick " << tick;
-        ASSERT_EQ(Positions(*opened), Positions(*original)) << "tick " << tick;
+        ASSERT_EQ(opened->Controls().Positions(), original->Controls().Positions())
+            << "tick " << tick;
     }
     EXPECT_EQ(original->Model.Steps, 600);
     EXPECT_EQ(original->Model.Arm.TargetX, chosen[0]);
