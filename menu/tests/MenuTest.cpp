@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <set>
@@ -220,13 +218,12 @@ TEST_F(MenuTest, PresentProgramStartsInItsFolderEachTimeItIsRun) {
 
     // The started programs run on their own; wait for all three lines.
     QStringList lines;
-    const QDeadlineTimer deadline(30000);
-    while (lines.size() < 3 && !deadline.hasExpired()) {
-        QThread::msleep(20);
+    testsupport::RunEventsUntil([&] {
         QFile file(log);
         if (file.open(QIODevice::ReadOnly))
             lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+        return lines.size() >= 3;
+    });
     lines.sort();
     const QString top = QFileInfo(suite_.path()).canonicalFilePath();
     EXPECT_EQ(lines, QStringList({top + "/Demo2-1-Ardenwick\t0", top + "/Demo9-3-Dravik\t0",

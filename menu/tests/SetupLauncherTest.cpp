@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "SetupLauncher.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -101,11 +100,11 @@ TEST_F(SetupLauncher, StartsTheNamedProgramInItsFolderWithTheFilesAbsolutePath) 
         ADD_FAILURE() << text.toStdString();
     }));
     QString line;
-    for (QDeadlineTimer deadline(30000); line.isEmpty() && !deadline.hasExpired();) {
-        QThread::msleep(20);
+    testsupport::RunEventsUntil([&] {
         QFile file(log);
         if (file.open(QIODevice::ReadOnly)) line = QString::fromLocal8Bit(file.readAll()).trimmed();
-    }
+        return !line.isEmpty();
+    });
     EXPECT_EQ(line, QFileInfo(suite_.path()).canonicalFilePath() + "/Demo9-3-Dravik\t1\t" +
                         QFileInfo(path).absoluteFilePath());
 }
