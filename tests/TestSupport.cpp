@@ -248,6 +248,14 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+void StartFrom(shell::DemoWindow& window, std::uint32_t seed) {
+    shell::Setup setup = window.CurrentSetup();
+    setup.Seed = seed;
+    shell::ControlFault fault;
+    window.ApplySetup(setup, window.Controls().PositionsFor(setup, fault));
+    window.TakeInputsNow();
+}
+
 std::string ExportedText(shell::DemoWindow& window) {
     QTemporaryDir folder;
     const QString path = folder.filePath("data.csv");

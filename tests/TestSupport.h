@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +153,12 @@ class ReadOnlyFolder {
     QString folder_;
     bool droppedRoot_ = false;
 };
+
+// A fresh start of `window` from `seed` with every control where it stands,
+// delivered at once (for a program that seeds from the clock, so that its
+// draws are the same on every run): Seed() is `seed` from now on, and a
+// reset comes back here.
+void StartFrom(shell::DemoWindow& window, std::uint32_t seed);
 
 // Exports `window`'s data through its tools into a fresh folder and returns
 // the file's text; empty when the export failed or left anything else behind.

@@ -13,7 +13,6 @@
 
 #include "Csv.h"
 #include "FirstDifference.h"
-#include "FixedSeed.h"
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -36,7 +35,7 @@ class GaldonyTools : public ::testing::Test {
         w->showMaximized();
         QApplication::processEvents();
         Idle(*w, 1);
-        galdonytest::StartFrom(*w, kSeed);
+        testsupport::StartFrom(*w, kSeed);
         return w;
     }
     void Idle(TMainForm& w, int calls) { testsupport::RunIdleCalls(w.Loop(), scope.clock, calls); }
@@ -157,7 +156,7 @@ TEST_F(GaldonyTools, ExportGivesTheLastMinuteOfSignalsAndTheWeights) {
 
 TEST_F(GaldonyTools, PausedAtQuarterSpeedTheMarkSitsInAnEmptyCorner) {
     auto w = Window();
-    galdonytest::StartFrom(*w, 1);
+    testsupport::StartFrom(*w, 1);
     Drive(*w);
     Idle(*w, 120);
     w->Tools()->SetSlowMotion(4);

@@ -18,7 +18,6 @@
 
 #include "BlockPanel.h"
 #include "Controls.h"
-#include "FixedSeed.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -257,7 +256,7 @@ TEST_F(GaldonyWindow, InstructionsOpenWithoutBlockingTheWindow) {
 TEST_F(GaldonyWindow, Screenshot) {
     Idle(1);
     // Weights from a fixed seed rather than the clock, so the picture is the same on every run.
-    galdonytest::StartFrom(*w, 1);
+    testsupport::StartFrom(*w, 1);
     w->RefTrackBars[1]->setValue(300);
     w->RefTrackBars[2]->setValue(-450);
     w->DTrackBars[3]->setValue(600);

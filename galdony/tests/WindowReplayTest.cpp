@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "FirstDifference.h"
-#include "FixedSeed.h"
 #include "MainForm.h"
 #include "ReplayScript.h"
 #include "TestSupport.h"
@@ -52,7 +51,7 @@ TEST(GaldonyReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
     constexpr std::uint32_t kSeed = 6148;
     const Input script[] = {
         // The first call drew weights from the clock's seed; both start again from one seed.
-        {1, [](TMainForm& w) { galdonytest::StartFrom(w, kSeed); },
+        {1, [](TMainForm& w) { testsupport::StartFrom(w, kSeed); },
          [](Alone& a) { a.Model = galdony::Start(kSeed); }},
         Reference(1, 1, 500),
         Reference(20, 2, -500),  // in conflict with system 1

@@ -19,7 +19,6 @@
 
 #include "Csv.h"
 #include "FirstDifference.h"
-#include "FixedSeed.h"
 #include "Learning.h"
 #include "LectureTools.h"
 #include "MainForm.h"
@@ -35,7 +34,7 @@ struct KelvaneTools : ::testing::Test {
 
     std::unique_ptr<TMainForm> NewWindow() {
         auto window = std::make_unique<TMainForm>();
-        kelvanetest::StartFrom(*window, 1000);
+        testsupport::StartFrom(*window, 1000);
         window->showMaximized();
         QApplication::processEvents();
         return window;

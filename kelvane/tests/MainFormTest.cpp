@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "FixedSeed.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -402,7 +401,7 @@ TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {
     // Fixed weights and a fixed sequence after them (the window seeds from
     // the clock): some clock seeds need more than 300 cycles to bring the
     // error under the bound below.
-    kelvanetest::StartFrom(*w, 7);
+    testsupport::StartFrom(*w, 7);
     Idle(1);
     Idle(599 * 3 + 300);
     QApplication::processEvents();

@@ -28,7 +28,6 @@
 
 #include "ErrorGraph.h"
 #include "FirstDifference.h"
-#include "FixedSeed.h"
 #include "Learning.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -107,7 +106,7 @@ using Action = std::function<void(LoggedWindow&, Inputs&)>;
 
 TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRun) {
     LoggedWindow w;
-    kelvanetest::StartFrom(w, 1000);
+    testsupport::StartFrom(w, 1000);
     w.SpeedRadio.Items[0]->click();  // Fast
     Inputs inputs;
     inputs.Fast = true;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "FirstDifference.h"
-#include "FixedSeed.h"
 #include "Learning.h"
 #include "MainForm.h"
 #include "ReplayScript.h"
@@ -51,7 +50,7 @@ const std::function<void(Headless&)> kDisplayOnly = [](Headless&) {};
 TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
     testsupport::FakeLoopScope scope;
     TMainForm w;
-    kelvanetest::StartFrom(w, kSeed);
+    testsupport::StartFrom(w, kSeed);
     w.showMaximized();
     QApplication::processEvents();
     Headless h;
