@@ -75,9 +75,20 @@ void DemoWindow::StartLoop(LoopConfig config) {
         }
     };
     loop_->BeforeEachCall = [this] { TakeInputs(); };
-    loop_->SimulationTick = [this] { SimulationTick(); };
-    loop_->IsPaused = [this] { return IsPaused(); };
-    loop_->SingleStep = [this] { SingleStep(); };
+    // The timeline counts every tick; one taken from a moment gone back to
+    // drops what came after it. A replay's end holds the ticks until the
+    // window has said how it ended.
+    loop_->SimulationTick = [this] {
+        if (timeline_) timeline_->BeforeTick();
+        SimulationTick();
+        if (timeline_) timeline_->Ticked();
+    };
+    loop_->IsPaused = [this] { return IsPaused() || (timeline_ && timeline_->HoldsTicks()); };
+    loop_->SingleStep = [this] {
+        if (timeline_) timeline_->BeforeTick();
+        SingleStep();
+        if (timeline_) timeline_->Ticked();
+    };
     if (ownThread) {
         stepping_ =
             std::make_unique<SteppingThread>(*loop_, *threadPump_, modelMutex_, config.RealTime);
@@ -92,7 +103,39 @@ void DemoWindow::StartLoop(LoopConfig config) {
 
 void DemoWindow::ShowOnScreen() {
     ShowTicks();
+    if (timeline_) FollowTimeline();
     if (tools_) tools_->ShowState();
+}
+
+void DemoWindow::FollowTimeline() {
+    auto lock = LockModel();
+    if (auto move = timeline_->TakeReplayMove()) MoveControlsTo(*move);
+    timeline_->ControlsShown(controls_.Positions());
+    const ReplayEnd end = timeline_->TakeReplayEnd();
+    if (end != ReplayEnd::Running) {
+        if (!IsPaused()) TogglePause();
+        if (tools_) tools_->ReplayEnded(end == ReplayEnd::Matched);
+    }
+}
+
+void DemoWindow::GoBackTo(std::int64_t ticks) {
+    if (!timeline_) return;
+    auto lock = LockModel();
+    timeline_->GoTo(ticks);
+    ShowModelState();
+    if (const std::vector<int>* shown = timeline_->ControlsAt(timeline_->Now()))
+        MoveControlsTo(*shown);
+    // The controls just posted what the moment had; the mailbox holds
+    // exactly its inputs, so going on from here changes nothing.
+    timeline_->SettleMailbox();
+    timeline_->ControlsShown(controls_.Positions());
+    if (tools_) tools_->ShowState();
+}
+
+void DemoWindow::MoveControlsTo(const std::vector<int>& positions) {
+    const auto& rows = controls_.Rows();
+    for (std::size_t i = 0; i < rows.size() && i < positions.size(); ++i)
+        if (rows[i].Position() != positions[i]) rows[i].MoveTo(positions[i]);
 }
 
 void DemoWindow::StartStepping() {

@@ -14,6 +14,7 @@
 #include "InstructForm.h"
 #include "Later.h"
 #include "PacedLoop.h"
+#include "Timeline.h"
 
 class QPushButton;
 class QTimer;
@@ -160,11 +161,33 @@ class DemoWindow : public QWidget {
     // Opens a set-up file once the first call has laid the window out (the
     // program's command-line argument); a bad file shows its message then.
     void OpenSetupAtStart(const QString& path);
+    // The program's run through time (Timeline.h): going back, recording,
+    // replay. Null for a window that has none.
+    TimelineControl* History() const { return timeline_; }
+    // Puts the window in the state after `ticks` ticks (clamped to what is
+    // kept): the model, every picture (ShowModelState) and every control.
+    // Between two ticks; the loop keeps its pause.
+    void GoBackTo(std::int64_t ticks);
+    // Moves each control whose position differs to its position in
+    // `positions` (the table's order), as a user would.
+    void MoveControlsTo(const std::vector<int>& positions);
+
     // How the program's main() shows the window: maximized (a window that
     // maximizes itself in its first call shows normally).
     virtual void ShowAtStart() { showMaximized(); }
 
   protected:
+    // The program's timeline, given once in the constructor: its ticks are
+    // counted and logged from then on, and the tools offer going back,
+    // recording and replay.
+    void UseTimeline(TimelineControl& timeline) { timeline_ = &timeline; }
+    // Redraws every picture, box and graph, and every control that shows
+    // model state (a toggle's caption), from the model as it is now: after
+    // the model was put back to an earlier moment, on the window's thread,
+    // between two ticks. The window then shows exactly what it showed at
+    // that moment. A toggle's row (ControlTable) reads what this shows.
+    virtual void ShowModelState() {}
+
     // Ends window creation: reads the counter and arms the idle handler, which
     // starts calling once the window has been shown.
     void StartLoop(LoopConfig config);
@@ -207,6 +230,8 @@ class DemoWindow : public QWidget {
   private:
     // The tick's pictures and the tools' state mark, on the window's thread.
     void ShowOnScreen();
+    // Replays' control moves, the controls as shown, a replay's end.
+    void FollowTimeline();
     // The first call on the window's thread, then the loop's own thread.
     void StartStepping();
     // Starts the thread after the first call (StartStepping).
@@ -225,6 +250,7 @@ class DemoWindow : public QWidget {
     // The first call is made and the thread waits for the next frame.
     bool threadDue_ = false;
     LectureTools* tools_ = nullptr;
+    TimelineControl* timeline_ = nullptr;
     ControlTable controls_;
     QString programName_;
     std::uint32_t seed_ = 0;

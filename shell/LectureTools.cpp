@@ -391,6 +391,24 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
     return true;
 }
 
+void LectureTools::ReplayEnded(bool matched) {
+    ShowState();
+    if (matched) {
+        announcer_->Announce(Tr("Replay finished: the model ended as recorded"));
+        return;
+    }
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, Tr("Replay differs"),
+        Tr("The replay did not end in the state the recording ended in. The file was changed "
+           "after it was saved, or another version of %1 made it.")
+            .arg(window_->ProgramName()),
+        QMessageBox::Ok, window_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName("ReplayDiffers");
+    box->open();
+}
+
 bool LectureTools::SaveSetupTo(const QString& path) {
     const QByteArray bytes = [this] {
         auto lock = window_->LockModel();

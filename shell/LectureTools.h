@@ -65,6 +65,9 @@ class LectureTools : public QObject {
     bool OpenSetupFrom(const QString& path);
     bool SaveSetupTo(const QString& path);
 
+    // A replay reached its end: says whether the model came out as recorded.
+    void ReplayEnded(bool matched);
+
     // Brings the mark, the menu's texts and the screen reader up to date
     // with the pause and speed (cheap when nothing changed).
     void ShowState();

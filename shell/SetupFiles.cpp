@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "DemoWindow.h"
+#include "RecordingFile.h"
 
 namespace shell {
 
@@ -74,6 +75,42 @@ QString SetupProblemText(const SetupError& e, const QString& program) {
                 .arg(line);
         case SetupProblem::AfterEnd:
             return Tr("Line %1: nothing may follow \"end\".").arg(line);
+        case SetupProblem::RecordingTooLarge:
+            return Tr("The file is larger than %1 MB; no recording is that long.")
+                .arg(kRecordingMaxBytes / (1024 * 1024));
+        case SetupProblem::BadRecording:
+            return Tr("Line %1: after its set-up a recording goes on with \"recording = %2\".")
+                .arg(line)
+                .arg(kRecordingVersion);
+        case SetupProblem::NoBlock:
+            return Tr("Line %1: \"%2\" comes before any \"at = TICK\" line.").arg(line, key);
+        case SetupProblem::BadTick:
+            return Tr("Line %1: a tick must be a whole number from 0 on, not \"%2\".")
+                .arg(line, value);
+        case SetupProblem::TickTooLarge:
+            return Tr("Line %1: tick %2 is past the longest recording, %3 ticks.")
+                .arg(line, value)
+                .arg(kRecordingMaxTicks);
+        case SetupProblem::TickOutOfOrder:
+            return Tr("Line %1: tick %2 comes before the tick of the line above it: the "
+                      "recording is out of order.")
+                .arg(line, value);
+        case SetupProblem::BadRecordedKey:
+            return Tr("Line %1: \"%2\" is not a recorded input (restart, input.NAME, ask.NAME "
+                      "or control.NAME).")
+                .arg(line, key);
+        case SetupProblem::NoRestartFirst:
+            return Tr("Line %1: a recording begins with \"at = 0\" and its \"restart\".").arg(line);
+        case SetupProblem::BadCheck:
+            return Tr("Line %1: the check value must be 16 hexadecimal digits, not \"%2\".")
+                .arg(line, value);
+        case SetupProblem::NoEnding:
+            return Tr("Line %1: a recording ends with \"ticks\", \"check\" and \"end\", in "
+                      "that order.")
+                .arg(line);
+        case SetupProblem::UnknownInput:
+            return Tr("Line %1: %2 has no input \"%3\" that takes \"%4\".")
+                .arg(line, program, key, value);
     }
     return {};
 }

@@ -59,6 +59,14 @@ class InputMailbox {
         restart_.reset();
         return delivery;
     }
+    // Makes `inputs` the pending ones and drops whatever was asked (going
+    // back to a moment: the controls then posted what it had).
+    void Replace(const Inputs& inputs) {
+        std::lock_guard lock(mutex_);
+        pending_ = inputs;
+        asked_ = Requests{};
+        restart_.reset();
+    }
     // The controls' values as the next delivery will hand them over.
     Inputs Pending() const {
         std::lock_guard lock(mutex_);

@@ -35,6 +35,12 @@ class RecentRows {
     const Row& Newest() const { return (*this)[rows_.size() - 1]; }
 
     friend bool operator==(const RecentRows&, const RecentRows&) = default;
+    // Its parts, for the state check (StateCheck.h).
+    template <typename F>
+    void ForEachPart(F&& f) const {
+        f(rows_);
+        f(next_);
+    }
 
   private:
     std::vector<Row> rows_;

@@ -76,6 +76,19 @@ enum class SetupProblem {
     MissingKey,    // program, seed, speed or paused not given (Key)
     Truncated,     // no `end` line: the file was cut short
     AfterEnd,      // something other than comments after `end`
+    // Recordings (RecordingFile.h), after their set-up:
+    RecordingTooLarge,  // more than kRecordingMaxBytes
+    BadRecording,       // the line after the set-up is not "recording = <version>"
+    NoBlock,            // an entry before the first "at =" or "moved =" line
+    BadTick,            // a tick that is not a whole number (Value)
+    TickTooLarge,       // a tick past kRecordingMaxTicks (Value)
+    TickOutOfOrder,     // a tick before the one of the block above it (Value)
+    BadRecordedKey,  // a key that is not "restart", "input.<path>", "ask.<path>" or "control.<key>"
+    NoRestartFirst,  // the first block is not a delivery at tick 0 with its restart
+    BadCheck,        // a check value that is not 16 hexadecimal digits (Value)
+    NoEnding,        // "ticks" and "check" are not the last lines before `end`
+    UnknownInput,    // an input or request the program does not have, or a value not of its type
+                     // (Key, Value)
 };
 
 struct SetupError {

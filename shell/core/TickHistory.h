@@ -69,14 +69,29 @@ class TickHistory {
     // fresh start, as the mailbox's restart does.
     template <typename Start>
     std::pair<Model, Inputs> StateAt(std::int64_t ticks, Start start) const {
-        assert(!states_.empty() && ticks >= Oldest() && ticks <= newest_);
+        return Run(ticks, ticks, start, [](const Model&, const auto&) {});
+    }
+
+    // Recomputes the ticks after `from` up to `to` (both from Oldest() to
+    // Newest()), calling `onTick(model, events)` after each of them with the
+    // state it left and what Tick returned.
+    template <typename Start, typename OnTick>
+    void Recompute(std::int64_t from, std::int64_t to, Start start, OnTick onTick) const {
+        Run(from, to, start, onTick);
+    }
+
+  private:
+    template <typename Start, typename OnTick>
+    std::pair<Model, Inputs> Run(std::int64_t from, std::int64_t to, Start start,
+                                 OnTick onTick) const {
+        assert(!states_.empty() && from >= Oldest() && to <= newest_ && from <= to);
         std::size_t s = states_.size() - 1;
-        while (states_[s].Ticks > ticks) --s;
+        while (states_[s].Ticks > from) --s;
         Model model = states_[s].State;
         Inputs in = states_[s].In;
         std::size_t d = 0;
         while (d < deliveries_.size() && deliveries_[d].Ticks < states_[s].Ticks) ++d;
-        for (std::int64_t t = states_[s].Ticks; t < ticks; ++t) {
+        for (std::int64_t t = states_[s].Ticks; t < to; ++t) {
             for (; d < deliveries_.size() && deliveries_[d].Ticks == t; ++d) {
                 const Delivery& delivery = deliveries_[d].Given;
                 if (delivery.RestartSeed) model = start(*delivery.RestartSeed);
@@ -84,11 +99,13 @@ class TickHistory {
                 Apply(model, delivery.Asked);
                 in = delivery.In;
             }
-            Tick(model, in);
+            const auto events = Tick(model, in);
+            if (t >= from) onTick(model, events);
         }
-        return {model, in};
+        return {std::move(model), in};
     }
 
+  public:
     // Forgets everything after `ticks` ticks: the run goes on from there.
     void DropAfter(std::int64_t ticks, const Inputs& in) {
         while (states_.size() > 1 && states_.back().Ticks > ticks) states_.pop_back();
@@ -97,15 +114,16 @@ class TickHistory {
         last_ = in;
     }
 
+    struct Logged {
+        std::int64_t Ticks;
+        Delivery Given;
+    };
+
   private:
     struct Kept {
         std::int64_t Ticks;
         Model State;
         Inputs In;
-    };
-    struct Logged {
-        std::int64_t Ticks;
-        Delivery Given;
     };
     std::int64_t keepEvery_, span_;
     std::deque<Kept> states_;

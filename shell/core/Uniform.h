@@ -35,6 +35,11 @@ class Uniform {
 
     // Two generators are equal when they will draw the same sequence.
     friend bool operator==(const Uniform&, const Uniform&) = default;
+    // Its parts, for the state check (StateCheck.h).
+    template <typename F>
+    void ForEachPart(F&& f) const {
+        f(engine_);
+    }
 
   private:
     std::mt19937 engine_;

@@ -1,0 +1,441 @@
+#pragma once
+// A program's run through time: what its model was handed and when, so that
+// the window can go back to any recent moment (TickHistory.h), record a
+// session to a file and replay one (RecordingFile.h).
+//
+// The program's window hands the mailbox over through the timeline instead
+// of `DeliverTo`, and the shell counts its ticks:
+//
+//     shell::Timeline<Model, Inputs, Requests> History{model_, inputs_, Mailbox, &Start};
+//     void TakeInputs() override { History.Deliver(); }   // inputs_ now set
+//
+// `TimelineControl` is what the window and its tools see of it, whatever the
+// model; the typed class does the work. Everything here runs under the
+// window's model lock: Deliver and Ticked on the thread that steps, the rest
+// on the window's thread between two ticks.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FieldText.h"
+#include "InputMailbox.h"
+#include "RecordingFile.h"
+#include "StateCheck.h"
+#include "TickHistory.h"
+
+namespace shell {
+
+// How much of the past is kept: a copy of the model every `KeepEvery` ticks
+// for at least `Span` ticks back.
+struct HistoryConfig {
+    std::int64_t KeepEvery = 60;
+    std::int64_t Span = 61 * 60;
+};
+
+// How a replay ended (ReplayEnd::Running until it has).
+enum class ReplayEnd { Running, Matched, Differed };
+
+class TimelineControl {
+  public:
+    virtual ~TimelineControl() = default;
+
+    // The ticks taken since the window started (at the moment shown: fewer
+    // than Newest() after going back). Read on any thread.
+    std::int64_t Now() const { return now_.load(std::memory_order_relaxed); }
+    // The range one can go back and forth in: the kept past, from the start
+    // of a recording or replay while one runs.
+    virtual std::int64_t Oldest() const = 0;
+    virtual std::int64_t Newest() const = 0;
+    bool ViewingPast() const { return Now() < Newest(); }
+    // Puts the model (and the inputs its ticks take) in the state after
+    // `ticks` ticks, clamped to Oldest()..Newest(). The mailbox is left as
+    // the window's controls will post it; `SettleMailbox` then makes its
+    // inputs those of the moment gone back to.
+    virtual void GoTo(std::int64_t ticks) = 0;
+    virtual void SettleMailbox() = 0;
+    // Memory the kept past takes now, in bytes (its model copies and log).
+    virtual std::size_t MemoryBytes() const = 0;
+
+    // The controls' positions as the window shows them after `Now()` ticks,
+    // logged on the window's thread when they change (for going back and
+    // recordings); the latest at or before `ticks`, or null.
+    void ControlsShown(std::vector<int> positions);
+    const std::vector<int>* ControlsAt(std::int64_t ticks) const;
+
+    // Recording. `ArmRecording` starts it at the next delivery that restarts
+    // the model (the window restarts it from its set-up as it arms).
+    // A recording not `shown` runs without the mark saying so (a program
+    // that keeps every run to be saved, as Ardenwick does).
+    virtual void ArmRecording(const Setup& start, bool shown = true) = 0;
+    virtual void StopRecording() = 0;
+    // A recording the user started runs (or waits for its fresh start).
+    bool RecordingOn() const { return recordingShown_ && (recordingArmed_ || recordingBase_); }
+    // There is something to save.
+    virtual bool HasRecorded() const = 0;
+    // What was recorded so far (its check value that of the model now), or
+    // none while nothing was.
+    // `texts(row, position)` is a control's text in a set-up, `keys[row]` its key.
+    struct ControlTexts {
+        std::vector<std::string> Keys;
+        std::function<std::string(std::size_t, int)> Text;
+    };
+    virtual std::optional<Recording> Recorded(const ControlTexts& texts) const = 0;
+
+    // Replay: the deliveries of a recording in place of the mailbox's, from
+    // the next delivery on (the window restarts from its set-up first).
+    // `moves` are the controls' positions to show, by tick. False, with
+    // `fault` set, when an input is not one of the program's.
+    virtual bool StartReplay(const Recording& recording,
+                             std::vector<std::pair<std::int64_t, std::vector<int>>> moves,
+                             SetupError& fault) = 0;
+    // Stops the replay: the mailbox's deliveries act again from the next one.
+    void TakeOver() { replay_ = false; }
+    bool Replaying() const { return replay_; }
+    // The replay's end once reached: the window takes it (once) to say how
+    // it went. While it is unread the loop takes no tick.
+    ReplayEnd TakeReplayEnd() { return replayEnd_.exchange(ReplayEnd::Running); }
+    bool HoldsTicks() const { return replayEnd_.load() != ReplayEnd::Running; }
+    // The ticks of the replay so far and in all.
+    std::int64_t ReplayTick() const { return replayBase_ ? Now() - *replayBase_ : 0; }
+    std::int64_t ReplayLength() const { return replayLength_; }
+    // The controls' positions a replay moves to by now, taken once each.
+    std::optional<std::vector<int>> TakeReplayMove();
+
+    // Before and after every tick of the model (the window's loop calls
+    // them): a tick from a moment gone back to drops what came after it.
+    virtual void BeforeTick() = 0;
+    virtual void Ticked() = 0;
+
+  protected:
+    // The oldest moment whose controls are still wanted (the kept past's, a recording's start).
+    virtual std::int64_t KeepControlsFrom() const = 0;
+    // The controls shown from tick `base` to `base + ticks`, as moved blocks
+    // of what changed, merged into the file's blocks by tick.
+    void AddMoves(Recording& file, const ControlTexts& texts, std::int64_t base,
+                  std::int64_t ticks) const;
+    void ForgetControlsAfter(std::int64_t ticks);
+    void ForgetControlsBefore(std::int64_t ticks);
+
+    std::atomic<std::int64_t> now_{0};
+    bool recordingArmed_ = false;
+    bool recordingShown_ = true;
+    std::optional<std::int64_t> recordingBase_;
+    bool replay_ = false;
+    std::optional<std::int64_t> replayBase_;
+    std::int64_t replayLength_ = 0;
+    std::int64_t recordingStartTick_ = 0;
+    std::atomic<ReplayEnd> replayEnd_{ReplayEnd::Running};
+    std::vector<std::pair<std::int64_t, std::vector<int>>> shownControls_;
+    std::vector<std::pair<std::int64_t, std::vector<int>>> replayMoves_;
+    std::size_t nextReplayMove_ = 0;
+};
+
+inline void TimelineControl::ControlsShown(std::vector<int> positions) {
+    ForgetControlsBefore(KeepControlsFrom());
+    if (!shownControls_.empty() && shownControls_.back().second == positions) return;
+    const std::int64_t now = Now();
+    if (!shownControls_.empty() && shownControls_.back().first == now)
+        shownControls_.back().second = std::move(positions);
+    else
+        shownControls_.emplace_back(now, std::move(positions));
+}
+
+inline const std::vector<int>* TimelineControl::ControlsAt(std::int64_t ticks) const {
+    for (auto it = shownControls_.rbegin(); it != shownControls_.rend(); ++it)
+        if (it->first <= ticks) return &it->second;
+    return nullptr;
+}
+
+inline void TimelineControl::AddMoves(Recording& file, const ControlTexts& texts, std::int64_t base,
+                                      std::int64_t ticks) const {
+    const std::vector<int>* before = ControlsAt(base);
+    std::vector<RecordedBlock> moves;
+    for (const auto& [tick, positions] : shownControls_) {
+        if (tick <= base || tick > base + ticks) continue;
+        RecordedBlock block;
+        block.Tick = tick - base;
+        block.Moved = true;
+        for (std::size_t row = 0; row < positions.size() && row < texts.Keys.size(); ++row)
+            if (!before || row >= before->size() || (*before)[row] != positions[row])
+                block.Controls.push_back({texts.Keys[row], texts.Text(row, positions[row]), 0});
+        before = &positions;
+        if (!block.Controls.empty()) moves.push_back(std::move(block));
+    }
+    std::vector<RecordedBlock> merged;
+    merged.reserve(file.Blocks.size() + moves.size());
+    std::size_t m = 0;
+    for (RecordedBlock& block : file.Blocks) {
+        for (; m < moves.size() && moves[m].Tick < block.Tick; ++m)
+            merged.push_back(std::move(moves[m]));
+        merged.push_back(std::move(block));
+    }
+    for (; m < moves.size(); ++m) merged.push_back(std::move(moves[m]));
+    file.Blocks = std::move(merged);
+}
+
+inline void TimelineControl::ForgetControlsAfter(std::int64_t ticks) {
+    while (!shownControls_.empty() && shownControls_.back().first > ticks)
+        shownControls_.pop_back();
+}
+
+inline void TimelineControl::ForgetControlsBefore(std::int64_t ticks) {
+    // The newest entry at or before `ticks` stays: it says what was shown then.
+    std::size_t keep = 0;
+    while (keep + 1 < shownControls_.size() && shownControls_[keep + 1].first <= ticks) ++keep;
+    if (keep > 0) shownControls_.erase(shownControls_.begin(), shownControls_.begin() + keep);
+}
+
+inline std::optional<std::vector<int>> TimelineControl::TakeReplayMove() {
+    if (!replay_ || !replayBase_) return std::nullopt;
+    std::optional<std::vector<int>> due;
+    while (nextReplayMove_ < replayMoves_.size() &&
+           replayMoves_[nextReplayMove_].first <= ReplayTick())
+        due = replayMoves_[nextReplayMove_++].second;
+    return due;
+}
+
+template <typename Model, typename Inputs, typename Requests>
+class Timeline : public TimelineControl {
+  public:
+    using Mailbox = InputMailbox<Inputs, Requests>;
+    using Delivery = typename Mailbox::Delivery;
+    using StartFunction = Model (*)(std::uint32_t);
+
+    // `model` and `ticking` (the inputs the program's ticks take) are the
+    // window's own; the history starts from the model as it is.
+    Timeline(Model& model, Inputs& ticking, Mailbox& mailbox, StartFunction start,
+             HistoryConfig config = {})
+        : model_(model),
+          ticking_(ticking),
+          mailbox_(mailbox),
+          start_(start),
+          history_(config.KeepEvery, config.Span) {
+        history_.Begin(0, model_, ticking_);
+    }
+
+    // Hands the model what the controls posted (or, replaying, what the
+    // recording gives for this moment) and logs it; the program's inputs
+    // for its ticks are set. Returns the last delivery handed over.
+    const Delivery& Deliver() {
+        Delivery posted = mailbox_.Take();
+        if (!replay_) {
+            Hand(std::move(posted));
+            return handed_;
+        }
+        if (!replayBase_) replayBase_ = Now();
+        bool any = false;
+        while (nextReplay_ < replay_deliveries_.size() &&
+               replay_deliveries_[nextReplay_].first == ReplayTick()) {
+            Hand(replay_deliveries_[nextReplay_++].second);
+            any = true;
+        }
+        if (!any) Hand(Delivery{ticking_, {}, std::nullopt});
+        return handed_;
+    }
+
+    // Recomputes the ticks from `from` to `to` (both within Oldest()..Newest()),
+    // calling `onTick(model, events)` after each with the model as it was
+    // after that tick and what the tick returned: for a picture that is drawn
+    // tick by tick to be drawn again as it was. The model itself is untouched.
+    template <typename OnTick>
+    void Recompute(std::int64_t from, std::int64_t to, OnTick onTick) const {
+        history_.Recompute(from, to, start_, onTick);
+    }
+
+    std::int64_t Oldest() const override {
+        // The state "after" the tick a recording or replay began at is the
+        // one before its fresh start: the first moment of its own is a tick later.
+        std::int64_t oldest = history_.Oldest();
+        if (recordingBase_) oldest = std::max(oldest, std::min(*recordingBase_ + 1, Newest()));
+        if (replay_ && replayBase_) oldest = std::max(oldest, std::min(*replayBase_ + 1, Newest()));
+        return oldest;
+    }
+    std::int64_t Newest() const override { return history_.Newest(); }
+
+    void GoTo(std::int64_t ticks) override {
+        ticks = std::clamp(ticks, Oldest(), Newest());
+        auto [model, in] = history_.StateAt(ticks, start_);
+        model_ = std::move(model);
+        ticking_ = in;
+        now_.store(ticks, std::memory_order_relaxed);
+        if (replay_ && replayBase_) {
+            // The recording's deliveries from this moment on come again.
+            nextReplay_ = 0;
+            while (nextReplay_ < replay_deliveries_.size() &&
+                   replay_deliveries_[nextReplay_].first < ticks - *replayBase_)
+                ++nextReplay_;
+            nextReplayMove_ = 0;
+            while (nextReplayMove_ < replayMoves_.size() &&
+                   replayMoves_[nextReplayMove_].first <= ticks - *replayBase_)
+                ++nextReplayMove_;
+        }
+    }
+    void SettleMailbox() override { mailbox_.Replace(ticking_); }
+
+    std::size_t MemoryBytes() const override {
+        return history_.KeptStates() * (sizeof(Model) + HeapBytes(model_)) +
+               history_.KeptDeliveries() *
+                   sizeof(typename TickHistory<Model, Inputs, Requests>::Logged) +
+               recorded_.capacity() * sizeof(std::pair<std::int64_t, Delivery>) +
+               shownControls_.size() * (sizeof(shownControls_[0]) + 64);
+    }
+
+    bool HasRecorded() const override { return !recorded_.empty(); }
+    void ArmRecording(const Setup& start, bool shown) override {
+        recordingShown_ = shown;
+        recordingArmed_ = true;
+        recordingBase_.reset();
+        recorded_.clear();
+        stoppedTicks_ = 0;
+        recordingStart_ = start;
+    }
+    void StopRecording() override {
+        recordingArmed_ = false;
+        if (!recordingBase_) return;
+        stoppedTicks_ = Now() - *recordingBase_;
+        stoppedCheck_ = CheckValue(model_);
+        recordingBase_.reset();
+    }
+    std::optional<Recording> Recorded(const ControlTexts& texts) const override {
+        if (recorded_.empty()) return std::nullopt;
+        Recording file;
+        file.Start = recordingStart_;
+        const auto unasked = WriteFieldTexts(Requests{});
+        std::vector<FieldLine> before;
+        for (const auto& [tick, delivery] : recorded_) {
+            RecordedBlock block;
+            block.Tick = tick;
+            block.RestartSeed = delivery.RestartSeed;
+            const auto lines = WriteFieldTexts(delivery.In);
+            // The first delivery gives every input; the later ones what changed.
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (before.empty() || before[i].Value != lines[i].Value)
+                    block.Inputs.push_back({lines[i].Path, lines[i].Value, 0});
+            const auto asked = WriteFieldTexts(delivery.Asked);
+            for (std::size_t i = 0; i < asked.size(); ++i)
+                if (asked[i].Value != unasked[i].Value)
+                    block.Asked.push_back({asked[i].Path, asked[i].Value, 0});
+            before = lines;
+            file.Blocks.push_back(std::move(block));
+        }
+        AddMoves(file, texts, recordingStartTick_, RecordedTicks());
+        file.Ticks = RecordedTicks();
+        file.Check = recordingBase_ ? CheckValue(model_) : stoppedCheck_;
+        return file;
+    }
+
+    bool StartReplay(const Recording& recording,
+                     std::vector<std::pair<std::int64_t, std::vector<int>>> moves,
+                     SetupError& fault) override {
+        std::vector<std::pair<std::int64_t, Delivery>> deliveries;
+        Inputs in{};
+        for (const RecordedBlock& block : recording.Blocks) {
+            if (block.Moved) continue;
+            Delivery delivery{in, {}, block.RestartSeed};
+            for (const RecordedValue& v : block.Inputs)
+                if (!ReadFieldText(delivery.In, v.Path, v.Value))
+                    return Refuse(fault, v, "input." + v.Path);
+            for (const RecordedValue& v : block.Asked)
+                if (!ReadFieldText(delivery.Asked, v.Path, v.Value))
+                    return Refuse(fault, v, "ask." + v.Path);
+            in = delivery.In;
+            deliveries.emplace_back(block.Tick, std::move(delivery));
+        }
+        StopRecording();
+        replay_deliveries_ = std::move(deliveries);
+        replayMoves_ = std::move(moves);
+        nextReplay_ = nextReplayMove_ = 0;
+        replayLength_ = recording.Ticks;
+        replayCheck_ = recording.Check;
+        replayBase_.reset();
+        replayEnd_ = ReplayEnd::Running;
+        replay_ = true;
+        return true;
+    }
+
+    std::int64_t KeepControlsFrom() const override {
+        return recorded_.empty() ? history_.Oldest()
+                                 : std::min(history_.Oldest(), recordingStartTick_);
+    }
+
+    std::int64_t RecordedTicks() const {
+        return recordingBase_ ? Now() - *recordingBase_ : stoppedTicks_;
+    }
+
+    void BeforeTick() override {
+        if (ViewingPast()) DropLater();
+    }
+    void Ticked() override {
+        const std::int64_t now = Now() + 1;
+        now_.store(now, std::memory_order_relaxed);
+        history_.Ticked(now, model_);
+        if (replay_ && replayBase_ && now - *replayBase_ == replayLength_) {
+            replayEnd_ =
+                CheckValue(model_) == replayCheck_ ? ReplayEnd::Matched : ReplayEnd::Differed;
+            replay_ = false;
+        }
+    }
+
+    const TickHistory<Model, Inputs, Requests>& History() const { return history_; }
+
+  private:
+    static bool Refuse(SetupError& fault, const RecordedValue& v, const std::string& key) {
+        fault = {SetupProblem::UnknownInput, v.Line, key, v.Value};
+        return false;
+    }
+
+    // Applies a delivery and logs it; a change made at a moment gone back
+    // to drops what came after it.
+    void Hand(Delivery delivery) {
+        const bool changes = !(delivery.In == ticking_) || !(delivery.Asked == Requests{}) ||
+                             delivery.RestartSeed.has_value();
+        if (changes && ViewingPast()) DropLater();
+        if (delivery.RestartSeed) model_ = start_(*delivery.RestartSeed);
+        Apply(model_, delivery.In);
+        Apply(model_, delivery.Asked);
+        ticking_ = delivery.In;
+        history_.Delivered(Now(), delivery);
+        if (recordingArmed_ && delivery.RestartSeed) {
+            recordingArmed_ = false;
+            recordingBase_ = Now();
+            recordingStartTick_ = Now();
+            recorded_.clear();
+        }
+        if (recordingBase_ && (changes || recorded_.empty()))
+            recorded_.emplace_back(Now() - *recordingBase_, delivery);
+        handed_ = std::move(delivery);
+    }
+
+    void DropLater() {
+        const std::int64_t now = Now();
+        history_.DropAfter(now, ticking_);
+        ForgetControlsAfter(now);
+        if (recordingBase_) {
+            while (!recorded_.empty() && recorded_.back().first >= now - *recordingBase_ &&
+                   recorded_.size() > 1)
+                recorded_.pop_back();
+        }
+    }
+
+    Model& model_;
+    Inputs& ticking_;
+    Mailbox& mailbox_;
+    StartFunction start_;
+    TickHistory<Model, Inputs, Requests> history_;
+    Delivery handed_{};
+    Setup recordingStart_;
+    std::vector<std::pair<std::int64_t, Delivery>> recorded_;
+    std::int64_t stoppedTicks_ = 0;
+    std::uint64_t stoppedCheck_ = 0;
+    std::vector<std::pair<std::int64_t, Delivery>> replay_deliveries_;
+    std::size_t nextReplay_ = 0;
+    std::uint64_t replayCheck_ = 0;
+};
+
+}  // namespace shell
