@@ -19,6 +19,7 @@
 #include "Accessibility.h"
 #include "SaveFile.h"
 #include "SetupFiles.h"
+#include "TimeTools.h"
 
 namespace shell {
 
@@ -33,17 +34,6 @@ QString SpeedCaption(int divisor) {
     return divisor == 1 ? Tr("Real time") : Tr("1/%1 speed").arg(divisor);
 }
 
-// The folder the save dialogs open in: where the last file went, at first
-// the user's documents.
-QString& LastFolder() {
-    static QString folder;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    }
-    return folder;
-}
-
 constexpr int kMarkMargin = 6;
 
 }  // namespace
@@ -51,6 +41,7 @@ constexpr int kMarkMargin = 6;
 LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup& setup)
     : QObject(window), window_(window), loop_(loop), setup_(setup) {
     if (!setup_.Picture) setup_.Picture = window;
+    announcer_ = std::make_unique<Announcer>(window);
     BuildMenu();
 
     // The mark: large enough to read from the back of a lecture hall, on a
@@ -68,7 +59,6 @@ LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup
         "padding: 2px 8px; }");
     mark_->hide();
     setup_.Picture->installEventFilter(this);
-    announcer_ = std::make_unique<Announcer>(window);
 
     window->setProperty("corvaleToolKeys", KeyLines());
 }
@@ -93,6 +83,9 @@ void LectureTools::BuildMenu() {
     step_ = AddAction(Tr("Step one tick"), {QKeySequence(Qt::Key_N)}, &LectureTools::Step);
     menu_->addAction(pause_);
     menu_->addAction(step_);
+    time_ = new TimeTools(window_, loop_, setup_.Picture, *announcer_);
+    time_->AddTo(menu_);
+    menu_->addSeparator();
 
     QMenu* speed = menu_->addMenu(Tr("Speed"));
     speeds_ = new QActionGroup(this);
@@ -144,7 +137,7 @@ QList<QAction*> LectureTools::Actions() const {
 }
 
 QStringList LectureTools::KeyLines() {
-    return {
+    QStringList lines = {
         Tr("P or Pause: pause or resume the simulation"),
         Tr("N: one tick forward while paused"),
         Tr("Minus, Plus: slower, faster (real time, 1/2, 1/4, 1/10 speed)"),
@@ -155,6 +148,9 @@ QStringList LectureTools::KeyLines() {
         Tr("Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)"),
         Tr("Menu key or right click: all of these in a menu"),
     };
+    // The tools of time after the single step.
+    for (const QString& line : TimeTools::KeyLines()) lines.insert(lines.size() - 7, line);
+    return lines;
 }
 
 // Each tool changes the loop or the simulation under the model lock, as a
@@ -169,8 +165,7 @@ void LectureTools::TogglePause() {
 }
 
 void LectureTools::Step() {
-    auto lock = window_->LockModel();
-    if (window_->IsPaused()) loop_.RequestSingleStep();
+    time_->StepForward();
 }
 
 void LectureTools::SetSlowMotion(int divisor) {
@@ -210,28 +205,42 @@ void LectureTools::Reset() {
 QString LectureTools::MarkText() const {
     const bool paused = window_->IsPaused();
     const int divisor = SlowMotion();
-    if (paused && divisor > 1) return Tr("Paused, %1").arg(SpeedCaption(divisor));
-    if (paused) return Tr("Paused");
-    if (divisor > 1) return SpeedCaption(divisor);
-    return {};
+    QString text;
+    if (paused && divisor > 1)
+        text = Tr("Paused, %1").arg(SpeedCaption(divisor));
+    else if (paused)
+        text = Tr("Paused");
+    else if (divisor > 1)
+        text = SpeedCaption(divisor);
+    const QString time = time_->MarkPart();
+    if (time.isEmpty()) return text;
+    return text.isEmpty() ? time : Tr("%1, %2").arg(time, text);
 }
 
 void LectureTools::ShowState() {
+    time_->ShowState();
     const bool paused = window_->IsPaused();
     const int divisor = SlowMotion();
-    if (paused == shownPaused_ && divisor == shownSlowMotion_) return;
+    const QString text = MarkText();
+    const QString stateName = time_->StateName();
+    if (text == shownText_ && paused == shownPaused_ && divisor == shownSlowMotion_) return;
+    // The screen reader hears a change of state, not every tenth of a second
+    // of a replay's clock.
+    const bool announce =
+        paused != shownPaused_ || divisor != shownSlowMotion_ || stateName != shownStateName_;
     shownPaused_ = paused;
     shownSlowMotion_ = divisor;
+    shownText_ = text;
+    shownStateName_ = stateName;
     pause_->setText(paused ? Tr("Resume") : Tr("Pause"));
     step_->setEnabled(paused);
     for (QAction* choice : speeds_->actions())
         choice->setChecked(choice->data().toInt() == divisor);
-    const QString text = MarkText();
     mark_->setText(text);
     mark_->setAccessibleName(text);
     mark_->setVisible(!text.isEmpty());
     PlaceMark();
-    announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
+    if (announce) announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
 }
 
 void LectureTools::PlaceMark() {
@@ -296,8 +305,8 @@ QString LectureTools::AskFileName(const QString& title, const QString& suffix,
                                   const QString& filter) {
     const QString name = setup_.FileName.isEmpty() ? window_->windowTitle() : setup_.FileName;
     const QString path = QFileDialog::getSaveFileName(
-        window_, title, QDir(LastFolder()).filePath(name + suffix), filter);
-    if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
+        window_, title, QDir(LastSaveFolder()).filePath(name + suffix), filter);
+    if (!path.isEmpty()) LastSaveFolder() = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -348,10 +357,10 @@ bool LectureTools::ExportTo(const QString& path) {
 }
 
 void LectureTools::OpenSetup() {
-    const QString path =
-        QFileDialog::getOpenFileName(window_, Tr("Open a set-up"), LastFolder(), SetupFilter());
+    const QString path = QFileDialog::getOpenFileName(window_, Tr("Open a set-up or a recording"),
+                                                      LastSaveFolder(), OpenFilter());
     if (path.isEmpty()) return;
-    LastFolder() = QFileInfo(path).absolutePath();
+    LastSaveFolder() = QFileInfo(path).absolutePath();
     OpenSetupFrom(path);
 }
 
@@ -366,24 +375,47 @@ void LectureTools::SaveSetup() {
     if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
 }
 
+void LectureTools::ShowOpenFailure(const QString& path, const QString& problem) {
+    auto* box = new QMessageBox(QMessageBox::Warning, Tr("Set-up not opened"),
+                                Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
+                                    .arg(QFileInfo(path).fileName(), window_->ProgramName()),
+                                QMessageBox::Ok, window_);
+    // The file's name and the value it quotes are shown as they are, never
+    // read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(problem);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName("SetupFailure");
+    box->open();
+}
+
 bool LectureTools::OpenSetupFrom(const QString& path) {
     const SetupOpening opening = [&] {
         auto lock = window_->LockModel();
         return ReadSetupFile(*window_, path);
     }();
     if (!opening.Read) {
-        auto* box = new QMessageBox(QMessageBox::Warning, Tr("Set-up not opened"),
-                                    Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
-                                        .arg(QFileInfo(path).fileName(), window_->ProgramName()),
-                                    QMessageBox::Ok, window_);
-        // The file's name and the value it quotes are shown as they are,
-        // never read as markup.
-        box->setTextFormat(Qt::PlainText);
-        box->setInformativeText(opening.Problem);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setObjectName("SetupFailure");
-        box->open();
+        ShowOpenFailure(path, opening.Problem);
         return false;
+    }
+    if (opening.Replay) {
+        // The replay takes over the deliveries from the fresh start on; a
+        // recorded input the program does not have leaves everything as it was.
+        auto lock = window_->LockModel();
+        SetupError fault;
+        TimelineControl* timeline = window_->History();
+        if (!timeline) {
+            ShowOpenFailure(path, Tr("%1 cannot replay recordings.").arg(window_->ProgramName()));
+            return false;
+        }
+        if (!timeline->StartReplay(*opening.Replay, opening.Moves, fault)) {
+            ShowOpenFailure(path, SetupProblemText(fault, window_->ProgramName()));
+            return false;
+        }
+        window_->ApplySetup(*opening.Read, opening.Positions);
+        ShowState();
+        announcer_->Announce(Tr("Replaying %1").arg(QFileInfo(path).fileName()));
+        return true;
     }
     window_->ApplySetup(*opening.Read, opening.Positions);
     ShowState();

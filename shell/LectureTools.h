@@ -22,6 +22,7 @@ class QMenu;
 namespace shell {
 
 class Announcer;
+class TimeTools;
 
 class LectureTools : public QObject {
     Q_OBJECT
@@ -74,6 +75,8 @@ class LectureTools : public QObject {
     // What the mark says now ("" when running at real time).
     QString MarkText() const;
     QLabel* Mark() const { return mark_; }
+    // Going back, recording and replay (TimeTools.h).
+    TimeTools* Time() const { return time_; }
 
     // The menu of every tool with its key; `ShowMenu` opens it at `globalPos`.
     QMenu* Menu() const { return menu_; }
@@ -91,6 +94,8 @@ class LectureTools : public QObject {
                        void (LectureTools::*slot)());
     void BuildMenu();
     void PlaceMark();
+    // A file that could not be opened: a message box naming it and its fault.
+    void ShowOpenFailure(const QString& path, const QString& problem);
     QString AskFileName(const QString& title, const QString& suffix, const QString& filter);
     QImage Grab(QWidget* widget, qreal ratio) const;
 
@@ -105,6 +110,8 @@ class LectureTools : public QObject {
     // What the menu and the mark show now (as built: running at real time).
     bool shownPaused_ = false;
     int shownSlowMotion_ = 1;
+    QString shownText_, shownStateName_;
+    TimeTools* time_ = nullptr;
 };
 
 }  // namespace shell

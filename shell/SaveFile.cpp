@@ -1,9 +1,11 @@
 #include "SaveFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace shell {
 
@@ -34,6 +36,15 @@ void ShowSaveFailure(QWidget* window, const QString& path, const QString& reason
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName("SaveFailure");
     box->open();
+}
+
+QString& LastSaveFolder() {
+    static QString folder;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    }
+    return folder;
 }
 
 }  // namespace shell

@@ -19,4 +19,8 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // why. The box does not block: the simulation goes on behind it.
 void ShowSaveFailure(QWidget* window, const QString& path, const QString& reason);
 
+// The folder the save and open dialogs start in: where the last file went,
+// at first the user's documents.
+QString& LastSaveFolder();
+
 }  // namespace shell

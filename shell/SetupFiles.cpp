@@ -25,6 +25,14 @@ QString SetupFilter() {
     return Tr("Corvale set-ups (*.corvale);;All files (*)");
 }
 
+QString OpenFilter() {
+    return Tr("Corvale set-ups and recordings (*.corvale *.corvale-recording);;All files (*)");
+}
+
+QString RecordingFilter() {
+    return Tr("Corvale recordings (*.corvale-recording);;All files (*)");
+}
+
 QString SetupProblemText(const SetupError& e, const QString& program) {
     const QString line = QString::number(e.Line);
     const QString key = Q(e.Key), value = Q(e.Value);
@@ -139,45 +147,108 @@ QString ControlFaultText(const ControlFault& f, const QString& program) {
     return {};
 }
 
-SetupOpening ReadSetupFile(const DemoWindow& window, const QString& path) {
-    SetupOpening opening;
+namespace {
+
+// The file's bytes, at most one past `limit` whatever its size, or why it
+// cannot be read.
+std::optional<QByteArray> ReadBytes(const QString& path, std::size_t limit, QString& problem) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        opening.Problem = Tr("It is a folder, not a set-up file.");
-        return opening;
+        problem = Tr("It is a folder, not a set-up file.");
+        return std::nullopt;
     }
     // A pipe or a device could keep a read waiting for ever.
     if (info.exists() && !info.isFile()) {
-        opening.Problem = Tr("It is not a file but a device or a pipe.");
-        return opening;
+        problem = Tr("It is not a file but a device or a pipe.");
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        opening.Problem = Tr("It cannot be read: %1.").arg(file.errorString());
-        return opening;
+        problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        return std::nullopt;
     }
-    // Never more than one byte past the limit, whatever the file's size.
-    const QByteArray bytes = file.read(qint64(kSetupMaxBytes) + 1);
+    QByteArray bytes = file.read(qint64(limit) + 1);
     if (file.error() != QFileDevice::NoError) {
-        opening.Problem = Tr("It cannot be read: %1.").arg(file.errorString());
-        return opening;
+        problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        return std::nullopt;
     }
+    return bytes;
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The controls' positions after each moved block, from the set-up's on.
+bool MovesFor(const ControlTable& controls, const Recording& recording,
+              std::vector<std::pair<std::int64_t, std::vector<int>>>& moves, ControlFault& fault) {
+    Setup shown = recording.Start;
+    for (const RecordedBlock& block : recording.Blocks) {
+        if (!block.Moved) continue;
+        for (const RecordedValue& moved : block.Controls) {
+            SetupEntry entry{moved.Path, moved.Value, moved.Line};
+            bool found = false;
+            for (SetupEntry& e : shown.Controls)
+                if (e.Key == entry.Key) {
+                    e = entry;
+                    found = true;
+                }
+            if (!found) shown.Controls.push_back(entry);
+        }
+        std::vector<int> positions = controls.PositionsFor(shown, fault);
+        if (fault.Problem != ControlProblem::None) return false;
+        moves.emplace_back(block.Tick, std::move(positions));
+    }
+    return true;
+}
+
+}  // namespace
+
+SetupOpening ReadSetupFile(const DemoWindow& window, const QString& path) {
+    SetupOpening opening;
+    const std::optional<QByteArray> bytes = ReadBytes(path, kRecordingMaxBytes, opening.Problem);
+    if (!bytes) return opening;
     const QString program = window.ProgramName();
-    const SetupRead read = ReadSetup(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                     program.toStdString());
-    if (!read.Read) {
-        opening.Problem = SetupProblemText(read.Error, program);
-        return opening;
+    const std::string name = program.toStdString();
+    std::optional<Setup> setup;
+    if (IsRecording(View(*bytes))) {
+        RecordingRead read = ReadRecording(View(*bytes), name);
+        if (!read.Read) {
+            opening.Problem = SetupProblemText(read.Error, program);
+            return opening;
+        }
+        setup = read.Read->Start;
+        opening.Replay = std::move(read.Read);
+    } else {
+        if (std::size_t(bytes->size()) > kSetupMaxBytes) {
+            opening.Problem = SetupProblemText({SetupProblem::TooLarge, 0, {}, {}}, program);
+            return opening;
+        }
+        const SetupRead read = ReadSetup(View(*bytes), name);
+        if (!read.Read) {
+            opening.Problem = SetupProblemText(read.Error, program);
+            return opening;
+        }
+        setup = read.Read;
     }
     ControlFault fault;
-    opening.Positions = window.Controls().PositionsFor(*read.Read, fault);
+    opening.Positions = window.Controls().PositionsFor(*setup, fault);
+    if (fault.Problem == ControlProblem::None && opening.Replay)
+        MovesFor(window.Controls(), *opening.Replay, opening.Moves, fault);
     if (fault.Problem != ControlProblem::None) {
         opening.Positions.clear();
+        opening.Moves.clear();
+        opening.Replay.reset();
         opening.Problem = ControlFaultText(fault, program);
         return opening;
     }
-    opening.Read = read.Read;
+    opening.Read = std::move(setup);
     return opening;
+}
+
+QByteArray RecordingBytes(const Recording& recording) {
+    const std::string text = WriteRecording(recording);
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 QByteArray SetupBytes(const DemoWindow& window) {

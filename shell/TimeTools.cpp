@@ -1,0 +1,274 @@
+#include "TimeTools.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "Accessibility.h"
+#include "DemoWindow.h"
+#include "NumberFormat.h"
+#include "SaveFile.h"
+#include "SetupFiles.h"
+
+namespace shell {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QApplication::translate("shell", text);
+}
+
+constexpr int kBarMargin = 6;
+
+}  // namespace
+
+TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer)
+    : QObject(window), window_(window), loop_(loop), picture_(picture), announcer_(announcer) {
+    back_ = Add(Tr("Step one tick back"), QKeySequence(Qt::Key_B), &TimeTools::StepBack);
+    focus_ = Add(Tr("Go back in time..."), QKeySequence(Qt::Key_H), &TimeTools::FocusHistory);
+    record_ = Add(Tr("Start recording"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                  &TimeTools::ToggleRecording);
+    save_ = Add(Tr("Save recording..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R),
+                &TimeTools::SaveRecording);
+    takeOver_ = Add(Tr("Take over"), QKeySequence(Qt::Key_T), &TimeTools::TakeOver);
+
+    // The bar lies along the bottom of the picture while paused: the whole
+    // kept past from its left end to now at its right.
+    bar_ = new QSlider(Qt::Horizontal, picture_);
+    bar_->setObjectName("HistoryBar");
+    bar_->setAccessibleName(Tr("History"));
+    bar_->setAccessibleDescription(
+        Tr("Goes back and forth over the recent past while paused; resuming goes on from the "
+           "moment shown"));
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    bar_->setAutoFillBackground(true);
+    bar_->hide();
+    connect(bar_, &QSlider::valueChanged, this, [this] {
+        // Many moves of a drag are shown as one: the latest, once events are handled.
+        if (goPending_) return;
+        goPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            goPending_ = false;
+            window_->GoBackTo(bar_->value());
+            ShowState();
+        });
+    });
+    picture_->installEventFilter(this);
+    for (QAction* action : {back_, focus_, record_, save_, takeOver_}) action->setEnabled(false);
+}
+
+QAction* TimeTools::Add(const QString& text, const QKeySequence& key, void (TimeTools::*slot)()) {
+    auto* action = new QAction(text, window_);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    window_->addAction(action);
+    return action;
+}
+
+void TimeTools::AddTo(QMenu* menu) {
+    menu->addAction(back_);
+    menu->addAction(focus_);
+    menu->addSeparator();
+    menu->addAction(record_);
+    menu->addAction(save_);
+    menu->addAction(takeOver_);
+}
+
+QStringList TimeTools::KeyLines() {
+    return {
+        Tr("B: one tick back while paused"),
+        Tr("H: the history bar (arrows, Page Up, Page Down, Home, End go back and forth)"),
+        Tr("Ctrl+Shift+R: start recording from a fresh start, or stop"),
+        Tr("Ctrl+Alt+R: save the recording"),
+        Tr("T: take over from a replay and go on live"),
+    };
+}
+
+double TimeTools::Seconds(std::int64_t ticks) const {
+    const double rate = loop_.StepsPerSecond();
+    return rate > 0 ? double(ticks) / rate : 0.0;
+}
+
+void TimeTools::StepBack() {
+    TimelineControl* timeline = window_->History();
+    if (!timeline || !window_->IsPaused()) return;
+    std::int64_t now;
+    {
+        auto lock = window_->LockModel();
+        now = timeline->Now();
+        if (now <= timeline->Oldest()) return;
+    }
+    window_->GoBackTo(now - 1);
+    ShowState();
+}
+
+void TimeTools::StepForward() {
+    TimelineControl* timeline = window_->History();
+    auto lock = window_->LockModel();
+    if (!window_->IsPaused()) return;
+    if (timeline && timeline->ViewingPast()) {
+        window_->GoBackTo(timeline->Now() + 1);
+        ShowState();
+    } else {
+        loop_.RequestSingleStep();
+    }
+}
+
+void TimeTools::FocusHistory() {
+    if (!window_->History()) return;
+    if (!window_->IsPaused()) {
+        auto lock = window_->LockModel();
+        window_->TogglePause();
+    }
+    ShowState();
+    if (bar_->isVisible()) bar_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TimeTools::ToggleRecording() {
+    TimelineControl* timeline = window_->History();
+    if (!timeline) return;
+    auto lock = window_->LockModel();
+    if (timeline->RecordingOn()) {
+        const double seconds = Seconds(timeline->Now());
+        timeline->StopRecording();
+        (void)seconds;
+        announcer_.Announce(Tr("Recording stopped"));
+    } else {
+        if (timeline->Replaying()) timeline->TakeOver();
+        // A recording replays from its set-up, so it begins with a fresh
+        // start from the controls as they are.
+        const Setup setup = window_->CurrentSetup();
+        timeline->ArmRecording(setup);
+        window_->ApplySetup(setup, window_->Controls().Positions());
+        announcer_.Announce(Tr("Recording from a fresh start"));
+    }
+    ShowState();
+}
+
+void TimeTools::SaveRecording() {
+    if (!window_->History()) return;
+    const QString name =
+        window_->ProgramName().isEmpty() ? window_->windowTitle() : window_->ProgramName();
+    const QString folder = QFileInfo(LastSaveFolder()).absoluteFilePath();
+    const QString path = QFileDialog::getSaveFileName(
+        window_, Tr("Save the recording"),
+        QDir(folder).filePath(name + "." + QString(kRecordingSuffix)), RecordingFilter());
+    if (path.isEmpty()) return;
+    LastSaveFolder() = QFileInfo(path).absolutePath();
+    SaveRecordingTo(path);
+}
+
+bool TimeTools::SaveRecordingTo(const QString& path) {
+    TimelineControl* timeline = window_->History();
+    if (!timeline) return false;
+    std::optional<Recording> recording;
+    {
+        auto lock = window_->LockModel();
+        TimelineControl::ControlTexts texts;
+        const auto& rows = window_->Controls().Rows();
+        for (const ControlRow& row : rows) texts.Keys.push_back(row.Key);
+        texts.Text = [&rows](std::size_t row, int position) { return rows[row].Text(position); };
+        recording = timeline->Recorded(texts);
+    }
+    if (!recording) return false;
+    const QString reason = WriteFileAtomically(path, RecordingBytes(*recording));
+    if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
+    return reason.isEmpty();
+}
+
+void TimeTools::TakeOver() {
+    TimelineControl* timeline = window_->History();
+    if (!timeline) return;
+    {
+        auto lock = window_->LockModel();
+        if (!timeline->Replaying()) return;
+        timeline->TakeOver();
+    }
+    announcer_.Announce(Tr("Replay stopped: going on live from here"));
+    ShowState();
+}
+
+QString TimeTools::MarkPart() const {
+    const TimelineControl* timeline = window_->History();
+    if (!timeline) return {};
+    auto lock = window_->LockModel();
+    QString part;
+    if (timeline->Replaying())
+        part = Tr("Replay %1 of %2 s")
+                   .arg(Format("%.1f", Seconds(timeline->ReplayTick())),
+                        Format("%.1f", Seconds(timeline->ReplayLength())));
+    else if (timeline->RecordingOn())
+        part = Tr("Recording");
+    if (timeline->ViewingPast()) {
+        const QString back =
+            Tr("%1 s back: resuming drops what came after")
+                .arg(Format("%.2f", Seconds(timeline->Newest() - timeline->Now())));
+        part = part.isEmpty() ? back : Tr("%1, %2").arg(part, back);
+    }
+    return part;
+}
+
+QString TimeTools::StateName() const {
+    const TimelineControl* timeline = window_->History();
+    if (!timeline) return {};
+    auto lock = window_->LockModel();
+    if (timeline->Replaying()) return Tr("Replay");
+    if (timeline->RecordingOn()) return Tr("Recording");
+    return {};
+}
+
+void TimeTools::ShowState() {
+    TimelineControl* timeline = window_->History();
+    if (!timeline) return;
+    auto lock = window_->LockModel();
+    const bool paused = window_->IsPaused();
+    const std::int64_t oldest = timeline->Oldest(), newest = timeline->Newest();
+    const std::int64_t now = timeline->Now();
+    const bool show = paused && newest > oldest;
+    if (show) {
+        const QSignalBlocker quiet(bar_);
+        // A slider's range is an int: a long kept past is shown in steps.
+        bar_->setRange(int(std::min<std::int64_t>(oldest, INT32_MAX)),
+                       int(std::min<std::int64_t>(newest, INT32_MAX)));
+        bar_->setValue(int(std::min<std::int64_t>(now, INT32_MAX)));
+        const int frame = std::max(1, int(std::lround(loop_.StepsPerSecond() / 60)));
+        bar_->setSingleStep(frame);
+        bar_->setPageStep(std::max(1, int(std::lround(loop_.StepsPerSecond()))));
+        bar_->setAccessibleDescription(Tr("%1 s back of %2 s kept")
+                                           .arg(Format("%.2f", Seconds(newest - now)),
+                                                Format("%.2f", Seconds(newest - oldest))));
+    }
+    if (bar_->isVisible() != show) {
+        bar_->setVisible(show);
+        if (show) PlaceBar();
+    }
+    back_->setEnabled(paused && now > oldest);
+    focus_->setEnabled(true);
+    record_->setText(timeline->RecordingOn() ? Tr("Stop recording") : Tr("Start recording"));
+    record_->setEnabled(true);
+    save_->setEnabled(timeline->HasRecorded());
+    takeOver_->setEnabled(timeline->Replaying());
+}
+
+void TimeTools::PlaceBar() {
+    const QRect area = picture_->rect().adjusted(kBarMargin, kBarMargin, -kBarMargin, -kBarMargin);
+    const int height = std::max(bar_->sizeHint().height(), 16);
+    bar_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    bar_->raise();
+}
+
+bool TimeTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ && event->type() == QEvent::Resize && bar_->isVisible()) PlaceBar();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#pragma once
+// The lecture tools that move through time, over the window's timeline
+// (Timeline.h): one tick back while paused, a history bar over the picture
+// (shown while paused) that goes back and forth over the kept past, recording
+// a session and saving it, and taking over from a replay. Part of the
+// lecture tools (LectureTools.h), which own it and put its actions in their
+// menu.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QAction;
+class QMenu;
+class QSlider;
+class QWidget;
+
+namespace shell {
+
+class Announcer;
+class DemoWindow;
+class PacedLoop;
+
+class TimeTools : public QObject {
+    Q_OBJECT
+  public:
+    TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer);
+
+    // Adds the actions to the tools' menu (after the single step).
+    void AddTo(QMenu* menu);
+
+    void StepBack();
+    // One tick forward: through the kept past while viewing it, else a live step.
+    void StepForward();
+    // Pauses if need be and puts the keyboard on the history bar.
+    void FocusHistory();
+    // Starts recording from a fresh start with the controls as they are, or stops.
+    void ToggleRecording();
+    void SaveRecording();
+    // Saves what was recorded without asking; true on success.
+    bool SaveRecordingTo(const QString& path);
+    void TakeOver();
+
+    // Brings the bar and the actions up to date (cheap when nothing changed).
+    void ShowState();
+    // What the mark says of time: "Recording", "Replay 12.3 of 60.0 s",
+    // "2.00 s back: resuming drops what came after", or "".
+    QString MarkPart() const;
+    // A short word for the screen reader when the kind of state changes.
+    QString StateName() const;
+
+    QSlider* HistoryBar() const { return bar_; }
+    static QStringList KeyLines();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QAction* Add(const QString& text, const QKeySequence& key, void (TimeTools::*slot)());
+    void PlaceBar();
+    double Seconds(std::int64_t ticks) const;
+
+    DemoWindow* window_;
+    PacedLoop& loop_;
+    QWidget* picture_;
+    Announcer& announcer_;
+    QSlider* bar_ = nullptr;
+    QAction *back_ = nullptr, *focus_ = nullptr, *record_ = nullptr, *save_ = nullptr,
+            *takeOver_ = nullptr;
+    // A bar move not yet shown: the latest one is gone to once events are handled.
+    bool goPending_ = false;
+};
+
+}  // namespace shell
