@@ -287,7 +287,7 @@ class Timeline : public TimelineControl {
     }
 
     bool HasRecorded() const override { return !recorded_.empty(); }
-    void ArmRecording(const Setup& start, bool shown) override {
+    void ArmRecording(const Setup& start, bool shown = true) override {
         recordingShown_ = shown;
         recordingArmed_ = true;
         recordingBase_.reset();
