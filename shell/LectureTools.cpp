@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QWindow>
 #include <cmath>
@@ -275,11 +276,16 @@ QImage LectureTools::Grab(QWidget* widget, qreal ratio) const {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(widget->palette().window().color());
+    // The tools' own marks over the picture are not part of it.
     const bool markShown = mark_ && mark_->isVisible();
+    QWidget* bar = time_ ? time_->HistoryBar() : nullptr;
+    const bool barShown = bar && bar->isVisible();
     if (markShown) mark_->hide();
+    if (barShown) bar->hide();
     widget->render(&image, QPoint(), QRegion(),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (markShown) mark_->show();
+    if (barShown) bar->show();
     return image;
 }
 

@@ -61,6 +61,7 @@ class TickHistory {
 
     std::int64_t Oldest() const { return states_.empty() ? 0 : states_.front().Ticks; }
     std::int64_t Newest() const { return newest_; }
+    std::int64_t KeepEvery() const { return keepEvery_; }
     std::size_t KeptStates() const { return states_.size(); }
     std::size_t KeptDeliveries() const { return deliveries_.size(); }
 

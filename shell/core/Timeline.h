@@ -52,6 +52,8 @@ class TimelineControl {
     // of a recording or replay while one runs.
     virtual std::int64_t Oldest() const = 0;
     virtual std::int64_t Newest() const = 0;
+    // How often a copy of the model is kept, in ticks.
+    virtual std::int64_t KeepEvery() const = 0;
     bool ViewingPast() const { return Now() < Newest(); }
     // Puts the model (and the inputs its ticks take) in the state after
     // `ticks` ticks, clamped to Oldest()..Newest(). The mailbox is left as
@@ -257,6 +259,7 @@ class Timeline : public TimelineControl {
         return oldest;
     }
     std::int64_t Newest() const override { return history_.Newest(); }
+    std::int64_t KeepEvery() const override { return history_.KeepEvery(); }
 
     void GoTo(std::int64_t ticks) override {
         ticks = std::clamp(ticks, Oldest(), Newest());
