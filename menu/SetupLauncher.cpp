@@ -98,7 +98,9 @@ QString SetupOnCommandLine(const QCoreApplication& app) {
            "starts the demonstration the file was made for and opens it there."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(Tr("file"), Tr("A set-up file (.corvale) to open."), Tr("[file]"));
+    parser.addPositionalArgument(
+        Tr("file"), Tr("A set-up (.corvale) or recording (.corvale-recording) to open."),
+        Tr("[file]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -29,7 +29,9 @@ int RunDemo(int argc, char** argv, const DemoProgram& program) {
     parser.addVersionOption();
     parser.addPositionalArgument(
         QApplication::translate("shell", "set-up"),
-        QApplication::translate("shell", "A set-up file (.corvale) to open at start."),
+        QApplication::translate(
+            "shell",
+            "A set-up (.corvale) or a recording to replay (.corvale-recording) to open at start."),
         QApplication::translate("shell", "[set-up]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();

@@ -97,7 +97,8 @@ void Write(const T& value, const std::string& path, std::vector<FieldLine>& out)
 template <typename T, std::size_t... I>
 void WriteFields(const T& value, const std::string& path, std::vector<FieldLine>& out,
                  std::index_sequence<I...>) {
-    const auto tied = Tie<sizeof...(I)>(value);
+    // An empty struct (a program without one-shot actions) has no field to use them on.
+    [[maybe_unused]] const auto tied = Tie<sizeof...(I)>(value);
     (Write(std::get<I>(tied), (path.empty() ? "" : path + ".") + FieldName<T, I>(), out), ...);
 }
 
@@ -125,9 +126,9 @@ bool Read(T& value, std::string_view path, std::string_view text);
 
 template <typename T, std::size_t... I>
 bool ReadFields(T& value, std::string_view path, std::string_view text, std::index_sequence<I...>) {
-    auto tied = Tie<sizeof...(I)>(value);
+    [[maybe_unused]] auto tied = Tie<sizeof...(I)>(value);
     bool found = false, read = false;
-    const auto tryField = [&](auto& field, const std::string& name) {
+    [[maybe_unused]] const auto tryField = [&](auto& field, const std::string& name) {
         if (found || path.substr(0, name.size()) != name) return;
         const std::string_view rest = path.substr(name.size());
         if (!rest.empty() && rest.front() != '.' && rest.front() != '[') return;
