@@ -57,7 +57,7 @@ TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Anno
         goPending_ = true;
         QTimer::singleShot(0, this, [this] {
             goPending_ = false;
-            window_->GoBackTo(bar_->value());
+            window_->GoBackTo(barOrigin_ + bar_->value());
             ShowState();
         });
     });
@@ -236,16 +236,18 @@ void TimeTools::ShowState() {
     const bool show = paused && newest > oldest;
     if (show) {
         const QSignalBlocker quiet(bar_);
-        // A slider's range is an int: a long kept past is shown in steps.
-        bar_->setRange(int(std::min<std::int64_t>(oldest, INT32_MAX)),
-                       int(std::min<std::int64_t>(newest, INT32_MAX)));
-        bar_->setValue(int(std::min<std::int64_t>(now, INT32_MAX)));
+        // The bar counts from the oldest moment kept: a slider's int holds
+        // the kept span however long the run.
+        barOrigin_ = oldest;
+        bar_->setRange(0, int(newest - oldest));
+        bar_->setValue(int(now - oldest));
         const int frame = std::max(1, int(std::lround(loop_.StepsPerSecond() / 60)));
         bar_->setSingleStep(frame);
         bar_->setPageStep(std::max(1, int(std::lround(loop_.StepsPerSecond()))));
-        bar_->setAccessibleDescription(Tr("%1 s back of %2 s kept")
-                                           .arg(Format("%.2f", Seconds(newest - now)),
-                                                Format("%.2f", Seconds(newest - oldest))));
+        const QString where = Tr("%1 s back of %2 s kept")
+                                  .arg(Format("%.2f", Seconds(newest - now)),
+                                       Format("%.2f", Seconds(newest - oldest)));
+        if (bar_->accessibleDescription() != where) bar_->setAccessibleDescription(where);
     }
     if (bar_->isVisible() != show) {
         bar_->setVisible(show);

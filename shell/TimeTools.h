@@ -70,6 +70,7 @@ class TimeTools : public QObject {
             *takeOver_ = nullptr;
     // A bar move not yet shown: the latest one is gone to once events are handled.
     bool goPending_ = false;
+    std::int64_t barOrigin_ = 0;  // the tick at the bar's left end
 };
 
 }  // namespace shell
