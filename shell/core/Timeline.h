@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -123,6 +124,11 @@ class TimelineControl {
                   std::int64_t ticks) const;
     void ForgetControlsAfter(std::int64_t ticks);
     void ForgetControlsBefore(std::int64_t ticks);
+    // The controls are logged by moments: 2t is the moment after tick t,
+    // 2t + 1 the same tick after what was handed to the model then (changes
+    // made while paused), which the state after t ticks does not include.
+    std::int64_t ShownMoment() const;
+    const std::vector<int>* ControlsAtMoment(std::int64_t moment) const;
 
     std::atomic<std::int64_t> now_{0};
     bool recordingArmed_ = false;
@@ -133,33 +139,49 @@ class TimelineControl {
     std::int64_t replayLength_ = 0;
     std::int64_t recordingStartTick_ = 0;
     std::atomic<ReplayEnd> replayEnd_{ReplayEnd::Running};
-    std::vector<std::pair<std::int64_t, std::vector<int>>> shownControls_;
+    std::vector<std::pair<std::int64_t, std::vector<int>>> shownControls_;  // by moment
+    std::int64_t changedAt_ = -1;  // the tick of the latest delivery that changed something
     std::vector<std::pair<std::int64_t, std::vector<int>>> replayMoves_;
     std::size_t nextReplayMove_ = 0;
 };
 
 inline void TimelineControl::ControlsShown(std::vector<int> positions) {
     ForgetControlsBefore(KeepControlsFrom());
-    if (!shownControls_.empty() && shownControls_.back().second == positions) return;
-    const std::int64_t now = Now();
-    if (!shownControls_.empty() && shownControls_.back().first == now)
-        shownControls_.back().second = std::move(positions);
+    const std::int64_t moment = ShownMoment();
+    const std::vector<int>* shown = ControlsAtMoment(moment);
+    if (shown && *shown == positions) return;
+    // In order of moments, also at a moment gone back to: the log after it
+    // still says what the later moments showed.
+    auto at = shownControls_.end();
+    while (at != shownControls_.begin() && std::prev(at)->first >= moment) --at;
+    if (at != shownControls_.end() && at->first == moment)
+        at->second = std::move(positions);
     else
-        shownControls_.emplace_back(now, std::move(positions));
+        shownControls_.emplace(at, moment, std::move(positions));
+}
+
+inline std::int64_t TimelineControl::ShownMoment() const {
+    const std::int64_t now = Now();
+    return 2 * now + (!ViewingPast() && changedAt_ == now ? 1 : 0);
 }
 
 inline const std::vector<int>* TimelineControl::ControlsAt(std::int64_t ticks) const {
+    return ControlsAtMoment(2 * ticks + (ticks == Now() ? ShownMoment() % 2 : 0));
+}
+
+inline const std::vector<int>* TimelineControl::ControlsAtMoment(std::int64_t moment) const {
     for (auto it = shownControls_.rbegin(); it != shownControls_.rend(); ++it)
-        if (it->first <= ticks) return &it->second;
+        if (it->first <= moment) return &it->second;
     return nullptr;
 }
 
 inline void TimelineControl::AddMoves(Recording& file, const ControlTexts& texts, std::int64_t base,
                                       std::int64_t ticks) const {
-    const std::vector<int>* before = ControlsAt(base);
+    const std::vector<int>* before = ControlsAtMoment(2 * base + 1);
     std::vector<RecordedBlock> moves;
-    for (const auto& [tick, positions] : shownControls_) {
-        if (tick <= base || tick > base + ticks) continue;
+    for (const auto& [moment, positions] : shownControls_) {
+        const std::int64_t tick = moment / 2;
+        if (moment <= 2 * base + 1 || tick > base + ticks) continue;
         RecordedBlock block;
         block.Tick = tick - base;
         block.Moved = true;
@@ -182,14 +204,14 @@ inline void TimelineControl::AddMoves(Recording& file, const ControlTexts& texts
 }
 
 inline void TimelineControl::ForgetControlsAfter(std::int64_t ticks) {
-    while (!shownControls_.empty() && shownControls_.back().first > ticks)
+    while (!shownControls_.empty() && shownControls_.back().first > 2 * ticks)
         shownControls_.pop_back();
 }
 
 inline void TimelineControl::ForgetControlsBefore(std::int64_t ticks) {
     // The newest entry at or before `ticks` stays: it says what was shown then.
     std::size_t keep = 0;
-    while (keep + 1 < shownControls_.size() && shownControls_[keep + 1].first <= ticks) ++keep;
+    while (keep + 1 < shownControls_.size() && shownControls_[keep + 1].first <= 2 * ticks) ++keep;
     if (keep > 0) shownControls_.erase(shownControls_.begin(), shownControls_.begin() + keep);
 }
 
@@ -263,9 +285,18 @@ class Timeline : public TimelineControl {
 
     void GoTo(std::int64_t ticks) override {
         ticks = std::clamp(ticks, Oldest(), Newest());
-        auto [model, in] = history_.StateAt(ticks, start_);
-        model_ = std::move(model);
-        ticking_ = in;
+        // The present (the latest tick and what was handed over after it)
+        // is kept as it is while one looks at the past, and comes back whole.
+        if (!ViewingPast() && ticks < Newest()) present_.emplace(model_, ticking_);
+        if (ticks == Newest() && present_) {
+            model_ = std::move(present_->first);
+            ticking_ = present_->second;
+            present_.reset();
+        } else {
+            auto [model, in] = history_.StateAt(ticks, start_);
+            model_ = std::move(model);
+            ticking_ = in;
+        }
         now_.store(ticks, std::memory_order_relaxed);
         if (replay_ && replayBase_) {
             // The recording's deliveries from this moment on come again.
@@ -399,6 +430,7 @@ class Timeline : public TimelineControl {
         const bool changes = !(delivery.In == ticking_) || !(delivery.Asked == Requests{}) ||
                              delivery.RestartSeed.has_value();
         if (changes && ViewingPast()) DropLater();
+        if (changes) changedAt_ = Now();
         if (delivery.RestartSeed) model_ = start_(*delivery.RestartSeed);
         Apply(model_, delivery.In);
         Apply(model_, delivery.Asked);
@@ -416,6 +448,7 @@ class Timeline : public TimelineControl {
     }
 
     void DropLater() {
+        present_.reset();
         const std::int64_t now = Now();
         history_.DropAfter(now, ticking_);
         ForgetControlsAfter(now);
@@ -439,6 +472,7 @@ class Timeline : public TimelineControl {
     std::vector<std::pair<std::int64_t, Delivery>> replay_deliveries_;
     std::size_t nextReplay_ = 0;
     std::uint64_t replayCheck_ = 0;
+    std::optional<std::pair<Model, Inputs>> present_;
 };
 
 }  // namespace shell

@@ -137,6 +137,26 @@ TEST(Timeline, GoingOnFromAnEarlierMomentDropsWhatCameAfter) {
     EXPECT_EQ(w.model, other[99]);
 }
 
+// Paused at the latest tick, a control moved: the model and the controls
+// have taken it, the state after that tick has not. Going back and forth
+// again gives the present as it was, the change and the control included.
+TEST(Timeline, AChangeMadeWhilePausedComesBackWithThePresent) {
+    Window w;
+    RunTo(w, 400);
+    w.timeline.ControlsShown({1});
+    w.mailbox.Change([](ToyInputs& in) { in.Gain = 42; });
+    w.timeline.Deliver();  // a paused idle call: no tick
+    w.timeline.ControlsShown({2});
+    const Toy present = w.model;
+    EXPECT_EQ(present.Gain, 42);
+    w.timeline.GoTo(399);
+    EXPECT_EQ(*w.timeline.ControlsAt(399), std::vector<int>{1});
+    w.timeline.GoTo(400);
+    EXPECT_EQ(w.model, present);
+    EXPECT_EQ(w.in.Gain, 42);
+    EXPECT_EQ(*w.timeline.ControlsAt(400), std::vector<int>{2});
+}
+
 // Records from a fresh start, the way the tools do.
 shell::Recording Record(Window& w, std::int64_t ticks) {
     shell::Setup setup;
