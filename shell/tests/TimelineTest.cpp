@@ -142,18 +142,21 @@ TEST(Timeline, GoingOnFromAnEarlierMomentDropsWhatCameAfter) {
 // again gives the present as it was, the change and the control included.
 TEST(Timeline, AChangeMadeWhilePausedComesBackWithThePresent) {
     Window w;
-    RunTo(w, 400);
+    RunTo(w, 399);
     w.timeline.ControlsShown({1});
+    RunTo(w, 400);
     w.mailbox.Change([](ToyInputs& in) { in.Gain = 42; });
     w.timeline.Deliver();  // a paused idle call: no tick
     w.timeline.ControlsShown({2});
     const Toy present = w.model;
     EXPECT_EQ(present.Gain, 42);
     w.timeline.GoTo(399);
+    ASSERT_TRUE(w.timeline.ControlsAt(399));
     EXPECT_EQ(*w.timeline.ControlsAt(399), std::vector<int>{1});
     w.timeline.GoTo(400);
     EXPECT_EQ(w.model, present);
     EXPECT_EQ(w.in.Gain, 42);
+    ASSERT_TRUE(w.timeline.ControlsAt(400));
     EXPECT_EQ(*w.timeline.ControlsAt(400), std::vector<int>{2});
 }
 
