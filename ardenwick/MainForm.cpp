@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <utility>
 
 #include "FirstDifference.h"
 #include "GrUtils5Raster.h"
@@ -57,10 +58,58 @@ void TMainForm::DrawObject() {
 void TMainForm::ShowRecordStep(StepEvent event) {
     shell::ShowInBox(ETcounter, Format("%3d", static_cast<int>(Run->ElapsedSeconds)));
     if (event == StepEvent::RecordingBegan) {
-        SetStatus("Recording", clLime);
+        SetStatus(tr("Recording"), clLime);
     } else if (event == StepEvent::RunComplete) {
-        StatusBox->setText("Plotting");
+        StatusBox->setText(tr("Plotting"));
     }
+}
+
+void TMainForm::TakeInputs() {
+    // The session from a fresh start (start-up, a reset, a set-up) is kept
+    // as a recording, so a finished run can be saved and replayed. It is
+    // armed here, before the delivery with the fresh start, once the
+    // controls stand where the fresh start put them; a recording the user
+    // started, or a replay, keeps the deliveries to itself.
+    if (std::exchange(sessionDue_, false) && !History.RecordingOn() && !History.Replaying())
+        History.ArmRecording(CurrentSetup(), /*shown=*/false);
+    History.Deliver();
+    ShowAnswers();
+}
+
+void TMainForm::ShowModelState() {
+    const ObjectRun& run = *Run;
+    if (run.Stepped) {
+        DrawObject();
+    } else {
+        ObjectPaint->Picture.fill(Qt::black);
+        ObjectPaint->update();
+    }
+    // The status follows the run state, in the colour the object takes:
+    // red until recording begins, lime from then to the analysis (a run
+    // started right after the last sample keeps the lime of the one before).
+    QString status = tr("Practice");
+    if (run.RunState == rsRunning)
+        status = run.RunCounter < 0 ? tr("Started") : tr("Recording");
+    else if (run.RunState == rsPlotting)
+        status = tr("Plotting");
+    SetStatus(status, run.ObjectColor);
+    ETcounter->setText(run.Counted ? Format("%3d", static_cast<int>(run.ElapsedSeconds))
+                                   : QString("0"));
+    // The graphs and the highlight show the analysed run until the next
+    // Start; the correlations stay until a fresh start.
+    GraphsShowRun = run.RunState == rsAnalysed;
+    if (GraphsShowRun)
+        PlotGraphs();
+    else
+        ClearGraphs();
+    if (run.HasAnalysis) {
+        ShowCorrelations();
+    } else {
+        for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup})
+            for (QLineEdit* box : g->Edits) box->clear();
+    }
+    SetHighlight(GraphsShowRun ? run.AnalysisChoice : -1);
+    ModelingForm->ShowModelState();
 }
 
 void TMainForm::SetStatus(const QString& text, TColor colour) {
@@ -120,6 +169,7 @@ void TMainForm::Restart(std::uint32_t seed) {
     ObjectPaint->Picture.fill(Qt::black);
     ObjectPaint->update();
     Mailbox.Restart(seed);
+    sessionDue_ = true;
 }
 
 std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {

@@ -133,24 +133,38 @@ class TMainForm : public shell::DemoWindow {
     void SetStatus(const QString& text, shell::TColor colour);
 
   protected:
-    // Everything is set up at creation, so the first idle call already
-    // steps, with what the controls and the layout have posted by then.
-    void FirstCallSetup() override {
-        TakeInputs();
-        StepDemo();
-    }
+    // Everything is set up at creation: the first idle call hands over the
+    // fresh start with what the controls and the layout have posted by then,
+    // and the next one takes the first step (only the loop's ticks step).
+    void FirstCallSetup() override { TakeInputs(); }
     // The delivery, and what its requests did shown at once (paused or not):
-    // Ardenwick steps on the window's thread, so it may draw here.
-    void TakeInputs() override {
-        inputs_ = shell::DeliverTo(*Run, Mailbox, &Start);
-        ShowAnswers();
-    }
+    // Ardenwick steps on the window's thread, so it may draw here. A fresh
+    // start posted since the last delivery begins a new session kept as a
+    // recording.
+    void TakeInputs() override;
     void SimulationTick() override { StepDemo(); }
+    // Every box, graph and picture of both windows from the model as it is.
+    void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The inputs of the latest delivery, for the steps until the next one.
     Inputs inputs_;
+    // A fresh start was posted: the next delivery begins the kept session.
+    bool sessionDue_ = false;
+
+  public:
+    // The run through time. A whole run, from Start through the delay, the
+    // recorded minute and its analysis, is 3781 steps (63 s): it can be gone
+    // back over in full with a little practice before it, 64 s and a keep
+    // interval in all. A step takes 3 us (22 us with the model window open,
+    // 0.5 ms when the three disturbance tables are remade), so a copy every
+    // 300 steps (5 s) makes going back recompute at most about 8 ms; a copy
+    // is 570 kB, and the 14 or 15 kept come to about 8 MB.
+    shell::Timeline<ObjectRun, Inputs, Requests> History{
+        *Run, inputs_, Mailbox, &Start, {.KeepEvery = 300, .Span = 64 * 60 + 300}};
+
+  private:
     void BuildControlPanel();
     void BuildUpperHalf();
     void BuildLowerHalf();

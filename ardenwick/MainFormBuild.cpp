@@ -83,6 +83,11 @@ TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
     ModelingForm = new TModelingForm(*Run, Mailbox, this);
     ConnectHandlers();
     MakeAccessible();
+    UseTimeline(History);
+    // The first delivery is a fresh start (the model is already that start:
+    // it changes nothing), so the session from start-up is kept like any other.
+    Mailbox.Restart(Seed());
+    sessionDue_ = true;
     StartLoop({kStepsPerSecond, WaitEvents::After, WaitEnd::AtLeast});
     // The object is the picture; its top corners stay clear of it at every
     // position, tilt and shape.

@@ -19,6 +19,11 @@ struct ModelParams {
 // The display's full height in model units.
 constexpr double kModelScale = 2400;
 
+// The model window's up-downs: "Gain X 10" from 1 to 100, the reference
+// from -200 to 200 display pixels.
+constexpr int kGainUpDownMin = 1, kGainUpDownMax = 100;
+constexpr int kRefMin = -200, kRefMax = 200;
+
 // The gain up-down's position (1..100, "Gain X 10") as the gain per second.
 constexpr double GainFromUpDown(int position) {
     return position / 10.0;

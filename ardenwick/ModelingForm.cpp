@@ -144,9 +144,9 @@ void TModelingForm::Build() {
     ParamsGroup = params;
     const QFont font = PixelFont("Arial", 13);
     QLabel* gainCaption = MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
-    GainUpDown = UpDown(params, QRect(12, 38, 90, 24), 1, 100, kGainStart);
+    GainUpDown = UpDown(params, QRect(12, 38, 90, 24), kGainUpDownMin, kGainUpDownMax, kGainStart);
     QLabel* refCaption = MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
-    RefUpDown = UpDown(params, QRect(12, 86, 90, 24), -200, 200, kRefStart);
+    RefUpDown = UpDown(params, QRect(12, 86, 90, 24), kRefMin, kRefMax, kRefStart);
     QLabel* rmsCaption =
         MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
     RmsBox = MakeValueBox(params, QRect(30, 134, 115, 24), "", font, Qt::AlignRight);
@@ -208,6 +208,17 @@ void TModelingForm::ResetToStart() {
     ModelPaint->Picture.fill(Qt::white);
     ModelPaint->update();
     RmsBox->clear();
+}
+
+void TModelingForm::ShowModelState() {
+    InitModelFit();
+    if (run_.FitComputed) {
+        DrawModel(kModelScale);
+    } else {
+        ModelPaint->Picture.fill(Qt::white);
+        ModelPaint->update();
+        RmsBox->clear();
+    }
 }
 
 void TModelingForm::DrawModel(double Scale) {

@@ -43,6 +43,10 @@ class TModelingForm : public QDialog {
     void ResetToStart();
     // Draws the user's slider, the model's and their difference, and the RMS error.
     void DrawModel(double Scale);
+    // The choice and the display from the model as it is (going back in
+    // time): the curve once the fit was computed, else empty as at start-up.
+    // The up-down buttons are controls of the table, put back by it.
+    void ShowModelState();
     // Each control asks the model for one change; the curve is drawn once
     // the model has computed it.
     void GainUpDownClick();

@@ -19,6 +19,7 @@ void ObjectRun::SetFitDisplayHeight(int height) {
 
 StepEvent ObjectRun::Step(bool fitWindowOpen) {
     Answered = {};
+    Stepped = true;
     ObjectStep();
     switch (RunState) {
         case rsRunning:
@@ -41,26 +42,31 @@ StepEvent ObjectRun::Step(bool fitWindowOpen) {
 
 void ObjectRun::ObjectStep() {
     // The disturbances stay within +-600 and the Pad within +-600, so the
-    // sums are small; the rounding helper clamps anyway.
+    // sums are small; they are formed in 64 bits all the same, as a
+    // recording read from a file may give the Pad any value.
     const UniformFn uniform = Random.AsFunction();
+    const std::int64_t mouse = MouseValue;
     Dist1 = ToPixel(Disturb1.NextValue(uniform));
     PositionValue =
-        std::clamp(ToPixel((MouseValue + Dist1) * 1.5), -kPositionLimit, kPositionLimit);
+        std::clamp(ToPixel(double(mouse + Dist1) * 1.5), -kPositionLimit, kPositionLimit);
     Dist2 = ToPixel(Disturb2.NextValue(uniform));
-    AxisValue = std::clamp(MouseValue + Dist2, -kAxisLimit, kAxisLimit);
+    AxisValue = static_cast<int>(std::clamp<std::int64_t>(mouse + Dist2, -kAxisLimit, kAxisLimit));
     Dist3 = ToPixel(Disturb3.NextValue(uniform));
-    ShapeValue = std::clamp(MouseValue + Dist3, -kShapeLimit, kShapeLimit);
+    ShapeValue =
+        static_cast<int>(std::clamp<std::int64_t>(mouse + Dist3, -kShapeLimit, kShapeLimit));
 
     // The size follows the box's height, the travel its width: at +-1000 the
     // centre sits about 0.38 of the width from the middle.
     Object.Radii = Radii(ShapeValue, ObjectBoxHeight / 3);
     Object.TiltAngle = 2 * AxisValue;  // up to about 88 degrees either way
-    Object.OffsetX = PositionValue * ObjectBoxWidth / 2600;
+    // In 64 bits: a recording read from a file may give any picture width.
+    Object.OffsetX = static_cast<int>(std::int64_t{PositionValue} * ObjectBoxWidth / 2600);
     Object.Color = ObjectColor;
 }
 
 StepEvent ObjectRun::RecordStep() {
     StepEvent event = StepEvent::Counted;
+    Counted = true;
     ++RunCounter;
     ElapsedSeconds = RunCounter / 60;  // truncating toward zero: -2, -1, 0 in the delay
     if (RunCounter == 0) {
@@ -89,6 +95,7 @@ void ObjectRun::AnalyseRun() {
     ObjectColor = clRed;
     Corr = ComputeCorrelations(Data);
     AnalysisChoice = ChooseCharacteristic(Corr);
+    HasAnalysis = true;
     // With no negative disturbance-slider value the previous choice stays.
     if (AnalysisChoice >= 0) ChosenCharacteristic = AnalysisChoice;
     InitModelFit();
@@ -102,6 +109,7 @@ void ObjectRun::RefreshModel() {
                                                             : nullptr;
     if (disturbance) ComputeModel(*disturbance, Params, FitDisplayHeight, ModelMouse);
     RmsError = RmsErrorPercent(Data.MouseData, ModelMouse);
+    FitComputed = true;
 }
 
 void ObjectRun::SetMouse(int position) {

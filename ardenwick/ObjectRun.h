@@ -6,6 +6,7 @@
 // a plain value: copied, compared and started afresh from a seed (RunInputs.h).
 
 #include <cstdint>
+#include <type_traits>
 
 #include "ColorValues.h"
 #include "DisturbFR.h"
@@ -167,7 +168,19 @@ class ObjectRun {
     // What the requests of the latest delivery did, until the next step.
     RequestAnswers Answered;
 
+    // Since the fresh start: a step was taken, a run step counted, a run
+    // analysed, the fit computed. With the values above they tell what the
+    // windows show (the object drawn, the counter's seconds, the
+    // correlations, the model window's curve), so any moment can be shown
+    // again exactly as it was.
+    bool Stepped = false, Counted = false, HasAnalysis = false, FitComputed = false;
+
     friend bool operator==(const ObjectRun&, const ObjectRun&) = default;
 };
+
+// The comparisons (FirstDifference) and the state check that ends a
+// recording (CheckValue) walk the model member by member as a plain
+// aggregate: a member added later is covered without a list to keep up.
+static_assert(std::is_aggregate_v<ObjectRun> && std::is_aggregate_v<TDisturb>);
 
 }  // namespace ardenwick

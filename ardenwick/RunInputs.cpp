@@ -17,19 +17,33 @@ void Apply(ObjectRun& run, const Inputs& inputs) {
     run.SetFitDisplayHeight(inputs.FitDisplayHeight);
 }
 
+namespace {
+
+// Whether `value` is one the model window's controls can ask for. A
+// recording read from a file may ask for anything; what no control gives
+// (a gain that makes the fit diverge, a fourth characteristic) is ignored.
+bool Within(double value, double low, double high) {
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
 void Apply(ObjectRun& run, const Requests& requests) {
     RequestAnswers& answered = run.Answered;
     answered = {};
     if (requests.Abort) answered.Aborted = run.AbortRun();
     if (requests.Start) answered.Started = run.StartRun();
     if (requests.FitModel) answered.Fit = run.OpenModelFit();
-    if (requests.Characteristic && run.SetChosenCharacteristic(*requests.Characteristic))
+    // -1 is no choice, as the model window shows before the first analysis.
+    if (requests.Characteristic && Within(*requests.Characteristic, -1, 2) &&
+        run.SetChosenCharacteristic(*requests.Characteristic))
         answered.FitRedrawn = true;
-    if (requests.ModelGain) {
+    if (requests.ModelGain && Within(*requests.ModelGain, GainFromUpDown(kGainUpDownMin),
+                                     GainFromUpDown(kGainUpDownMax))) {
         run.SetModelGain(*requests.ModelGain);
         answered.FitRedrawn = true;
     }
-    if (requests.ModelRef) {
+    if (requests.ModelRef && Within(*requests.ModelRef, kRefMin, kRefMax)) {
         run.SetModelRef(*requests.ModelRef);
         answered.FitRedrawn = true;
     }

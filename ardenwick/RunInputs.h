@@ -5,7 +5,6 @@
 // after start-up for a seed, and one tick.
 
 #include <cstdint>
-#include <optional>
 
 #include "InputMailbox.h"
 #include "ObjectRun.h"
@@ -24,14 +23,33 @@ struct Inputs {
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
+// A value a control asks the model to take, or none asked. Used as an
+// optional is, but a plain struct, so that a recording writes and reads it
+// like any other field ("ask.ModelGain.Given = true", "ask.ModelGain.Value = 4").
+template <typename T>
+struct AskedValue {
+    bool Given = false;
+    T Value{};
+
+    AskedValue& operator=(T value) {
+        Given = true;
+        Value = value;
+        return *this;
+    }
+    explicit operator bool() const { return Given; }
+    const T& operator*() const { return Value; }
+
+    friend bool operator==(const AskedValue&, const AskedValue&) = default;
+};
+
 // The one-shot actions of the buttons and of the model window's controls;
 // the default asks for nothing.
 struct Requests {
     bool Start = false, Abort = false;
     bool FitModel = false;
-    std::optional<double> ModelGain;    // per second
-    std::optional<double> ModelRef;     // in display pixels
-    std::optional<int> Characteristic;  // the model window's choice (0..2)
+    AskedValue<double> ModelGain;    // per second
+    AskedValue<double> ModelRef;     // in display pixels
+    AskedValue<int> Characteristic;  // the model window's choice (0..2)
 
     friend bool operator==(const Requests&, const Requests&) = default;
 };

@@ -54,6 +54,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     DiagramImage->Picture = LoadDiagramPicture();
 
     BindSliders();
+    UseTimeline(History);
     DescribeForScreenReaders();
     connect(BodeUpDateBtn, &QPushButton::clicked, this, &TMainForm::BodeUpDateBtnClick);
     UseProgramButtons({AboutBtn,
@@ -78,6 +79,26 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     // well below the box's top right corner.
     InstallTools({TimePlotBox, Qt::TopRightCorner, "Fenwold",
                   [this] { return ExportCsv(CopyBetweenTicks(model_)); }});
+}
+
+shell::HistoryConfig TMainForm::KeptPast() {
+    // A copy after every tick: a kept copy less often would make going back
+    // replay the deliveries after it, a Bode button's among them, and measure
+    // the three loads again (tens of ms of every processor) where the model
+    // already holds the measurement. Going back is then a copy of the model
+    // (under 1 ms), however far. What a copy holds is nearly all the run, 32
+    // bytes a column, and the plot is narrower than the screen: 200 s (800
+    // ticks) back while 40 MB hold that many copies (a screen up to 1600
+    // pixels wide; about 20 MB at 1280 x 800), less on a wider screen, and
+    // never less than 61 s (within 48 MB for a plot up to 6000 pixels wide).
+    constexpr std::size_t kBudget = 40u << 20;
+    constexpr std::int64_t kTicksPerSecond = 4;
+    const int width = std::max(1, shell::ScreenSize(QSize(1024, 768)).width());
+    const std::size_t perCopy =
+        sizeof(FenwoldModel) + sizeof(Inputs) + 32 + std::size_t(width) * sizeof(PlotColumn);
+    const auto span =
+        std::clamp(std::int64_t(kBudget / perCopy), 61 * kTicksPerSecond, 200 * kTicksPerSecond);
+    return {.KeepEvery = 1, .Span = span};
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -212,6 +233,28 @@ void TMainForm::ShowTicks() {
     drawnBode_ = model_.Bode;
     DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
                   model_.Bode, BodeFontPixels());
+    for (shell::PaintBox* box : BodePaint) box->update();
+}
+
+void TMainForm::ShowModelState() {
+    // Before the first call the pictures have no size and show nothing.
+    if (!plotsArranged_) return;
+    // The model's run is what the last tick drew; it has none from a fresh
+    // start to its first tick, when the plot is the empty panel.
+    runShown_ = !model_.Run.empty();
+    if (runShown_)
+        DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+    else
+        TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
+    TimePlotPaint->update();
+    if (model_.BodeMeasured) {
+        drawnBode_ = model_.Bode;
+        DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
+                      model_.Bode, BodeFontPixels());
+    } else {
+        drawnBode_.reset();
+        for (shell::PaintBox* box : BodePaint) DrawBodeAxes(box->Picture, BodeFontPixels());
+    }
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 

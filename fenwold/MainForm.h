@@ -111,8 +111,11 @@ class TMainForm : public shell::DemoWindow {
 
   protected:
     void FirstCallSetup() override;
-    void TakeInputs() override { inputs_ = shell::DeliverTo(model_, Mailbox, &Start); }
+    void TakeInputs() override { History.Deliver(); }
     void SimulationTick() override;
+    // The time plot from the model's run, the Bode plots from its measurement
+    // (never measured again), and the flags that say what they show.
+    void ShowModelState() override;
     // The Bode plots of a measurement not drawn yet, after any idle call
     // (a paused one too: the measurement is no tick).
     void ShowTicks() override;
@@ -128,6 +131,8 @@ class TMainForm : public shell::DemoWindow {
     void ShowEmptyPlots();
     // The pictures' names and descriptions, and F1.
     void DescribeForScreenReaders();
+    // How far back the window can go, for a time plot at most as wide as the screen.
+    static shell::HistoryConfig KeptPast();
     // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
@@ -138,6 +143,11 @@ class TMainForm : public shell::DemoWindow {
     bool runShown_ = false;
     // The measurement the Bode plots show; none while they are bare axes.
     std::optional<std::array<BodeCurve, 3>> drawnBode_;
+    // The recent past, to go back in: a copy of the model after every tick
+    // (KeptPast), so that going back recomputes no tick and hands the model
+    // no delivery again.
+    shell::Timeline<FenwoldModel, Inputs, Requests> History{model_, inputs_, Mailbox, &Start,
+                                                            KeptPast()};
     int bodeFontSize_ = 10;  // points
     int controlWidth_ = 225;
     int timePlotHeight_ = 308;

@@ -98,6 +98,43 @@ void ErrorGraph::ClearErrorGraph() {
     DrawErrorFrame();
 }
 
+int ErrorGraph::PointsPerPage() const {
+    // Point p of a page (from 0) stands at p / 3; the first with p / 3 >
+    // W - margin clears the graph.
+    const int last = Size().width() - kRightMargin;
+    return last < 0 ? 1 : 3 * (last + 1) + 1;
+}
+
+void ErrorGraph::ShowPoints(const CycleHistory& points) {
+    ClearErrorGraph();
+    if (Picture.isNull() || points.Size() == 0) return;
+    const int perPage = PointsPerPage();
+    // Points are numbered from 1 since the graph was cleared by new weights:
+    // every perPage-th cleared it again after being plotted.
+    const int newest = points.Newest().CycleEnd;
+    const int oldest = points[0].CycleEnd;
+    const int cleared = newest / perPage * perPage;
+    std::size_t first = 0;
+    if (cleared >= oldest) {
+        first = static_cast<std::size_t>(cleared - oldest);
+        const CyclePoint& ending = points[first];
+        if (ending.ReorgTick) {
+            marks_.push_back({(perPage - 1) / 3, std::sqrt(ending.GraphMSE), false, true});
+            DrawMark(marks_.back());
+        }
+        ++first;
+    }
+    if (first >= points.Size()) return;
+    // A page whose start the record no longer holds is drawn from its oldest point kept.
+    PointCount = (points[first].CycleEnd - 1) % perPage;
+    for (std::size_t i = first; i < points.Size(); ++i) {
+        CycleEndRecord cycle;
+        cycle.GraphMSE = points[i].GraphMSE;
+        cycle.ReorgTick = points[i].ReorgTick;
+        PlotError(cycle);
+    }
+}
+
 QRect ErrorGraph::PlotError(const CycleEndRecord& cycle) {
     if (Picture.isNull()) return {};
     const int x = PointCount / 3;

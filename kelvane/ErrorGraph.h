@@ -30,6 +30,11 @@ class ErrorGraph {
     // The point a cycle end recorded and, when it carries one, its red tick.
     // Returns the part of the picture it changed.
     QRect PlotError(const CycleEndRecord& cycle);
+    // The graph as plotting each of `points` in turn after a clearing leaves
+    // it (the model's record since its input weights were drawn): the frame,
+    // and the points since the graph last started again from its left edge,
+    // with the red tick that then stood alone. Only those are drawn.
+    void ShowPoints(const CycleHistory& points);
 
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
     // The narrowest graph that shows its key line whole.
@@ -44,6 +49,9 @@ class ErrorGraph {
         bool Point, Tick;
     };
     void DrawMark(const Mark& mark);
+    // Points on the graph from its left edge up to the one whose place passes
+    // the right margin, which clears it, included.
+    int PointsPerPage() const;
     std::vector<Mark> marks_;
 };
 

@@ -1,5 +1,7 @@
 #include "Learning.h"
 
+#include <algorithm>
+
 namespace kelvane {
 
 ReorgModel Start(std::uint32_t seed) {
@@ -12,9 +14,12 @@ ReorgModel Start(std::uint32_t seed) {
 
 void Apply(ReorgModel& m, const Inputs& in) {
     m.GlobalMode = in.GlobalMode;
-    m.DetLow = in.DetLow;
+    // The slider's range: a range no determinant of unit weights reaches
+    // (a recording edited by hand) would have the weights drawn for ever.
+    m.DetLow = std::clamp(in.DetLow, DetLowFromPosition(1), DetLowFromPosition(9));
     if (m.Fast && !in.Fast) EndCycleForSlow(m);
     m.Fast = in.Fast;
+    m.View = in.View;
 }
 
 void Apply(ReorgModel& m, const Requests& asked) {
@@ -29,6 +34,7 @@ void StartLearning(ReorgModel& m) {
 
 TickEvents Tick(ReorgModel& m, const Inputs& in) {
     Apply(m, in);
+    ++m.Steps;
     const bool cycleEnd = AdvanceReferences(m, in.Pattern, in.Mouse);
     if (cycleEnd) EndCycle(m);
     StepSystems(m);
@@ -51,6 +57,8 @@ void EndCycle(ReorgModel& m) {
         m.ReorgTick = false;
     }
     ++m.Iterations;
+    m.CycleEndStepBefore = m.LastCycleEndStep;
+    m.LastCycleEndStep = m.Steps;
     m.History.Add({m.Iterations, r.CycleMSE, r.GraphMSE, r.ReorgTick});
 }
 

@@ -20,7 +20,8 @@ struct Inputs {
     bool GlobalMode = false;  // "Reorganization Mode": Global, else Local
     double DetLow = kStartDetLow;
     bool Fast = false;  // "Simulation Speed": Fast, else Slow
-    // The 3-D view: not the model's, but what each tick's dots are drawn in.
+    // The 3-D view: it changes nothing in the learning; each tick's dots are
+    // drawn in it (and the model keeps it for that).
     ViewSettings View;
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
@@ -43,12 +44,13 @@ struct TickEvents {
 ReorgModel Start(std::uint32_t seed);
 
 // The controls' values into the model (the mode, the determinant range, the
-// speed). Choosing Slow after Fast ends the current cycle, once.
+// speed, the view). Choosing Slow after Fast ends the current cycle, once.
 void Apply(ReorgModel& m, const Inputs& in);
 void Apply(ReorgModel& m, const Requests& asked);
 
-// One tick: the inputs applied, the references of `in`; at a cycle end,
-// EndCycle; then the step (with the decision when the cycle has ended).
+// One tick: the inputs applied and the tick counted, the references of `in`;
+// at a cycle end, EndCycle; then the step (with the decision when the cycle
+// has ended).
 TickEvents Tick(ReorgModel& m, const Inputs& in);
 
 // The first call's start: seeds Random, draws input weights in the
@@ -58,7 +60,8 @@ void StartLearning(ReorgModel& m);
 
 // The end of a cycle: records what the displays show in LastCycleEnd, raises
 // CycleMSE to its floor, counts the red tick a decision has left and the
-// finished cycle, and keeps the graph's point in History.
+// finished cycle, keeps the graph's point in History and the tick's count in
+// LastCycleEndStep (the one before in CycleEndStepBefore).
 void EndCycle(ReorgModel& m);
 
 }  // namespace kelvane

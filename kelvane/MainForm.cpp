@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -46,23 +47,32 @@ QRect Whole(const QImage& picture) {
 
 void TMainForm::FirstCallSetup() {
     DockPanels();
+    ShowBeforeStart();
+    // The start the constructor posted comes with the next call, as a frame.
+}
+
+void TMainForm::ShowBeforeStart() {
     ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
+    ThreeD.SetView(inputs_.View);
+    ThreeD.DrawCube();
+    ShowThreeD();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Errors.SetSize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
-    // The start's own frame, posted by the constructor, draws them next.
+    WeightsPaintBox->update();
+    ReorgPaintBox->update();
+    for (QLineEdit* box : {RmsEdit, IterationsEdit, ReorgCountEdit}) box->clear();
+    countersDue_.reset();
+    lastShownCycle_.reset();
+    reorganizationPending_ = false;
 }
 
 void TMainForm::TakeInputs() {
     const int draws = Model.InputWeightDraws;
-    bool restarted = false;
-    inputs_ = shell::DeliverTo(Model, Mailbox, [&restarted](std::uint32_t seed) {
-        restarted = true;
-        return Start(seed);
-    });
+    const auto& delivered = History.Deliver();
     // The speed is also the pacing's, set here between two ticks on the
     // thread that paces them.
     Loop().SetStepsPerSecond(inputs_.Fast ? kFastRate : kSlowRate);
-    if (restarted)
+    if (delivered.RestartSeed)
         recorder_.Restarted(Model, inputs_.View);
     else if (Model.InputWeightDraws != draws)
         recorder_.WeightsDrawn(Model, inputs_.View);
@@ -75,9 +85,18 @@ void TMainForm::SimulationTick() {
 
 void TMainForm::SingleStep() {
     RunTick(true);
+    singleSteps_.push_back(History.Now() + 1);
 }
 
 void TMainForm::RunTick(bool showStep) {
+    // A tick from a moment gone back to drops the steps after it; those
+    // before the kept past are not needed again.
+    const std::int64_t now = History.Now();
+    while (!singleSteps_.empty() && singleSteps_.back() > now) singleSteps_.pop_back();
+    const std::int64_t oldest = History.History().Oldest();
+    if (!singleSteps_.empty() && singleSteps_.front() < oldest)
+        singleSteps_.erase(singleSteps_.begin(),
+                           std::lower_bound(singleSteps_.begin(), singleSteps_.end(), oldest));
     RecordTick(Tick(Model, inputs_), showStep);
 }
 
@@ -104,13 +123,29 @@ void TMainForm::ShowTicks() {
 }
 
 void TMainForm::ShowFrame(const Frame& frame) {
-    ThreeD.SetView(frame.View);
-    for (const TickDots& dots : frame.Dots) ThreeD.PlotDots(dots);
+    DrawThreeD(frame);
     if (frame.Restart)
         ShowFreshStart(*frame.NewWeights);
     else if (frame.NewWeights)
         ShowNewWeights(*frame.NewWeights);
     if (frame.CycleEnd) FinishCycle(*frame.CycleEnd);
+}
+
+void TMainForm::DrawThreeD(const Frame& frame) {
+    ThreeD.SetView(frame.View);
+    for (const TickDots& dots : frame.Dots) ThreeD.PlotDots(dots);
+    if (frame.Restart) {
+        // The picture shown with the cube of the new weights, and cleared
+        // with a cube for the first cycle.
+        ThreeD.Clear();
+        ThreeD.DrawCube();
+        ShowThreeD();
+        ThreeD.Clear();
+        ThreeD.DrawCube();
+    } else if (frame.NewWeights) {
+        ThreeD.DrawCube();
+    }
+    if (frame.CycleEnd) FinishThreeD();
     if (frame.ShowStep) {
         if (frame.CycleEnd) ThreeD.DrawCube();
         ShowThreeD();
@@ -118,13 +153,6 @@ void TMainForm::ShowFrame(const Frame& frame) {
 }
 
 void TMainForm::ShowFreshStart(const WeightsRecord& drawn) {
-    // The picture shown with the cube of the new weights, and cleared with a
-    // cube for the first cycle.
-    ThreeD.Clear();
-    ThreeD.DrawCube();
-    ShowThreeD();
-    ThreeD.Clear();
-    ThreeD.DrawCube();
     Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
     Weights.WriteWeightsTitles();
     Weights.WriteWeightsTable(drawn);
@@ -138,13 +166,12 @@ void TMainForm::ShowFreshStart(const WeightsRecord& drawn) {
 }
 
 void TMainForm::ShowNewWeights(const WeightsRecord& drawn) {
-    ThreeD.DrawCube();
     weightsDirty_ |= Weights.WriteWeightsTable(drawn);
     Errors.ClearErrorGraph();
     errorsDirty_ = Whole(Errors.Picture);
 }
 
-void TMainForm::FinishCycle(const CycleEndRecord& cycle) {
+void TMainForm::FinishThreeD() {
     ThreeD.DrawCube();
     // The paint box takes the finished picture as it is, and the one it
     // showed is cleared for the next cycle: a swap, with no copy. Only where
@@ -155,6 +182,9 @@ void TMainForm::FinishCycle(const CycleEndRecord& cycle) {
     shownDrawn_ = ThreeD.Drawn();
     std::swap(ThreeDPaintBox->Picture, ThreeD.Picture);
     ThreeD.Clear();
+}
+
+void TMainForm::FinishCycle(const CycleEndRecord& cycle) {
     // Every cycle end in turn, so the graph gets every point and the table
     // every determinant line.
     weightsDirty_ |= Weights.WriteWeightsTable(cycle.Weights);
@@ -169,6 +199,123 @@ void TMainForm::ShowThreeD() {
     shownDrawn_ = ThreeD.Drawn();
     wholeThreeD_ = true;
     ThreeDPaintBox->update();
+}
+
+void TMainForm::ShowModelState() {
+    if (ThreeD.Picture.isNull()) return;  // before the first call: nothing drawn yet
+    // What the ticks taken back left for the screen is not drawn.
+    Frames.Clear();
+    recorder_.Forget(inputs_.View);
+    threeDChanged_ = QRect();
+    wholeThreeD_ = false;
+    countersDue_.reset();
+    if (Model.InputWeightDraws == 0) {
+        ShowBeforeStart();
+    } else {
+        RedrawRecords(RedrawThreeD());
+    }
+    ThreeDPaintBox->update();
+    WeightsPaintBox->update();
+    ReorgPaintBox->update();
+    weightsDirty_ = errorsDirty_ = QRect();
+}
+
+std::int64_t TMainForm::RedrawThreeD() {
+    const std::int64_t now = History.Now();
+    const std::int64_t started = now - Model.Steps;  // the start was delivered after these ticks
+    // The picture being drawn holds the dots since the last cycle end and
+    // the finished one those of the cycle before: drawn again from the tick
+    // that began that cycle, or from the start when it began there.
+    const bool fromStart = Model.CycleEndStepBefore == 0;
+    std::int64_t from = fromStart ? started : started + Model.CycleEndStepBefore - 1;
+    std::int64_t drawnAt = fromStart ? started + 1 : 0;
+    const std::int64_t oldest = History.History().Oldest();
+    bool restartDue = fromStart;
+    if (from < oldest) {
+        // Only after a long run without a cycle end (new weights again and
+        // again): drawn from the oldest tick kept, on a fresh picture.
+        from = oldest;
+        restartDue = false;
+        drawnAt = 0;
+        ThreeD.Clear();
+        ThreeD.SetView(Model.View);
+        ThreeD.DrawCube();
+        ShowThreeD();
+    }
+    if (from == now) {
+        // The moment of the start itself, before its first tick.
+        Frame start;
+        start.View = Model.View;
+        start.Restart = true;
+        DrawThreeD(start);
+        return drawnAt;
+    }
+    // The frames as the ticks posted them, drawn as they come.
+    FrameMailbox frames;
+    FrameRecorder recorder(frames);
+    std::vector<Frame> taken;
+    std::int64_t tick = from;
+    int draws = -1;
+    auto step = singleSteps_.begin();
+    History.Recompute(from, now, [&](const ReorgModel& m, const TickEvents& events) {
+        ++tick;
+        if (restartDue) {
+            recorder.Restarted(m, m.View);
+            restartDue = false;
+        } else if (draws >= 0 && m.InputWeightDraws != draws) {
+            recorder.WeightsDrawn(m, m.View);
+            drawnAt = tick;
+        }
+        draws = m.InputWeightDraws;
+        while (step != singleSteps_.end() && *step < tick) ++step;
+        const bool single = step != singleSteps_.end() && *step == tick;
+        recorder.Ticked(m, m.View, events, !m.Fast || single);
+        frames.TakeAll(taken);
+        for (const Frame& frame : taken) DrawThreeD(frame);
+    });
+    // The dots of the latest ticks, which the next frame would have brought.
+    recorder.Flush();
+    frames.TakeAll(taken);
+    for (const Frame& frame : taken) DrawThreeD(frame);
+    return drawnAt;
+}
+
+void TMainForm::RedrawRecords(std::int64_t drawnAt) {
+    const std::int64_t now = History.Now();
+    const std::int64_t started = now - Model.Steps;
+    // The table as its last writing left it: the input weights' draw (the
+    // start or new weights) while no cycle has ended since, else the last
+    // cycle end, under the Weights choice of then; its determinant line is
+    // that of the input weights, written at their draw.
+    const bool drawnLast = Model.Iterations == 0;
+    WeightsRecord shown = drawnLast ? Model.DrawnWeights : Model.LastCycleEnd.Weights;
+    const std::int64_t writtenAt = drawnLast ? drawnAt : started + Model.LastCycleEndStep;
+    shown.Iterations = 0;
+    Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
+    Weights.ShowInputWeights = ShowedInputWeights(writtenAt);
+    Weights.WriteWeightsTable(shown);
+    Weights.ShowInputWeights = ShowedInputWeights(now);
+    Weights.WriteWeightsTitles();
+
+    Errors.ShowPoints(Model.History);
+    // The counters of the last cycle end since the start (new weights keep them).
+    const bool cycleEnded = Model.LastCycleEndStep > 0;
+    if (cycleEnded) {
+        ShowCounters(Model.LastCycleEnd);
+        lastShownCycle_ = Model.LastCycleEnd;
+    } else {
+        for (QLineEdit* box : {RmsEdit, IterationsEdit, ReorgCountEdit}) box->clear();
+        lastShownCycle_.reset();
+    }
+    // Red ticks of the past were said when they came.
+    reorganizationPending_ = false;
+}
+
+bool TMainForm::ShowedInputWeights(std::int64_t ticks) const {
+    const std::vector<int>* shown = ticks > 0 ? History.ControlsAt(ticks) : nullptr;
+    if (!shown || weightsRow_ < 0 || std::size_t(weightsRow_) >= shown->size())
+        return WeightRadio.ItemIndex() == 0;
+    return (*shown)[std::size_t(weightsRow_)] == 0;
 }
 
 void TMainForm::ShowCounters(const CycleEndRecord& cycle) {

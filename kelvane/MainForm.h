@@ -4,10 +4,12 @@
 // paced at 100 ticks a second ("Slow") or 60,000 ("Fast") on a thread of its
 // own. The controls post their values to the input mailbox; each tick leaves
 // its dots and cycle ends in frames (ScreenFrames.h), which ShowTicks draws on
-// the window's thread.
+// the window's thread. Going back in time draws every picture again from the
+// model and the ticks recomputed from its kept past (ShowModelState).
 
 #include <QRect>
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +48,9 @@ class TMainForm : public shell::DemoWindow {
     static constexpr double kFastRate = 60000;
 
     // Stepped on the loop's thread; the window reads it only through
-    // CopyBetweenTicks (and in its first call, before the thread runs).
+    // CopyBetweenTicks (and in its first call, before the thread runs, and
+    // when it goes back in time). Until the first delivery starts it from
+    // the window's seed it is as constructed, the same in every window.
     ReorgModel Model;
     shell::InputMailbox<Inputs, Requests> Mailbox;
     FrameMailbox Frames;
@@ -128,10 +132,26 @@ class TMainForm : public shell::DemoWindow {
     void Restart(std::uint32_t seed) override;
     std::string ModelDifference(const shell::DemoWindow& other) const override;
 
+    // How far back the window can go: a copy of the model every 120,000
+    // ticks (2 s at Fast, 20 minutes at Slow) for 60 s at Fast and one
+    // interval more. A model tick takes about 50 ns here, so recomputing an
+    // interval takes about 6 ms, and going back recomputes at most two (the
+    // moment, then the 3-D pictures from the cycle before the last): 13 ms
+    // with the drawing (bench/kelvane, BM_KelvaneGoingBackAtFast), well
+    // within 0.05 s. A copy holds the graph's 16384 points (512 kB), so the
+    // 33 copies take about 16 MB, under the 48 MB allowed.
+    static constexpr shell::HistoryConfig kHistory{120'000, 60 * 60'000 + 120'000};
+
   protected:
     void FirstCallSetup() override;
     void TakeInputs() override;
     void SimulationTick() override;
+    // Every picture and box as an uninterrupted run showed it at the moment
+    // gone back to: the 3-D pictures drawn again from the tick that began
+    // the cycle before the last (or from the start), the table, the graph
+    // and the counters from the model; frames of the ticks taken back are
+    // dropped.
+    void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -140,20 +160,47 @@ class TMainForm : public shell::DemoWindow {
     Inputs inputs_;
     FrameRecorder recorder_{Frames};
     std::atomic<bool> paused_{false};
+    // The ticks taken as single steps (shown as they stood at Fast too), in
+    // the kept past; on the stepping side.
+    std::vector<std::int64_t> singleSteps_;
 
+  public:
+    // The window's run through time (declared after the model, the inputs
+    // and the mailbox it works on).
+    shell::Timeline<ReorgModel, Inputs, Requests> History{Model, inputs_, Mailbox, &Start,
+                                                          kHistory};
+
+  private:
     // The frames' drawing, in a frame's order.
     void ShowFrame(const Frame& frame);
+    // A frame's part in the 3-D pictures, in its order: its dots, a fresh
+    // start, new weights' cube, a finished cycle, the picture shown.
+    void DrawThreeD(const Frame& frame);
+    // The pictures as they are before the first start: the empty cube, a
+    // blank table and graph, empty boxes.
+    void ShowBeforeStart();
     // The pictures and boxes as at start-up, `drawn` in the table.
     void ShowFreshStart(const WeightsRecord& drawn);
-    // New input weights: the cube on the picture, `drawn` in the table, the
-    // graph started again.
+    // New input weights: `drawn` in the table, the graph started again.
     void ShowNewWeights(const WeightsRecord& drawn);
-    // The cube on the finished picture, which the paint box takes (its old
-    // picture becomes the one drawn into, cleared); the cycle's table, point
-    // and red tick.
+    // The cycle's table, point, counters and red tick.
     void FinishCycle(const CycleEndRecord& cycle);
+    // The cube on the finished picture, which the paint box takes (its old
+    // picture becomes the one drawn into, cleared).
+    void FinishThreeD();
     // Copies the 3-D picture to its paint box.
     void ShowThreeD();
+    // Going back: the 3-D pictures drawn again from the ticks that made them;
+    // returns the tick whose delivery drew the input weights last (0 when
+    // they were drawn before what it recomputed).
+    std::int64_t RedrawThreeD();
+    // Going back: the table, the graph and the counters from the model;
+    // `drawnAt` as RedrawThreeD returned it.
+    void RedrawRecords(std::int64_t drawnAt);
+    // Whether the table showed input weights (else reorganization weights)
+    // after `ticks` ticks, as the Weights choice stood then.
+    bool ShowedInputWeights(std::int64_t ticks) const;
+    int weightsRow_ = -1;  // the Weights choice's row in the control table
     std::vector<Frame> taken_;
     // What ShowTicks gathers over its frames for the screen.
     QRect threeDChanged_;

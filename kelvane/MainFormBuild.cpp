@@ -88,9 +88,12 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
                        InstructionBtn, /*InstructionsModal=*/true, ExitBtn});
     setWindowState(Qt::WindowMaximized);
 
-    // The start goes to the screen as every fresh start does, as a frame.
-    Model = Start(Seed());
-    recorder_.Restarted(Model, Mailbox.Pending().View);
+    // The start is delivered as every fresh start is, and goes to the screen
+    // as a frame. Until then the model is as constructed, where its
+    // timeline begins: going back to the first moment finds the same model
+    // in every window, whatever its seed.
+    Mailbox.Restart(Seed());
+    UseTimeline(History);
     SetSmallestClientSize(this, SmallestClientSize());
     // The ticks run on a thread of their own at ordinary priority (at 60,000
     // a second the wait only spins, which a real-time thread must never do);
@@ -282,6 +285,7 @@ void TMainForm::ListControls() {
         DetRangeSpoken, DetPositionOf(kStart.DetLow));
     // What the table's upper block shows is the picture's own choice.
     table.AddChoice("weights", &WeightRadio, 0);
+    weightsRow_ = static_cast<int>(table.Rows().size()) - 1;
     table.AddChoice("reorganization-mode", &ReorgRadio, kStart.GlobalMode ? 1 : 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Array1to3.h"
 #include "CycleHistory.h"
+#include "Projection.h"
 #include "Uniform.h"
 
 namespace kelvane {
@@ -31,6 +32,10 @@ struct ReorgSystemType {
 
 // The reference patterns, in the order of the "Signal Reference Pattern" items.
 enum class RefPattern { Lissajous = 0, CrossAxes = 1, Mouse = 2 };
+// How many there are, for reading a recorded pattern (FieldText.h).
+constexpr int EnumCount(RefPattern) {
+    return 3;
+}
 
 // Positions of the three mouse-operated reference sliders (-125..125).
 struct MouseRefPositions {
@@ -100,6 +105,16 @@ struct ReorgModel {
     // of input weights, each time with the next number from the start's seed.
     shell::Uniform Random;
     std::uint32_t NextSeed = 0;
+    // The view the last tick's dots were drawn in (the inputs'), so that the
+    // 3-D picture of past ticks can be drawn again as it was.
+    ViewSettings View;
+    // Ticks since the start, and their count at the last cycle end and at
+    // the one before it (0: none since the start): the 3-D picture being
+    // drawn holds the dots since the last cycle end, the finished one those
+    // of the cycle before.
+    std::int64_t Steps = 0;
+    std::int64_t LastCycleEndStep = 0;
+    std::int64_t CycleEndStepBefore = 0;
 
     friend bool operator==(const ReorgModel&, const ReorgModel&) = default;
 };

@@ -42,6 +42,15 @@ void FrameRecorder::Ticked(const ReorgModel& m, const ViewSettings& view, const 
     if (building_.Dots.size() == kMostDots) Post();
 }
 
+void FrameRecorder::Flush() {
+    if (!building_.Dots.empty()) Post();
+}
+
+void FrameRecorder::Forget(const ViewSettings& view) {
+    building_.Dots.clear();
+    building_.View = view;
+}
+
 void FrameRecorder::UseView(const ViewSettings& view) {
     if (view == building_.View) return;
     if (!building_.Dots.empty()) Post();

@@ -55,6 +55,11 @@ class FrameRecorder {
     // earlier ticks left it; then this tick's dots.
     void Ticked(const ReorgModel& m, const ViewSettings& view, const TickEvents& events,
                 bool showStep);
+    // Posts the dots gathered so far, if any.
+    void Flush();
+    // Drops the frame being built: its ticks were taken back (the window went
+    // back in time); the next frame starts under `view`.
+    void Forget(const ViewSettings& view);
 
   private:
     void UseView(const ViewSettings& view);

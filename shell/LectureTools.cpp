@@ -275,15 +275,21 @@ QImage LectureTools::Grab(QWidget* widget, qreal ratio) const {
     const QSize size(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(widget->palette().window().color());
     // The tools' own marks over the picture are not part of it.
     const bool markShown = mark_ && mark_->isVisible();
     QWidget* bar = time_ ? time_->HistoryBar() : nullptr;
     const bool barShown = bar && bar->isVisible();
     if (markShown) mark_->hide();
     if (barShown) bar->hide();
-    widget->render(&image, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Rendered twice, the first one thrown away: Qt 6.4's Fusion style draws
+    // a slider's tick marks in its groove's highlight while it makes that
+    // groove's cached picture anew (the first paint in a new state, such as
+    // an inactive window's), so only a second render is what every repaint shows.
+    for (int pass = 0; pass < 2; ++pass) {
+        image.fill(widget->palette().window().color());
+        widget->render(&image, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     if (markShown) mark_->show();
     if (barShown) bar->show();
     return image;

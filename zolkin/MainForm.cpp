@@ -45,10 +45,9 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
                        ExitBtn});
     ConnectHandlers();
     AddControls();
+    UseTimeline(History);
     SetUpAccessibility();
     DockPanels();
-    // The first start, taken with the controls' values in the first call.
-    Mailbox.Restart(Seed());
     StartLoop({kStepsPerSecond, shell::WaitEvents::Inside, shell::WaitEnd::AtLeast});
     // The arm is drawn right of the picture's middle-left shoulder; the top
     // left corner stays grey in every view the sliders give.
@@ -61,14 +60,16 @@ TMainForm::~TMainForm() = default;
 // ---- Hooks of the paced loop ------------------------------------------------------
 
 void TMainForm::FirstCallSetup() {
-    // Maximizing resizes the window, which docks the panels again.
+    // Maximizing resizes the window, which docks the panels again. The
+    // controls' values and the picture's width reach the model before its
+    // first step, as every later change does: the model after no tick is
+    // the start's.
     setWindowState(windowState() | Qt::WindowMaximized);
     DockPanels();
-    TakeInputs();
 }
 
 void TMainForm::TakeInputs() {
-    inputs_ = shell::DeliverTo(Model, Mailbox, &Start);
+    History.Deliver();
 }
 
 void TMainForm::SimulationTick() {
@@ -87,6 +88,23 @@ void TMainForm::ShowTicks() {
     if (!IsPaused() || LoopState() == 0 || Model.Record.Size() == 0) return;
     DrawArm(PoseShown(Model), ArmPaintBox->Picture);
     ArmPaintBox->update();
+}
+
+void TMainForm::ShowModelState() {
+    // The picture is drawn again at once: nothing waits to be redrawn.
+    redrawDue_ = false;
+    // No step since the (fresh) start: the picture is grey and the labels
+    // empty, as a restart leaves them. Else the arm as the moment's tick
+    // posed and drew it.
+    if (Model.Record.Size() == 0) {
+        ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
+        for (QLabel* label : DebugLabels) label->clear();
+    } else {
+        DrawArm(Model.Arm, ArmPaintBox->Picture);
+        if (DebugPanel->isVisible()) WriteDebugLabels();
+    }
+    ArmPaintBox->update();
+    TargetPanel->setAccessibleDescription(TargetAreaDescription(inputs_));
 }
 
 void TMainForm::Restart(std::uint32_t seed) {

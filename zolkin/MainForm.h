@@ -38,7 +38,7 @@ class TMainForm : public shell::DemoWindow {
     static constexpr double kStepsPerSecond = 60;
 
     // The arm, its target and view, and its control (read by tests and benchmarks).
-    ArmSimulation Model;
+    ArmSimulation Model = Start(0);
     // What the controls posted, taken before every tick.
     shell::InputMailbox<Inputs, Requests> Mailbox;
 
@@ -87,11 +87,14 @@ class TMainForm : public shell::DemoWindow {
     void ShowAtStart() override { show(); }
 
   protected:
-    // Lays the window out and hands the model its first start with the
-    // controls' values and the picture's width, taking no step.
+    // Maximizes the window and lays it out, taking no step; the model takes
+    // the controls' values and the picture's width before its first step.
     void FirstCallSetup() override;
     void TakeInputs() override;
     void SimulationTick() override;
+    // The arm as the moment's tick drew it, the diagnostic labels and the
+    // target area's description, from the model as it is now.
+    void ShowModelState() override;
     // While paused, a change of the view, the target or the picture's size
     // draws the standing arm again, once the model has it, in the pose the
     // picture shows; nothing of the simulation changes.
@@ -120,6 +123,14 @@ class TMainForm : public shell::DemoWindow {
     Inputs inputs_;       // what the last delivery handed the model
     // A control changed what the standing arm's picture shows.
     bool redrawDue_ = false;
+    // The recent past, to go back in. A tick costs about 40 us of model work
+    // (posing the arm is nearly all of it), and a copy of the model about
+    // 0.65 MB, nearly all of it the minute of poses it records. A copy every
+    // 2 s (120 ticks) for 62 s keeps 33 copies, about 21 MB, and going back
+    // recomputes at most 120 ticks, about 5 ms; a copy every second would
+    // take twice the memory for no visible gain.
+    shell::Timeline<ArmSimulation, Inputs, Requests> History{
+        Model, inputs_, Mailbox, &Start, {.KeepEvery = 120, .Span = 60 * 60 + 120}};
 };
 
 }  // namespace zolkin

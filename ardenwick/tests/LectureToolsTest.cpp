@@ -37,16 +37,18 @@ namespace {
 
 constexpr std::uint32_t kSeed = 31415;
 
-std::unique_ptr<TMainForm> SeededWindow() {
+// Shown, and past its first call (the layout and the fresh start).
+std::unique_ptr<TMainForm> SeededWindow(testsupport::FakeClock& clock) {
     auto form = std::make_unique<TMainForm>(kSeed);
     form->showMaximized();
     QApplication::processEvents();
+    testsupport::RunIdleCalls(form->Loop(), clock, 1);
     return form;
 }
 
 struct ArdenwickTools : ::testing::Test {
     testsupport::FakeLoopScope scope;
-    std::unique_ptr<TMainForm> owner = SeededWindow();
+    std::unique_ptr<TMainForm> owner = SeededWindow(scope.clock);
     TMainForm& form = *owner;
     shell::LectureTools& tools = *form.Tools();
     // The model run alone with the same seed, sizes and inputs.
@@ -215,7 +217,7 @@ TEST_F(ArdenwickTools, ResetToStartIsAFreshStartWithTheSameDisturbances) {
         EXPECT_EQ(tools.MarkText(), "1/4 speed");
         Idle(after);
 
-        const std::unique_ptr<TMainForm> fresh = SeededWindow();
+        const std::unique_ptr<TMainForm> fresh = SeededWindow(scope.clock);
         Idle(*fresh, after);
         EXPECT_EQ(shell::FirstDifference(*form.Run, *fresh->Run), "");
         const Shown reset = WhatIsShown(form), start = WhatIsShown(*fresh);

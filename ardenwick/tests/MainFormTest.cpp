@@ -1,10 +1,11 @@
 // Ardenwick's main window driven by a fake counter: its start-up state, the
-// first call that already steps, the object at the extremes, a whole recorded
-// run by a simulated person up to its analysis, Start, Abort and Fit Model in
-// each state, the correlation texts, resizing and screenshots; what a
-// keyboard and a screen reader get: names, the Tab order, the Control Pad's
-// keys, the pictures' descriptions, the announced result and the F1 list, and
-// a whole run held by a student with the keyboard alone.
+// first call that starts afresh and the step after it, the object at the
+// extremes, a whole recorded run by a simulated person up to its analysis,
+// Start, Abort and Fit Model in each state, the correlation texts, resizing
+// and screenshots; what a keyboard and a screen reader get: names, the Tab
+// order, the Control Pad's keys, the pictures' descriptions, the announced
+// result and the F1 list, and a whole run held by a student with the
+// keyboard alone.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -30,6 +31,7 @@
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "FirstDifference.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "ModelingForm.h"
@@ -75,6 +77,7 @@ struct ArdenwickFixture : ::testing::Test {
     void SetUp() override {
         form.showMaximized();
         QApplication::processEvents();
+        Passes(1);  // the first call: the layout and the fresh start
     }
     void Passes(int n) { testsupport::RunIdleCalls(form.Loop(), scope.clock, n); }
     // Steps with the slider held against the disturbance of `held` as seen in
@@ -199,12 +202,19 @@ TEST_F(ArdenwickFixture, EverySizeDownToTheSmallestShowsEverythingWhole) {
     EXPECT_GT(p.width() * p.height() - CountPixels(p, p.rect(), kBlack), 1000);
 }
 
-TEST_F(ArdenwickFixture, FirstIdleCallAlreadySteps) {
-    EXPECT_EQ(form.Run->Disturb1.Index, 0);
+// The first call (in SetUp) hands over the fresh start from the window's
+// seed with the layout's sizes, which is the start state the window was made
+// with, not yet stepped; the next call takes the first step and draws it.
+TEST_F(ArdenwickFixture, FirstIdleCallStartsAfreshAndTheNextSteps) {
+    ObjectRun start = ardenwick::Start(kSeed);
+    Apply(start, form.Mailbox.Pending());
+    EXPECT_EQ(shell::FirstDifference(*form.Run, start), "");
+    EXPECT_GT(form.Run->ObjectBoxHeight, 100);
+    const QImage& p = form.ObjectPaint->Picture;
+    EXPECT_EQ(CountPixels(p, p.rect(), kBlack), p.width() * p.height());
     Passes(1);
     EXPECT_EQ(form.Run->Disturb1.Index, 1);
     EXPECT_EQ(form.Run->Disturb3.Index, 1);
-    const QImage& p = form.ObjectPaint->Picture;
     EXPECT_GT(p.width() * p.height() - CountPixels(p, p.rect(), kBlack), 1000);
     EXPECT_EQ(GreenPixels(p), 0);
 }
@@ -490,6 +500,8 @@ TEST_F(ArdenwickFixture, ControlsAreNamedApartAndTabReachesAllButTheValueBoxes) 
             if (auto* box = qobject_cast<QLineEdit*>(w)) {
                 EXPECT_TRUE(box->isReadOnly());
                 EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+            } else if (!w->isVisibleTo(window)) {
+                // Shown only at times (the tools' history bar, while paused).
             } else if (!qobject_cast<QRadioButton*>(w) || (w->focusPolicy() & Qt::TabFocus)) {
                 tabbed.insert(w);  // a radio group is one stop, on its chosen item
             }

@@ -44,6 +44,7 @@ struct ModelFixture : ::testing::Test {
     void SetUp() override {
         form.showMaximized();
         QApplication::processEvents();
+        testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the fresh start
         // A recorded run: the slider against a slow wave of disturbance 2.
         for (int i = 0; i < kSamples; ++i) {
             const double d = std::round(500 * std::sin(2 * M_PI * i / 1800.0));

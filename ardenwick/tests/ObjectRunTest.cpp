@@ -354,6 +354,22 @@ TEST_F(RunFixture, FitRequestsComputeTheCurveTheWindowShows) {
     EXPECT_EQ(run->Params.ModelGain, 10.0);
     // Gain 10 against a constant 300 with reference 98 pixels (1200 units).
     EXPECT_NEAR(run->ModelMouse[3599], 1200 - 300, 1e-6);
+
+    // What no control of the model window gives (a recording edited by
+    // hand) changes nothing: no diverging fit, no fourth characteristic.
+    ObjectRun before = *run;
+    before.Answered = {};
+    Requests outside[5];
+    outside[0].ModelGain = GainFromUpDown(kGainUpDownMax + 1);
+    outside[1].ModelGain = 0;
+    outside[2].ModelRef = kRefMax + 0.5;
+    outside[3].Characteristic = 3;
+    outside[4].Characteristic = -2;
+    for (const Requests& asked : outside) {
+        Apply(*run, asked);
+        EXPECT_FALSE(run->Answered.FitRedrawn);
+        EXPECT_EQ(shell::FirstDifference(*run, before), "");
+    }
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ struct WindowVsHeadless : ::testing::Test {
     void SetUp() override {
         form.showMaximized();
         QApplication::processEvents();
+        // The first call hands over the fresh start; the steps come after it.
+        testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);
         // What the windows' sizes give the model.
         const QSize box = form.ObjectPaint->Picture.deviceIndependentSize().toSize();
         const int display = fit.ModelPaint->Picture.deviceIndependentSize().toSize().height();

@@ -1,15 +1,19 @@
 // The Bode measurement of all three loads (about nine million steps, drawn
 // into three pictures) on every processor and on one, and one tick of a
 // 1000-pixel-wide time plot (the run simulated and drawn) reported as a
-// fraction of the quarter second between ticks.
+// fraction of the quarter second between ticks; and going back in the
+// window's kept past.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 
 #include "BenchSupport.h"
 #include "BodePlots.h"
 #include "FenwoldModel.h"
+#include "MainForm.h"
 #include "TimePlot.h"
 #include "Widgets.h"
 
@@ -104,5 +108,46 @@ void BM_RunTimePlot(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunTimePlot)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Going back to a moment of a full history (minutes of slider moves, with a
+// Bode measurement in them): the model put back, the moments taken in turn
+// across the whole kept past, and the moment right after the measurement
+// among them (it must not be measured again). Reports the memory the
+// history takes, how far back it reaches and the slowest going back met.
+void BM_FenwoldGoBack(benchmark::State& state) {
+    benchsupport::InstantLoopScope loop;
+    fenwold::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    bool done = false;
+    std::int64_t measured = 0;
+    for (int tick = 0; tick < 4 * 220; ++tick) {
+        if (tick % 20 == 0)
+            form.Mailbox.Change([tick](fenwold::Inputs& in) { in.Spring = tick % 300; });
+        if (tick == 4 * 150) {
+            form.BodeUpDateBtnClick();
+            measured = history.Now();
+        }
+        form.Loop().IdleHandler(done);
+    }
+    const std::int64_t oldest = history.Oldest(), newest = history.Newest();
+    std::int64_t moment = newest;
+    double worst = 0;
+    for (auto _ : state) {
+        moment = moment - 7 < oldest ? moment - 7 + (newest - oldest) : moment - 7;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            auto lock = form.LockModel();
+            history.GoTo(moment % 5 == 0 ? measured + 1 : moment);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
+    }
+    form.GoBackTo(newest);
+    state.counters["history_MB"] = double(history.MemoryBytes()) / (1 << 20);
+    state.counters["kept_seconds"] = double(newest - oldest) / 4;
+    state.counters["worst_ms"] = worst * 1000;
+}
+BENCHMARK(BM_FenwoldGoBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

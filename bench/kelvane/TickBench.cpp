@@ -2,12 +2,14 @@
 // screen and, in its share of the window's showing, drawn into the picture; a
 // cycle end every 599th, which hands the finished picture and the cycle's
 // record over), as a fraction of 1/60,000 s; a cycle end with what the
-// window's thread then shows of it; one model step; and the model's whole tick.
+// window's thread then shows of it; one model step; the model's whole tick;
+// and going back in time over a full history.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QRadioButton>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -128,5 +130,36 @@ void BM_KelvaneEndOfCycle(benchmark::State& state, bool repaint) {
 }
 BENCHMARK_CAPTURE(BM_KelvaneEndOfCycle, display, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KelvaneEndOfCycle, with_repaint, true)->Unit(benchmark::kMicrosecond);
+
+// Going back in time at the fast speed, once the history holds its whole
+// span (60 s at Fast): each to a moment just before a kept copy of the model,
+// the most ticks to recompute (the moment, then the 3-D pictures from the
+// cycle before the last), with every picture drawn again. Also reports what
+// the history holds in memory then.
+void BM_KelvaneGoingBackAtFast(benchmark::State& state) {
+    benchsupport::InstantLoopScope loop;
+    kelvane::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    form.SpeedRadio.Items[0]->click();
+    form.TakeInputsNow();
+    const shell::HistoryConfig config = kelvane::TMainForm::kHistory;
+    const std::int64_t ticks = config.Span + 2 * config.KeepEvery;
+    for (std::int64_t i = 1; i <= ticks; ++i) {
+        form.Loop().SimulationTick();
+        if (i % kTicksPerShow == 0) form.ShowTicks();
+    }
+    form.ShowTicks();
+    const shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    state.counters["history_MB"] = double(history.MemoryBytes()) / (1 << 20);
+    state.counters["span_s"] = double(history.Newest() - history.Oldest()) / 60000;
+    const std::int64_t first = history.Oldest() / config.KeepEvery + 2;
+    const std::int64_t last = history.Newest() / config.KeepEvery;
+    std::int64_t keep = first;
+    for (auto _ : state) {
+        form.GoBackTo(keep * config.KeepEvery - 1);
+        keep = keep == last ? first : keep + 1;
+    }
+}
+BENCHMARK(BM_KelvaneGoingBackAtFast)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // One Zolkin tick (the inputs taken, the arm posed and sensed, the control
 // step, the arm drawn into the picture of the maximized 1280 x 800 window and
-// the copy to the screen), reported as a fraction of its 1/60 s period; and
-// its parts.
+// the copy to the screen), reported as a fraction of its 1/60 s period; its
+// parts; and going back in the window's kept past.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 
 #include "ArmSimulation.h"
@@ -75,5 +76,39 @@ void BM_ZolkinStepArm(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZolkinStepArm)->Unit(benchmark::kMicrosecond);
+
+// Going back to a moment of a full history (a minute and more of a moving
+// arm): the model recomputed from the nearest kept copy, the moments taken
+// in turn across the whole kept past. Reports the memory the history takes,
+// how far back it reaches and the slowest recomputation met.
+void BM_ZolkinGoBack(benchmark::State& state) {
+    benchsupport::InstantLoopScope loop;
+    zolkin::TMainForm form;
+    benchsupport::ShowAndSetUp(form, QSize(1280, 800));
+    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    bool done = false;
+    for (long step = 0; step < 62 * 60 + 240; ++step) {
+        SwingTarget(form, step);
+        form.Loop().IdleHandler(done);
+    }
+    const std::int64_t oldest = history.Oldest(), newest = history.Newest();
+    std::int64_t moment = newest;
+    double worst = 0;
+    for (auto _ : state) {
+        moment = moment - 13 < oldest ? moment - 13 + (newest - oldest) : moment - 13;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            auto lock = form.LockModel();
+            history.GoTo(moment);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
+    }
+    form.GoBackTo(newest);
+    state.counters["history_MB"] = double(history.MemoryBytes()) / (1 << 20);
+    state.counters["kept_seconds"] = double(newest - oldest) / 60;
+    state.counters["worst_ms"] = worst * 1000;
+}
+BENCHMARK(BM_ZolkinGoBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -331,8 +331,8 @@ namespace {
 TEST_F(MainFormTest, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
     Idle(1);
     const std::vector<Interactive> controls = InteractiveControls(*form);
-    // 4 buttons, 6 sliders and their 6 value boxes.
-    EXPECT_EQ(controls.size(), 16u);
+    // 4 buttons, 6 sliders and their 6 value boxes, and the tools' history bar.
+    EXPECT_EQ(controls.size(), 17u);
     QStringList titles;
     for (const QGroupBox* box : form->findChildren<QGroupBox*>()) titles << box->title();
     QSet<QString> seen;

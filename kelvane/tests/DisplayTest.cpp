@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
+#include <string>
 
 #include "Canvas.h"
 #include "ErrorGraph.h"
@@ -163,6 +165,40 @@ TEST(ErrorGraph, PointsTicksAndWrap) {
     g.PlotError(cycle);
     EXPECT_EQ(g.PointCount, 0);
     EXPECT_EQ(CountPixels(g.Picture, QRect(0, 100, 55, 130), kBlack), 0);
+}
+
+// The graph drawn at once from the model's record is the graph its points
+// drew one by one: the page since the last wrap, the red tick left alone by
+// a wrap, the count of points; and it resizes alike.
+TEST(ErrorGraph, ShownFromTheRecordAsPlottedPointByPoint) {
+    const struct {
+        int width, points;
+    } cases[] = {{100, 0}, {100, 1}, {100, 183}, {100, 184}, {100, 185}, {100, 500}, {30, 5}};
+    for (const auto& c : cases) {
+        ErrorGraph plotted, shown;
+        plotted.SetSize(QSize(c.width, 256), 1.0);
+        shown.SetSize(QSize(c.width, 256), 1.0);
+        plotted.ClearErrorGraph();
+        CycleHistory record;
+        for (int n = 1; n <= c.points; ++n) {
+            // A red tick on every seventh point and on the ones that wrap (184, 368).
+            const CyclePoint point{n, 0, std::pow(10.0, 1 + (n * 37 % 50) / 10.0),
+                                   n % 7 == 0 || n % 184 == 0};
+            record.Add(point);
+            CycleEndRecord cycle;
+            cycle.GraphMSE = point.GraphMSE;
+            cycle.ReorgTick = point.ReorgTick;
+            plotted.PlotError(cycle);
+        }
+        shown.ShowPoints(record);
+        const std::string which =
+            std::to_string(c.points) + " points, width " + std::to_string(c.width);
+        EXPECT_EQ(shown.PointCount, plotted.PointCount) << which;
+        EXPECT_TRUE(shown.Picture == plotted.Picture) << which;
+        plotted.Resize(QSize(c.width + 60, 200), 1.0);
+        shown.Resize(QSize(c.width + 60, 200), 1.0);
+        EXPECT_TRUE(shown.Picture == plotted.Picture) << which << ", resized";
+    }
 }
 
 TEST(WeightsTable, TitlesRowsAndTheDeterminantLine) {

@@ -60,10 +60,13 @@ TEST(EndCycle, RecordsWhatTheDisplaysShowThenRaisesAndCounts) {
 // The cycle end comes between the references and the step: the record holds
 // the weights before the step's drift and decision, the raised CycleMSE is the
 // drift speed of that one step, and the decision's red tick waits for the next
-// cycle end.
+// cycle end. Each keeps its tick's count since the start, the one before too.
 TEST(Tick, CycleEndComesBeforeTheStepAndItsDecision) {
     ReorgModel m = Started();
+    EXPECT_EQ(m.Steps, 0);
     ToLastStepOfCycle(m);
+    EXPECT_EQ(m.Steps, 598);
+    EXPECT_EQ(m.LastCycleEndStep, 0);
     m.CycleMSE = 1e-9;  // as if the last cycle had almost no error
     const ReorgModel before = m;
     ASSERT_TRUE(Tick(m, {}).CycleEnd);
@@ -82,8 +85,12 @@ TEST(Tick, CycleEndComesBeforeTheStepAndItsDecision) {
     EXPECT_TRUE(m.ReorgTick);
     EXPECT_EQ(m.Reorganizations, 0);
     EXPECT_NE(m.ReorgWeights[1][1], before.ReorgWeights[1][1]);
+    EXPECT_EQ(m.LastCycleEndStep, 599);
+    EXPECT_EQ(m.CycleEndStepBefore, 0);
     ToLastStepOfCycle(m);
     ASSERT_TRUE(Tick(m, {}).CycleEnd);
+    EXPECT_EQ(m.LastCycleEndStep, 1198);
+    EXPECT_EQ(m.CycleEndStepBefore, 599);
     EXPECT_TRUE(m.LastCycleEnd.ReorgTick);
     EXPECT_EQ(m.LastCycleEnd.Reorganizations, 0);
     EXPECT_EQ(m.Reorganizations, 1);
@@ -141,8 +148,10 @@ TEST(Apply, InputsAreIdempotentAndSlowAfterFastEndsTheCycleOnce) {
     in.GlobalMode = true;
     in.DetLow = 0.7;
     in.Fast = true;
+    in.View.RotateY = -45;
     for (int i = 0; i < 300; ++i) Tick(m, in);
     EXPECT_TRUE(m.GlobalMode);
+    EXPECT_EQ(m.View, in.View);  // what the dots were drawn in
     EXPECT_EQ(m.DetLow, 0.7);
     EXPECT_TRUE(m.Fast);
     const ReorgModel fast = m;

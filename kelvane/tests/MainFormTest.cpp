@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstDifference.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -86,8 +87,14 @@ TEST_F(KelvaneWindow, SlidersGiveTheirEndValuesAndNoMore) {
     }
 }
 
-TEST_F(KelvaneWindow, FirstCallSetsUpWithoutAStep) {
+TEST_F(KelvaneWindow, FirstCallSetsUpAndTheNextDeliversTheStart) {
     Idle(1);
+    // Until the first delivery the model is as constructed; the 3-D picture
+    // shows the empty cube.
+    EXPECT_TRUE(M() == kelvane::ReorgModel{}) << shell::FirstDifference(M(), {});
+    EXPECT_GT(CountPixels(w->ThreeDPaintBox->Picture, w->ThreeDPaintBox->Picture.rect(), kBlack),
+              0);
+    w->TakeInputsNow();  // as the next call does, before its step
     EXPECT_EQ(M().Phase, 0);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(M().Systems[k].Qo, 0);
     EXPECT_EQ(M().CycleMSE, 1000000);
@@ -98,11 +105,10 @@ TEST_F(KelvaneWindow, FirstCallSetsUpWithoutAStep) {
     EXPECT_EQ(w->Weights.Picture.size(), w->WeightsPaintBox->size());
     EXPECT_EQ(w->Errors.Picture.size(), w->ReorgPaintBox->size());
     EXPECT_EQ(w->ThreeD.View.CX, w->ThreeDPaintBox->width() / 2);
-    // The shown picture holds the cube drawn by the new weights; the picture
-    // drawn into holds a fresh one.
-    EXPECT_GT(CountPixels(w->ThreeD.Picture, w->ThreeD.Picture.rect(), kBlack), 0);
     Idle(1);
     EXPECT_GT(M().Phase, 0);
+    // The start's frame: the picture drawn into holds a fresh cube.
+    EXPECT_GT(CountPixels(w->ThreeD.Picture, w->ThreeD.Picture.rect(), kBlack), 0);
 }
 
 TEST_F(KelvaneWindow, CycleEndsShowTheCountersAsTheyWereBefore) {
@@ -180,6 +186,7 @@ TEST_F(KelvaneWindow, PauseInTheMiddleOfCrossAxesContinuesFromTheSamePhase) {
 
 TEST_F(KelvaneWindow, DeterminantSliderChangesOnlyTheLabel) {
     Idle(1);
+    w->TakeInputsNow();  // the start
     const kelvane::ReorgModel before = M();
     const char* texts[] = {"",
                            "0.10 to 0.19",

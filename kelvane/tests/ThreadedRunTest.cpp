@@ -107,6 +107,7 @@ using Action = std::function<void(LoggedWindow&, Inputs&)>;
 TEST(KelvaneThreadedRun, FastRunWithControlsMovedMatchesItsRecordsAndAHeadlessRun) {
     LoggedWindow w;
     testsupport::StartFrom(w, 1000);
+    w.NewWeights.clear();            // the start's draw, before the first tick
     w.SpeedRadio.Items[0]->click();  // Fast
     Inputs inputs;
     inputs.Fast = true;

@@ -97,14 +97,15 @@ TEST(WindowVsHeadless, ScriptedRunAgreesAfterEveryTick) {
         // Get New Weights
         {1850, [](TMainForm& w) { w.WeightsBtn->click(); },
          [](Headless& h) { Apply(h.m, Requests{.NewInputWeights = true}); }},
-        // View turned, shrunk and reset
+        // View turned, shrunk and reset (which leaves the size): the model
+        // keeps the view its dots are drawn in
         {1900,
          [](TMainForm& w) {
              w.RotateX->setValue(90);
              w.ChangeSize->setValue(3000);
              w.ResetViewBtn->click();
          },
-         kDisplayOnly},
+         [](Headless& h) { h.inputs.View.SizeOffset = 3000; }},
         // Local
         {2000, [](TMainForm& w) { w.ReorgRadio.Items[0]->click(); },
          [](Headless& h) { h.inputs.GlobalMode = false; }},

@@ -276,7 +276,8 @@ class Timeline : public TimelineControl {
         // The state "after" the tick a recording or replay began at is the
         // one before its fresh start: the first moment of its own is a tick later.
         std::int64_t oldest = history_.Oldest();
-        if (recordingBase_) oldest = std::max(oldest, std::min(*recordingBase_ + 1, Newest()));
+        if (recordingBase_ && recordingShown_)
+            oldest = std::max(oldest, std::min(*recordingBase_ + 1, Newest()));
         if (replay_ && replayBase_) oldest = std::max(oldest, std::min(*replayBase_ + 1, Newest()));
         return oldest;
     }
@@ -452,6 +453,12 @@ class Timeline : public TimelineControl {
         const std::int64_t now = Now();
         history_.DropAfter(now, ticking_);
         ForgetControlsAfter(now);
+        // A recording kept unseen (not started by the user) is dropped when the
+        // run goes on from before its fresh start.
+        if (recordingBase_ && now <= *recordingBase_) {
+            recordingBase_.reset();
+            recorded_.clear();
+        }
         if (recordingBase_) {
             while (!recorded_.empty() && recorded_.back().first >= now - *recordingBase_ &&
                    recorded_.size() > 1)

@@ -129,9 +129,11 @@ TEST_F(LectureToolsFixture, MenuAndKeysListNameEveryToolWithItsKey) {
         if (!action->shortcut().isEmpty()) ++withKeys;
         EXPECT_FALSE(action->text().isEmpty());
     }
-    // Pause, step, slower, faster, reset, two copies, two saves, export, and
-    // open and save a set-up.
-    EXPECT_EQ(withKeys, 12);
+    // Pause, step, slower, faster, reset, two copies, two saves, export, open
+    // and save a set-up; a step back, the history bar, record, save the
+    // recording, take over.
+    EXPECT_EQ(withKeys, 17);
+    EXPECT_EQ(ActionNamed("Step one tick back")->shortcut(), QKeySequence(Qt::Key_B));
     EXPECT_EQ(ActionNamed("Open set-up...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(ActionNamed("Save set-up...")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
