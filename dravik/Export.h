@@ -1,6 +1,7 @@
 #pragma once
 // The time graph's data as CSV: one row per graph column of the latest
-// minute and more, with its simulated time and the three traces' positions.
+// GraphHistoryColumns (over three minutes), with its simulated time and the
+// three traces' positions.
 
 #include <string>
 

@@ -23,7 +23,6 @@ bool SteadyForceOn(const PendulumModel& m) {
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     SetProgram("Dravik", 0);
-    Model = Start(Seed());
     BuildLayout();
     ShowStartButtons(Model);
     // Sets the first remembered positions; the pictures have no size yet.
@@ -37,6 +36,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     connect(ImpulseBtn, &QPushButton::clicked, this, &TMainForm::ImpulseBtnClick);
     connect(SpinEditImpL, &QSpinBox::valueChanged, this, &TMainForm::SpinEditImpLChange);
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
+    UseTimeline(History);
     UseProgramButtons({AboutBtn,
                        {"Dravik Demonstration", "Dravik", "1.10", "10/11/2009"},
                        nullptr,
@@ -78,13 +78,13 @@ void TMainForm::AddControls() {
     Controls().AddToggle(
         "control", [this] { return controlOn_; },
         [this](bool on) {
-            if (on != controlOn_) ControlTogBtn->click();
+            if (on != controlOn_ && !settling_) ControlTogBtn->click();
         },
         start.ControlOn);
     Controls().AddToggle(
         "force", [this] { return forceOn_; },
         [this](bool on) {
-            if (on != forceOn_) ForceTogBtn->click();
+            if (on != forceOn_ && !settling_) ForceTogBtn->click();
         },
         SteadyForceOn(start));
 }
@@ -92,14 +92,14 @@ void TMainForm::AddControls() {
 void TMainForm::FirstCallSetup() {
     LayOutPictures(PendulumDisplay::kFirstTrackOffset);
     CopyToScreen();
-    // The model takes the graph's width (and what the controls posted) now,
-    // so that a description read before the first tick sees it.
-    TakeInputs();
+    // The graph's width (and what the controls posted) reaches the model
+    // before its first step, as every later change does: the model after no
+    // tick is the start's, the first moment one can go back to.
 }
 
 void TMainForm::TakeInputs() {
     const int pressesBefore = Model.PressesTaken;
-    inputs_ = shell::DeliverTo(Model, Mailbox, &Start);
+    History.Deliver();
     // The switches follow presses taken while no tick follows (paused) too.
     if (Model.PressesTaken != pressesBefore) frames_.Post(Shown(Model, {}, false));
 }
@@ -113,25 +113,31 @@ void TMainForm::SingleStep() {
 }
 
 TMainForm::ShownTick TMainForm::Shown(const PendulumModel& m, const TickEvents& events,
-                                      bool pendulumOnly) {
-    return {PoseOf(m), events, pendulumOnly, m.ControlOn, SteadyForceOn(m), m.PressesTaken};
+                                      bool pendulumOnly) const {
+    ShownTick shown{PoseOf(m), events, pendulumOnly};
+    shown.ControlOn = m.ControlOn;
+    shown.SteadyForce = SteadyForceOn(m);
+    shown.PressesTaken = m.PressesTaken;
+    shown.Replayed = History.Replaying();
+    return shown;
 }
 
 void TMainForm::TakeTick(bool singleStep) {
     const TickEvents events = Tick(Model, inputs_);
-    const bool pendulumOnly = !events.Frame && (singleStep || SlowMotionShowsPendulum());
+    const bool pendulumOnly = !events.Frame && (singleStep || SlowMotionShowsPendulum(Model));
     if (events.Frame || pendulumOnly || events.ImpulseStarts || events.ImpulseEnds)
         frames_.Post(Shown(Model, events, pendulumOnly));
 }
 
-bool TMainForm::SlowMotionShowsPendulum() const {
+bool TMainForm::SlowMotionShowsPendulum(const PendulumModel& m) const {
     const int slowMotion = Loop().SlowMotion();
     // StepCount has counted this tick: the frames come where it was a
     // multiple of StepsPerFrame before.
-    return slowMotion > 1 && (Model.StepCount - 1) % (StepsPerFrame / slowMotion) == 0;
+    return slowMotion > 1 && (m.StepCount - 1) % (StepsPerFrame / slowMotion) == 0;
 }
 
 void TMainForm::ShowTicks() {
+    settling_ = false;
     frames_.TakeAll(showing_);
     if (showing_.empty()) return;
     for (const ShownTick& tick : showing_) {
@@ -147,6 +153,8 @@ void TMainForm::ShowTicks() {
 }
 
 void TMainForm::FollowButtons(const ShownTick& tick) {
+    // A replay ignores the window's presses: none of them is on its way.
+    if (tick.Replayed) pressesPosted_ = tick.PressesTaken;
     if (tick.PressesTaken != pressesPosted_) return;  // a press is still on its way
     if (tick.ControlOn != controlOn_) ShowControl(tick.ControlOn);
     if (tick.SteadyForce != forceOn_) ShowForce(tick.SteadyForce);
@@ -254,7 +262,85 @@ void TMainForm::ResetBtnClick() {
     ShowForce(SteadyForceOn(reset));
 }
 
+void TMainForm::ShowModelState() {
+    frames_.Clear();
+    showing_.clear();
+    if (Model.ControlSwitched)
+        ShowControl(Model.ControlOn);
+    else
+        ShowStartButtons(Model);
+    ShowForce(SteadyForceOn(Model));
+    pressesPosted_ = Model.PressesTaken;
+    reference_ = inputs_.MouseRefX;
+    settling_ = true;
+    Pictures.RedrawGraph(Model);
+    RedrawPendulum();
+    // Both pictures go to the screen whole.
+    Pictures.TakeDisplayDirty();
+    Pictures.TakeGraphDirty();
+    Display->update();
+    GraphDisplay->update();
+}
+
+void TMainForm::RedrawPendulum() {
+    // Ticks counted as the model counts them (TicksElapsed, from its start).
+    const std::int64_t elapsed = Model.TicksElapsed;
+    const MarkerRecord& markers = Model.Markers;
+    // The latest two frames: the latest erased the one before, and its
+    // reference mark, drawn over it, cut where the one before had its mark.
+    // Frames come at most StepsPerFrame ticks apart.
+    std::int64_t from = elapsed - 2 * StepsPerFrame - 1;
+    // The markers still shown (a running impulse's, those another followed),
+    // from the frame before the oldest on: the frames after it cut into it.
+    if (markers.OldestShown >= 0) from = std::min(from, markers.OldestShown - StepsPerFrame - 1);
+    // Within this run (since its fresh start) and the kept past.
+    const std::int64_t now = History.Now();
+    const std::int64_t runStart = now - elapsed;
+    const std::int64_t fromTick =
+        std::max(runStart + std::max<std::int64_t>(from, 0), History.Oldest());
+    from = fromTick - runStart;
+
+    // What the picture showed before: the latest two frames drawn by then
+    // (the record of the graph's columns holds each frame's pose), and where
+    // the latest marker was drawn (an impulse's last step erases it there):
+    // as the tick before reckoned it, or, where none before is kept, as now.
+    // The first frame since the start erased what the start left.
+    const PendulumPose startPose = PoseOf(Start(Seed()));
+    Pictures.StartOver(startPose);
+    const auto& columns = Model.GraphHistory;
+    std::size_t before = columns.Size();
+    while (before > 0 && columns[before - 1].Tick > from) --before;
+    for (std::size_t i = before >= 2 ? before - 2 : 0; i < before; ++i)
+        DrawPendulum(PoseOf(columns[i]));
+    const auto markFrom = [this](const MarkerRecord& record) {
+        Pictures.MarkX = record.Drawn >= 0 ? Pictures.ScreenX(record.DrawnBobX) : 0;
+        Pictures.MarkY = record.Drawn >= 0 ? Pictures.ScreenY(record.DrawnBobY) : 0;
+    };
+    markFrom(markers);
+    bool markTick = fromTick > std::max(runStart, History.Oldest());
+
+    // Then every tick after it, drawn as ShowTicks drew it.
+    const std::int64_t first = markTick ? fromTick - 1 : fromTick;
+    History.Recompute(first, now, [&](const PendulumModel& m, const TickEvents& events) {
+        if (markTick) {
+            markTick = false;
+            return markFrom(m.Markers);
+        }
+        if (m.Markers.Cleared == m.TicksElapsed - 1) {
+            // A fresh start (Restart), or the Reset button (ResetBtnClick), before this tick.
+            if (m.TicksElapsed == 1)
+                Pictures.StartOver(startPose);
+            else
+                Pictures.ClearDisplay();
+        }
+        const PendulumPose pose = PoseOf(m);
+        if (events.Frame || SlowMotionShowsPendulum(m)) DrawPendulum(pose);
+        Pictures.DrawImpulseMarker(pose, events.ImpulseStarts, events.ImpulseEnds);
+    });
+}
+
 void TMainForm::Restart(std::uint32_t seed) {
+    settling_ = false;
     const PendulumModel start = Start(seed);
     ShowStartButtons(start);
     pressesPosted_ = 0;

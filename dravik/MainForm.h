@@ -14,6 +14,7 @@
 #include "InputMailbox.h"
 #include "Pendulum.h"
 #include "PendulumDisplay.h"
+#include "Timeline.h"
 
 class QFrame;
 class QGroupBox;
@@ -46,8 +47,9 @@ class TMainForm : public shell::DemoWindow {
     // button's own toggling does not write).
     static constexpr const char* kControlOffStartCaption = QT_TR_NOOP(" Turn &Control OFF");
 
-    // Model and pictures (read by tests and benchmarks).
-    PendulumModel Model;
+    // Model and pictures (read by tests and benchmarks). The model starts as
+    // it is made (its start takes no seed), before the history keeps its first copy.
+    PendulumModel Model = Start(0);
     PendulumDisplay Pictures;
     // Where the controls leave their values and presses for the next tick.
     shell::InputMailbox<Inputs, Requests> Mailbox;
@@ -92,6 +94,10 @@ class TMainForm : public shell::DemoWindow {
     void SimulationTick() override;
     // Draws the poses the ticks posted since the last call, in their order.
     void ShowTicks() override;
+    // After going back: both switches and their mirrors from the model, no
+    // press on its way, the frames of the abandoned future dropped, the time
+    // graph and the pendulum picture drawn again as the run drew them.
+    void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -105,12 +111,29 @@ class TMainForm : public shell::DemoWindow {
         bool ControlOn = false;
         bool SteadyForce = false;  // the steady push acts (not an impulse)
         int PressesTaken = 0;      // the model's count of presses applied
+        bool Replayed = false;     // a replay's delivery: its presses are the recording's
     };
-    static ShownTick Shown(const PendulumModel& m, const TickEvents& events, bool pendulumOnly);
+    ShownTick Shown(const PendulumModel& m, const TickEvents& events, bool pendulumOnly) const;
 
     shell::FrameMailbox<ShownTick> frames_;
     std::vector<ShownTick> showing_;  // the batch being drawn
     Inputs inputs_;                   // the last delivery's, for the ticks
+    // The recent past, to go back in. A tick costs about 40 ns of model work
+    // and a copy of the model about 200 kB once the record of the graph's
+    // columns is full. A copy every second (6000 ticks) for 61 s keeps 62
+    // copies, about 12 MB, and going back recomputes at most 6000 ticks (a
+    // quarter of a millisecond) plus the 600 whose frames are drawn again: a
+    // millisecond or two with the drawing. An impulse marker that another
+    // left standing has the pendulum picture drawn again from when it was
+    // drawn, at most the whole kept past: some 15 ms of ticks and 20 ms of
+    // frames. Closer copies would only take more memory.
+    shell::Timeline<PendulumModel, Inputs, Requests> History{
+        Model, inputs_, Mailbox, &Start, {.KeepEvery = 6000, .Span = 60 * 6000 + 6000}};
+    // Set by ShowModelState until the next frames are shown: the shell then
+    // moves the controls to where they stood, and the switches stay as the
+    // model has them (a logged position the model had not yet taken would
+    // post a press that the settled mailbox drops).
+    bool settling_ = false;
 
     // What the controls stand at: the reference in pixels right of the
     // display's centre, and the states the two switches show.
@@ -149,9 +172,13 @@ class TMainForm : public shell::DemoWindow {
     // One tick and what it leaves to draw; after a single step the pendulum
     // and its reference are drawn even without a frame.
     void TakeTick(bool singleStep);
-    // Whether a tick without a frame shows the pendulum anyway: in slow
-    // motion, so that it still moves about as often a second as in real time.
-    bool SlowMotionShowsPendulum() const;
+    // Whether a tick that left `m` without a frame shows the pendulum anyway:
+    // in slow motion, so that it still moves about as often a second as in real time.
+    bool SlowMotionShowsPendulum(const PendulumModel& m) const;
+    // The pendulum picture drawn again as an uninterrupted run at the present
+    // speed drew it up to now: the frames and impulse markers of the ticks
+    // whose drawing can still show, recomputed from the kept past.
+    void RedrawPendulum();
     // Pendulum, reference tick and graph column of one posted tick.
     void DrawFrame(const ShownTick& tick);
     // The pendulum and the reference tick alone.

@@ -95,6 +95,7 @@ void StepModel(PendulumModel& m) {
 
 void ToggleControl(PendulumModel& m) {
     m.ControlOn = !m.ControlOn;
+    m.ControlSwitched = true;
 }
 
 void ToggleForce(PendulumModel& m) {
@@ -117,8 +118,12 @@ void ResetModel(PendulumModel& m) {
     m.ImpulseLength = DefaultImpulseLength;
     m.MouseRefX = 0;
     m.ControlOn = true;
+    m.ControlSwitched = true;
     m.ExtForce = 0;
     InitControllers(m);
+    // The window clears the pendulum picture: every marker with it.
+    m.Markers.Cleared = m.TicksElapsed;
+    m.Markers.OldestShown = -1;
 }
 
 PendulumModel Start(std::uint32_t) {
@@ -161,7 +166,7 @@ TickEvents Tick(PendulumModel& m, const Inputs& in) {
     if (m.StepCount % StepsPerFrame == 0) {
         events.Frame = true;
         m.GraphHistory.Add({m.TicksElapsed, double(m.TicksElapsed) * PhysicsDt,
-                            m.BobPosSys.Reference, m.Bob.X, m.Cart.X});
+                            m.BobPosSys.Reference, m.Bob.X, m.Cart.X, m.Bob.Y});
         events.GraphColumn = m.GraphX;
         ++m.GraphX;
         // ">=" rather than "==": a resize can leave GraphX beyond a narrower graph.
@@ -174,6 +179,15 @@ TickEvents Tick(PendulumModel& m, const Inputs& in) {
     // Read before the countdown moves the timer on.
     events.ImpulseStarts = m.ImpulseTimer == m.ImpulseLength;
     events.ImpulseEnds = m.ImpulseTimer == 1;
+    MarkerRecord& markers = m.Markers;
+    if (events.ImpulseStarts) {
+        if (markers.OldestShown < 0) markers.OldestShown = m.TicksElapsed;
+        markers.Drawn = m.TicksElapsed;
+        markers.DrawnBobX = m.Bob.X;
+        markers.DrawnBobY = m.Bob.Y;
+    }
+    // Only the latest marker is erased; one drawn before it stays.
+    if (events.ImpulseEnds && markers.OldestShown == markers.Drawn) markers.OldestShown = -1;
     ImpulseCountdown(m);
     ++m.StepCount;
     return events;

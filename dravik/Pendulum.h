@@ -44,18 +44,37 @@ inline constexpr int DefaultImpulseLength = 500;    // steps
 inline constexpr int StepsPerFrame = 300;           // a frame on every 300th step
 
 // One column of the time graph: the tick it was drawn after (counted from
-// start), its simulated time and the three traces' positions.
+// start), its simulated time and the three traces' positions, and the bob's
+// height, so that the frame drawn with the column can be drawn again.
 struct GraphRow {
     std::int64_t Tick = 0;
     double Time = 0;       // s
     double Reference = 0;  // m, the bob position reference
     double Bob = 0;        // m, the bob's x
     double Cart = 0;       // m, the cart's x
+    double BobY = 0;       // m, the bob's height
 
     friend bool operator==(const GraphRow&, const GraphRow&) = default;
 };
-// A minute and more of columns at 20 a second.
-inline constexpr int GraphHistoryColumns = 1280;
+// More columns than the widest time graph a screen lays out (about 3600 on
+// a 4K screen at its full resolution), so that the graph since its last wrap
+// can always be drawn again from them: over three minutes at 20 a second.
+inline constexpr int GraphHistoryColumns = 4096;
+
+// What the pendulum picture shows of the impulse markers, as the ticks draw
+// them, in ticks counted as TicksElapsed. An impulse's first step draws a
+// marker at the bob and its last step erases the latest marker drawn; a
+// marker that another one followed before its erase stays until the picture
+// is cleared (by the Reset button, whose press sets Cleared). The window
+// draws the picture again from these after going back in time.
+struct MarkerRecord {
+    std::int64_t Cleared = 0;             // the latest Reset press (0: the start)
+    std::int64_t Drawn = -1;              // the latest marker drawn (-1: none)
+    double DrawnBobX = 0, DrawnBobY = 0;  // m, where the bob was then
+    std::int64_t OldestShown = -1;        // the oldest marker drawn since Cleared and not erased
+
+    friend bool operator==(const MarkerRecord&, const MarkerRecord&) = default;
+};
 
 // The whole model: bodies, rod, user inputs and the five control systems
 // from the top of the hierarchy down.
@@ -85,6 +104,10 @@ struct PendulumModel {
     // Button presses applied since start (Requests): a frame that carries it
     // tells the window which of its presses the state it shows has seen.
     int PressesTaken = 0;
+    // A Control or Reset press was applied since start: the Control button
+    // no longer shows its start caption.
+    bool ControlSwitched = false;
+    MarkerRecord Markers;
 
     friend bool operator==(const PendulumModel&, const PendulumModel&) = default;
 };
@@ -104,6 +127,10 @@ struct Inputs {
 
 // A button of the window, pressed.
 enum class Press { Control, Force, Impulse, Reset };
+// How many there are, for reading a recording's presses (FieldText.h).
+constexpr int EnumCount(Press) {
+    return 4;
+}
 
 // The buttons pressed since the last delivery, in the order they were pressed
 // (a press acts on what the one before it left: an impulse then a force
@@ -151,6 +178,10 @@ struct PendulumPose {
 inline PendulumPose PoseOf(const PendulumModel& m) {
     return {m.Bob.X, m.Bob.Y, m.Cart.X, m.Cart.Y, m.BobPosSys.Reference};
 }
+// The pose of the frame a graph column was drawn with (the cart never leaves the track).
+inline PendulumPose PoseOf(const GraphRow& row) {
+    return {row.Bob, row.BobY, row.Cart, 0, row.Reference};
+}
 
 // What the window draws after a tick.
 struct TickEvents {
@@ -166,7 +197,7 @@ struct TickEvents {
 // One tick of the window: the inputs applied, StepModel; on every
 // StepsPerFrame-th step a frame with the next graph column (recorded in
 // GraphHistory; the graph wraps at its width and restarts the count); the
-// impulse countdown; the step count.
+// impulse markers (Markers); the impulse countdown; the step count.
 TickEvents Tick(PendulumModel& m, const Inputs& in);
 
 }  // namespace dravik

@@ -208,6 +208,40 @@ void PendulumDisplay::DrawImpulseMarker(const PendulumPose& pose, bool starts, b
     }
 }
 
+void PendulumDisplay::RedrawGraph(const PendulumModel& m) {
+    ClearGraph();
+    const auto& rows = m.GraphHistory;
+    const std::size_t size = rows.Size();
+    const std::size_t shown = std::min(std::size_t(std::max(m.GraphX, 0)), size);
+    const std::size_t first = size - shown;
+    if (first > 0 || size == rows.kCapacity) {
+        // The column before the first shown; a graph wider than the record
+        // (none is) would start its traces at its first recorded column.
+        const PendulumPose before = PoseOf(rows[first > 0 ? first - 1 : 0]);
+        PrevRefY = GraphY(before.Reference);
+        PrevCartY = GraphY(before.CartX);
+        PrevBobY = GraphY(before.BobX);
+    } else {
+        PrevRefY = PrevCartY = PrevBobY = kTraceStartY;
+    }
+    for (std::size_t i = first; i < size; ++i)
+        DrawGraphColumn(PoseOf(rows[i]), m.GraphX - int(size - i));
+}
+
+void PendulumDisplay::StartOver(const PendulumPose& start) {
+    PendulumDisplay fresh;
+    fresh.DrawPendulumFrame(start);
+    fresh.DrawReferenceTick(start);
+    BobX = fresh.BobX;
+    BobY = fresh.BobY;
+    CartX = fresh.CartX;
+    CartY = fresh.CartY;
+    RefX = fresh.RefX;
+    MarkX = fresh.MarkX;
+    MarkY = fresh.MarkY;
+    ClearDisplay();
+}
+
 QRect PendulumDisplay::TakeDisplayDirty() {
     return std::exchange(displayDirty_, QRect()) & LogicalRect(DisplayBitmap);
 }

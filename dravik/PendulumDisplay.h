@@ -20,13 +20,15 @@ class PendulumDisplay {
     QImage DisplayBitmap;  // the cart and pendulum
     QImage GraphBitmap;    // the time graph
 
-    int MidX = 0;                                      // screen x of x = 0 m
-    int TrackY = 0;                                    // screen y of the track level y = 0 m
-    int GraphMidY = 0;                                 // graph y of 0 m
-    int BobX = 0, BobY = 0, CartX = 0, CartY = 0;      // as last drawn
-    int RefX = 0;                                      // reference tick as last drawn
-    int PrevRefY = 60, PrevCartY = 60, PrevBobY = 60;  // where each trace last ended
-    int MarkX = 0, MarkY = 0;                          // where the impulse marker was drawn
+    int MidX = 0;                                  // screen x of x = 0 m
+    int TrackY = 0;                                // screen y of the track level y = 0 m
+    int GraphMidY = 0;                             // graph y of 0 m
+    int BobX = 0, BobY = 0, CartX = 0, CartY = 0;  // as last drawn
+    int RefX = 0;                                  // reference tick as last drawn
+    static constexpr int kTraceStartY = 60;        // where the traces start from at first
+    int PrevRefY = kTraceStartY, PrevCartY = kTraceStartY,
+        PrevBobY = kTraceStartY;  // where each trace last ended
+    int MarkX = 0, MarkY = 0;     // where the impulse marker was drawn
 
     qreal Ratio = 1;  // device pixel ratio the pictures are made at
 
@@ -61,6 +63,16 @@ class PendulumDisplay {
     // Impulse marker: a red arrow shaft pointing at the bob when an impulse
     // starts, the same in white when it ends (both on a one-step impulse).
     void DrawImpulseMarker(const PendulumPose& pose, bool starts, bool ends);
+
+    // The time graph drawn again as the frames since its last wrap drew it,
+    // from the model's record of its columns: cleared, then the latest
+    // GraphX columns at 0..GraphX-1, the first from where the column before
+    // it ended (where the traces start, when it was the first since start).
+    void RedrawGraph(const PendulumModel& m);
+    // The pendulum picture as a fresh start leaves it, the layout kept: white,
+    // no marker, and the positions it remembers those of a display that drew
+    // `start` before its first layout (as the window's start and restart do).
+    void StartOver(const PendulumPose& start);
 
     // The parts of each picture drawn since they were last taken: a frame
     // copies only these to the screen.

@@ -91,12 +91,14 @@ void TMainForm::SingleStep() {
 void TMainForm::RunTick(bool showStep) {
     // A tick from a moment gone back to drops the steps after it; those
     // before the kept past are not needed again.
-    const std::int64_t now = History.Now();
-    while (!singleSteps_.empty() && singleSteps_.back() > now) singleSteps_.pop_back();
-    const std::int64_t oldest = History.History().Oldest();
-    if (!singleSteps_.empty() && singleSteps_.front() < oldest)
-        singleSteps_.erase(singleSteps_.begin(),
-                           std::lower_bound(singleSteps_.begin(), singleSteps_.end(), oldest));
+    if (!singleSteps_.empty()) {
+        const std::int64_t now = History.Now();
+        while (!singleSteps_.empty() && singleSteps_.back() > now) singleSteps_.pop_back();
+        const std::int64_t oldest = History.History().Oldest();
+        if (!singleSteps_.empty() && singleSteps_.front() < oldest)
+            singleSteps_.erase(singleSteps_.begin(),
+                               std::lower_bound(singleSteps_.begin(), singleSteps_.end(), oldest));
+    }
     RecordTick(Tick(Model, inputs_), showStep);
 }
 

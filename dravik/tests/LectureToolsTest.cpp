@@ -19,6 +19,7 @@
 #include "LectureTools.h"
 #include "MainForm.h"
 #include "TestSupport.h"
+#include "TimeTools.h"
 #include "Widgets.h"
 
 using dravik::PendulumModel;
@@ -62,11 +63,15 @@ struct DravikTools : ::testing::Test {
 };
 
 // Positions, texts and checks of every control and panel, and where each is
-// shown (captions, the focus frame and the screen reader's alerts left out).
-std::vector<std::string> ControlsState(QWidget& window) {
+// shown (captions, the focus frame, the screen reader's alerts and the tools'
+// history bar, which they lay out when it is first shown, left out).
+std::vector<std::string> ControlsState(TMainForm& window) {
     std::vector<std::string> state;
+    const QWidget* historyBar = window.Tools()->Time()->HistoryBar();
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->inherits("QLabel") || w->inherits("QFocusFrame") || w->inherits("QMenu")) continue;
+        if (w->inherits("QLabel") || w->inherits("QFocusFrame") || w->inherits("QMenu") ||
+            w == historyBar)
+            continue;
         QString line = QString("%1 %2 %3,%4 %5x%6")
                            .arg(w->metaObject()->className())
                            .arg(w->isVisibleTo(&window))
@@ -149,6 +154,7 @@ TEST_F(DravikTools, ResetToStartGivesTheStateOfAFreshStart) {
     form->Tools()->Reset();
     form->TakeInputsNow();
     const std::unique_ptr<TMainForm> fresh = Started();
+    fresh->TakeInputsNow();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "at once" : "700 ticks later");
         EXPECT_EQ(FirstDifference(form->Model, fresh->Model), "");

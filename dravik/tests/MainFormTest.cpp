@@ -531,7 +531,8 @@ TEST_F(DravikFixture, ControlsAreNamedApartAndTabReachesEveryOne) {
             }
         }
         EXPECT_FALSE(qobject_cast<QLineEdit*>(w));  // no value box here
-        controls.insert(w);
+        // The tools' history bar is reached only while it shows (going back).
+        if (w->isVisibleTo(&form)) controls.insert(w);
     }
     EXPECT_TRUE(controls.contains(form.Display));
     EXPECT_EQ(form.SpinEditImpL->accessibleName(), "Impulse Length");

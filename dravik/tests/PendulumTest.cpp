@@ -313,6 +313,49 @@ TEST(Tick, GraphHistoryKeepsTheLatestColumns) {
     EXPECT_EQ(m.TicksElapsed, std::int64_t(kColumns) * StepsPerFrame);
 }
 
+// The record of the impulse markers follows what the pendulum picture shows:
+// an impulse's end erases the latest marker only, so one that a second start
+// followed (the length changed to what the countdown then passed) stays until
+// the Reset button clears the picture.
+TEST(Tick, MarkerRecordKeepsTheOldestMarkerStillShown) {
+    struct Step {
+        int Ticks;   // ticks after the presses and the length
+        int Length;  // the impulse length input
+        std::vector<Press> Presses;
+        std::int64_t Drawn;  // then: the latest marker drawn, the oldest shown
+        std::int64_t OldestShown;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"an impulse, drawn and erased", {{1, 300, {Press::Impulse}, 1, 1}, {300, 300, {}, 1, -1}}},
+        // The countdown passes 150 at tick 151 and ends at tick 300.
+        {"a second start leaves the first",
+         {{100, 300, {Press::Impulse}, 1, 1}, {51, 150, {}, 151, 1}, {200, 150, {}, 151, 1}}},
+        {"Reset clears the picture",
+         {{100, 300, {Press::Impulse}, 1, 1},
+          {251, 150, {}, 151, 1},
+          {1, 500, {Press::Reset}, 151, -1}}},
+        {"a start after Reset",
+         {{10, 300, {Press::Impulse}, 1, 1}, {5, 500, {Press::Reset, Press::Impulse}, 11, 11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PendulumModel m = Fresh();
+        Inputs in;
+        for (const Step& step : c.steps) {
+            in.ImpulseLength = step.Length;
+            Apply(m, in);
+            Apply(m, Requests{step.Presses});
+            for (int i = 0; i < step.Ticks; ++i) Tick(m, in);
+            EXPECT_EQ(m.Markers.Drawn, step.Drawn) << m.TicksElapsed;
+            EXPECT_EQ(m.Markers.OldestShown, step.OldestShown) << m.TicksElapsed;
+        }
+    }
+}
+
 // The window's presses between two ticks act in the order they were made,
 // each on what the one before it left, after the controls' values; each is
 // counted.

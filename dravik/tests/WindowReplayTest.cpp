@@ -133,14 +133,14 @@ struct DravikWindowVsHeadless : ::testing::Test {
 
 TEST_F(DravikWindowVsHeadless, AWholeSweepOfTheGraphLeavesTheSameModel) {
     testsupport::RunIdleCalls(form.Loop(), scope.clock, 1);  // the first call: no step
+    ASSERT_EQ(shell::FirstDifference(form.Model, Start(0)), "");
+    // The graph's width reaches the model with the first step's inputs.
     Headless headless;
     headless.In.GraphWidth = form.Pictures.GraphWidth();
-    Apply(headless.Model, headless.In);
-    ASSERT_GT(headless.Model.GraphWidth, 500);
-    ASSERT_EQ(shell::FirstDifference(form.Model, headless.Model), "");
+    ASSERT_GT(headless.In.GraphWidth, 500);
 
     // One sweep of the graph and a little more: the wrap is part of the run.
-    const int ticks = headless.Model.GraphWidth * StepsPerFrame + 1500;
+    const int ticks = headless.In.GraphWidth * StepsPerFrame + 1500;
     ASSERT_GT(ticks, kScript[std::size(kScript) - 1].tick);
     int applied = 0;
     bool wrapped = false;

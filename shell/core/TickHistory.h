@@ -36,6 +36,7 @@ class TickHistory {
         deliveries_.clear();
         states_.push_back({ticks, model, in});
         newest_ = ticks;
+        nextKeep_ = ticks + keepEvery_;
         last_ = in;
     }
 
@@ -50,9 +51,11 @@ class TickHistory {
 
     // After the tick that made `ticks` ticks: the model it left.
     void Ticked(std::int64_t ticks, const Model& model) {
-        if (states_.empty()) return;
         newest_ = ticks;
-        if (ticks - states_.back().Ticks >= keepEvery_) states_.push_back({ticks, model, last_});
+        // Most ticks keep nothing; the kept past is trimmed as a copy is added.
+        if (ticks < nextKeep_ || states_.empty()) return;
+        states_.push_back({ticks, model, last_});
+        nextKeep_ = ticks + keepEvery_;
         // Keep the newest copy at or before the oldest moment still wanted.
         while (states_.size() > 1 && states_[1].Ticks <= newest_ - span_) states_.pop_front();
         while (!deliveries_.empty() && deliveries_.front().Ticks < states_.front().Ticks)
@@ -62,6 +65,10 @@ class TickHistory {
     std::int64_t Oldest() const { return states_.empty() ? 0 : states_.front().Ticks; }
     std::int64_t Newest() const { return newest_; }
     std::int64_t KeepEvery() const { return keepEvery_; }
+    // The tick at which the next copy is due (Ticked before it only counts).
+    std::int64_t NextKeep() const { return nextKeep_; }
+    // The ticks taken since, for a timeline that calls Ticked only when a copy is due.
+    void SetNewest(std::int64_t ticks) { newest_ = ticks; }
     std::size_t KeptStates() const { return states_.size(); }
     std::size_t KeptDeliveries() const { return deliveries_.size(); }
 
@@ -110,6 +117,7 @@ class TickHistory {
     // Forgets everything after `ticks` ticks: the run goes on from there.
     void DropAfter(std::int64_t ticks, const Inputs& in) {
         while (states_.size() > 1 && states_.back().Ticks > ticks) states_.pop_back();
+        nextKeep_ = states_.back().Ticks + keepEvery_;
         while (!deliveries_.empty() && deliveries_.back().Ticks >= ticks) deliveries_.pop_back();
         newest_ = ticks;
         last_ = in;
@@ -130,6 +138,7 @@ class TickHistory {
     std::deque<Kept> states_;
     std::deque<Logged> deliveries_;
     std::int64_t newest_ = 0;
+    std::int64_t nextKeep_ = 0;  // the tick at which the next copy is kept
     Inputs last_{};
 };
 

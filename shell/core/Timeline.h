@@ -52,10 +52,10 @@ class TimelineControl {
     // The range one can go back and forth in: the kept past, from the start
     // of a recording or replay while one runs.
     virtual std::int64_t Oldest() const = 0;
-    virtual std::int64_t Newest() const = 0;
+    std::int64_t Newest() const { return newest_; }
     // How often a copy of the model is kept, in ticks.
     virtual std::int64_t KeepEvery() const = 0;
-    bool ViewingPast() const { return Now() < Newest(); }
+    bool ViewingPast() const { return Now() < newest_; }
     // Puts the model (and the inputs its ticks take) in the state after
     // `ticks` ticks, clamped to Oldest()..Newest(). The mailbox is left as
     // the window's controls will post it; `SettleMailbox` then makes its
@@ -112,10 +112,24 @@ class TimelineControl {
 
     // Before and after every tick of the model (the window's loop calls
     // them): a tick from a moment gone back to drops what came after it.
-    virtual void BeforeTick() = 0;
-    virtual void Ticked() = 0;
+    // Most ticks only count: the rest (a copy kept, a replay's end) comes at
+    // `nextAction_`, so a tick pays next to nothing for its history.
+    void BeforeTick() {
+        if (Now() < newest_) DropLaterForTick();
+    }
+    void Ticked() {
+        const std::int64_t now = now_.load(std::memory_order_relaxed) + 1;
+        now_.store(now, std::memory_order_relaxed);
+        newest_ = now;
+        if (now >= nextAction_) Act(now);
+    }
 
   protected:
+    virtual void DropLaterForTick() = 0;
+    // What is due after the tick that made `now` ticks: a copy kept, a replay ended.
+    virtual void Act(std::int64_t now) = 0;
+    std::int64_t newest_ = 0;      // the latest tick taken (the present)
+    std::int64_t nextAction_ = 0;  // the tick at which Act is due
     // The oldest moment whose controls are still wanted (the kept past's, a recording's start).
     virtual std::int64_t KeepControlsFrom() const = 0;
     // The controls shown from tick `base` to `base + ticks`, as moved blocks
@@ -241,6 +255,7 @@ class Timeline : public TimelineControl {
           start_(start),
           history_(config.KeepEvery, config.Span) {
         history_.Begin(0, model_, ticking_);
+        PlanNextAction();
     }
 
     // Hands the model what the controls posted (or, replaying, what the
@@ -252,7 +267,10 @@ class Timeline : public TimelineControl {
             Hand(std::move(posted));
             return handed_;
         }
-        if (!replayBase_) replayBase_ = Now();
+        if (!replayBase_) {
+            replayBase_ = Now();
+            PlanNextAction();
+        }
         bool any = false;
         while (nextReplay_ < replay_deliveries_.size() &&
                replay_deliveries_[nextReplay_].first == ReplayTick()) {
@@ -269,6 +287,7 @@ class Timeline : public TimelineControl {
     // tick by tick to be drawn again as it was. The model itself is untouched.
     template <typename OnTick>
     void Recompute(std::int64_t from, std::int64_t to, OnTick onTick) const {
+        history_.SetNewest(newest_);
         history_.Recompute(from, to, start_, onTick);
     }
 
@@ -281,7 +300,6 @@ class Timeline : public TimelineControl {
         if (replay_ && replayBase_) oldest = std::max(oldest, std::min(*replayBase_ + 1, Newest()));
         return oldest;
     }
-    std::int64_t Newest() const override { return history_.Newest(); }
     std::int64_t KeepEvery() const override { return history_.KeepEvery(); }
 
     void GoTo(std::int64_t ticks) override {
@@ -294,6 +312,7 @@ class Timeline : public TimelineControl {
             ticking_ = present_->second;
             present_.reset();
         } else {
+            history_.SetNewest(newest_);
             auto [model, in] = history_.StateAt(ticks, start_);
             model_ = std::move(model);
             ticking_ = in;
@@ -403,18 +422,21 @@ class Timeline : public TimelineControl {
         return recordingBase_ ? Now() - *recordingBase_ : stoppedTicks_;
     }
 
-    void BeforeTick() override {
-        if (ViewingPast()) DropLater();
-    }
-    void Ticked() override {
-        const std::int64_t now = Now() + 1;
-        now_.store(now, std::memory_order_relaxed);
+    void DropLaterForTick() override { DropLater(); }
+    void Act(std::int64_t now) override {
         history_.Ticked(now, model_);
         if (replay_ && replayBase_ && now - *replayBase_ == replayLength_) {
             replayEnd_ =
                 CheckValue(model_) == replayCheck_ ? ReplayEnd::Matched : ReplayEnd::Differed;
             replay_ = false;
         }
+        PlanNextAction();
+    }
+    // The next tick at which a copy is due or a replay ends.
+    void PlanNextAction() {
+        nextAction_ = history_.NextKeep();
+        if (replay_ && replayBase_)
+            nextAction_ = std::min(nextAction_, *replayBase_ + replayLength_);
     }
 
     const TickHistory<Model, Inputs, Requests>& History() const { return history_; }
@@ -428,9 +450,16 @@ class Timeline : public TimelineControl {
     // Applies a delivery and logs it; a change made at a moment gone back
     // to drops what came after it.
     void Hand(Delivery delivery) {
-        const bool changes = !(delivery.In == ticking_) || !(delivery.Asked == Requests{}) ||
+        static const Requests kNothingAsked{};
+        const bool changes = !(delivery.In == ticking_) || !(delivery.Asked == kNothingAsked) ||
                              delivery.RestartSeed.has_value();
-        if (changes && ViewingPast()) DropLater();
+        // The model has these inputs already (Apply is idempotent, and the
+        // kept past is recomputed from the changes alone): nothing to hand over.
+        if (!changes && !recordingArmed_) {
+            handed_.RestartSeed.reset();
+            return;
+        }
+        if (changes && Now() < newest_) DropLater();
         if (changes) changedAt_ = Now();
         if (delivery.RestartSeed) model_ = start_(*delivery.RestartSeed);
         Apply(model_, delivery.In);
@@ -452,6 +481,8 @@ class Timeline : public TimelineControl {
         present_.reset();
         const std::int64_t now = Now();
         history_.DropAfter(now, ticking_);
+        newest_ = now;
+        PlanNextAction();
         ForgetControlsAfter(now);
         // A recording kept unseen (not started by the user) is dropped when the
         // run goes on from before its fresh start.
@@ -470,7 +501,8 @@ class Timeline : public TimelineControl {
     Inputs& ticking_;
     Mailbox& mailbox_;
     StartFunction start_;
-    TickHistory<Model, Inputs, Requests> history_;
+    // Mutable: it learns the ticks taken (SetNewest) only when it is read.
+    mutable TickHistory<Model, Inputs, Requests> history_;
     Delivery handed_{};
     Setup recordingStart_;
     std::vector<std::pair<std::int64_t, Delivery>> recorded_;
