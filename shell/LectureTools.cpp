@@ -213,9 +213,10 @@ QString LectureTools::MarkText() const {
         text = Tr("Paused");
     else if (divisor > 1)
         text = SpeedCaption(divisor);
-    const QString time = time_->MarkPart();
-    if (time.isEmpty()) return text;
-    return text.isEmpty() ? time : Tr("%1, %2").arg(time, text);
+    QStringList parts;
+    for (const QString& part : {time_->MarkPart(), text, time_->PastPart()})
+        if (!part.isEmpty()) parts += part;
+    return parts.join(Tr(", "));
 }
 
 void LectureTools::ShowState() {
@@ -436,6 +437,7 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
 }
 
 void LectureTools::ReplayEnded(bool matched) {
+    time_->ReplayEnded(matched);
     ShowState();
     if (matched) {
         announcer_->Announce(Tr("Replay finished: the model ended as recorded"));

@@ -201,20 +201,26 @@ QString TimeTools::MarkPart() const {
     const TimelineControl* timeline = window_->History();
     if (!timeline) return {};
     auto lock = window_->LockModel();
-    QString part;
     if (timeline->Replaying())
-        part = Tr("Replay %1 of %2 s")
-                   .arg(Format("%.1f", Seconds(timeline->ReplayTick())),
-                        Format("%.1f", Seconds(timeline->ReplayLength())));
-    else if (timeline->RecordingOn())
-        part = Tr("Recording");
-    if (timeline->ViewingPast()) {
-        const QString back =
-            Tr("%1 s back: resuming drops what came after")
-                .arg(Format("%.2f", Seconds(timeline->Newest() - timeline->Now())));
-        part = part.isEmpty() ? back : Tr("%1, %2").arg(part, back);
-    }
-    return part;
+        return Tr("Replay %1 of %2 s")
+            .arg(Format("%.1f", Seconds(timeline->ReplayTick())),
+                 Format("%.1f", Seconds(timeline->ReplayLength())));
+    if (timeline->RecordingOn()) return Tr("Recording");
+    if (endedAsRecorded_ && window_->IsPaused()) return Tr("Replay ended as recorded");
+    return {};
+}
+
+QString TimeTools::PastPart() const {
+    const TimelineControl* timeline = window_->History();
+    if (!timeline) return {};
+    auto lock = window_->LockModel();
+    if (!timeline->ViewingPast()) return {};
+    return Tr("%1 s back: resuming drops what came after")
+        .arg(Format("%.2f", Seconds(timeline->Newest() - timeline->Now())));
+}
+
+void TimeTools::ReplayEnded(bool matched) {
+    endedAsRecorded_ = matched;
 }
 
 QString TimeTools::StateName() const {
@@ -231,6 +237,7 @@ void TimeTools::ShowState() {
     if (!timeline) return;
     auto lock = window_->LockModel();
     const bool paused = window_->IsPaused();
+    if (!paused) endedAsRecorded_ = false;
     const std::int64_t oldest = timeline->Oldest(), newest = timeline->Newest();
     const std::int64_t now = timeline->Now();
     const bool show = paused && newest > oldest;

@@ -44,9 +44,13 @@ class TimeTools : public QObject {
 
     // Brings the bar and the actions up to date (cheap when nothing changed).
     void ShowState();
-    // What the mark says of time: "Recording", "Replay 12.3 of 60.0 s",
-    // "2.00 s back: resuming drops what came after", or "".
+    // What the mark says of time, before the pause and speed: "Recording",
+    // "Replay 12.3 of 60.0 s", "Replay ended as recorded", or ""; and after
+    // them, while looking at the past: "2.00 s back: resuming drops what came after".
     QString MarkPart() const;
+    QString PastPart() const;
+    // A replay reached its end, with the model as recorded or not.
+    void ReplayEnded(bool matched);
     // A short word for the screen reader when the kind of state changes.
     QString StateName() const;
 
@@ -70,6 +74,7 @@ class TimeTools : public QObject {
             *takeOver_ = nullptr;
     // A bar move not yet shown: the latest one is gone to once events are handled.
     bool goPending_ = false;
+    bool endedAsRecorded_ = false;
     std::int64_t barOrigin_ = 0;  // the tick at the bar's left end
 };
 
