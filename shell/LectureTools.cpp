@@ -216,13 +216,19 @@ QString LectureTools::MarkText() const {
     QStringList parts;
     for (const QString& part : {time_->MarkPart(), text, time_->PastPart()})
         if (!part.isEmpty()) parts += part;
-    return parts.join(Tr(", "));
+    static const QString comma = Tr(", ");
+    return parts.join(comma);
 }
 
 void LectureTools::ShowState() {
     time_->ShowState();
     const bool paused = window_->IsPaused();
     const int divisor = SlowMotion();
+    // Called every frame: the texts are made only when what they say changed.
+    const auto key = time_->MarkKey();
+    if (markKey_ && *markKey_ == key && paused == shownPaused_ && divisor == shownSlowMotion_)
+        return;
+    markKey_ = key;
     const QString text = MarkText();
     const QString stateName = time_->StateName();
     if (text == shownText_ && paused == shownPaused_ && divisor == shownSlowMotion_) return;

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "DemoWindow.h"
 
@@ -111,6 +113,7 @@ class LectureTools : public QObject {
     bool shownPaused_ = false;
     int shownSlowMotion_ = 1;
     QString shownText_, shownStateName_;
+    std::optional<std::array<std::int64_t, 3>> markKey_;
     TimeTools* time_ = nullptr;
 };
 

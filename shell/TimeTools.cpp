@@ -31,7 +31,13 @@ constexpr int kBarMargin = 6;
 }  // namespace
 
 TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer)
-    : QObject(window), window_(window), loop_(loop), picture_(picture), announcer_(announcer) {
+    : QObject(window),
+      window_(window),
+      loop_(loop),
+      picture_(picture),
+      announcer_(announcer),
+      recordingText_(Tr("Recording")),
+      replayText_(Tr("Replay")) {
     back_ = Add(Tr("Step one tick back"), QKeySequence(Qt::Key_B), &TimeTools::StepBack);
     focus_ = Add(Tr("Go back in time..."), QKeySequence(Qt::Key_H), &TimeTools::FocusHistory);
     record_ = Add(Tr("Start recording"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
@@ -205,7 +211,7 @@ QString TimeTools::MarkPart() const {
         return Tr("Replay %1 of %2 s")
             .arg(Format("%.1f", Seconds(timeline->ReplayTick())),
                  Format("%.1f", Seconds(timeline->ReplayLength())));
-    if (timeline->RecordingOn()) return Tr("Recording");
+    if (timeline->RecordingOn()) return recordingText_;
     if (endedAsRecorded_ && window_->IsPaused()) return Tr("Replay ended as recorded");
     return {};
 }
@@ -219,6 +225,22 @@ QString TimeTools::PastPart() const {
         .arg(Format("%.2f", Seconds(timeline->Newest() - timeline->Now())));
 }
 
+std::array<std::int64_t, 3> TimeTools::MarkKey() const {
+    const TimelineControl* timeline = window_->History();
+    if (!timeline) return {};
+    auto lock = window_->LockModel();
+    const double rate = std::max(1.0, loop_.StepsPerSecond());
+    const std::int64_t kind = timeline->Replaying()                     ? 1
+                              : timeline->RecordingOn()                 ? 2
+                              : endedAsRecorded_ && window_->IsPaused() ? 3
+                                                                        : 0;
+    // The replay's clock in tenths and the way back in hundredths of a second, as shown.
+    return {kind, kind == 1 ? std::int64_t(double(timeline->ReplayTick()) * 10 / rate) : 0,
+            timeline->ViewingPast()
+                ? 1 + std::int64_t(double(timeline->Newest() - timeline->Now()) * 100 / rate)
+                : 0};
+}
+
 void TimeTools::ReplayEnded(bool matched) {
     endedAsRecorded_ = matched;
 }
@@ -228,7 +250,7 @@ QString TimeTools::StateName() const {
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (timeline->Replaying()) return Tr("Replay");
-    if (timeline->RecordingOn()) return Tr("Recording");
+    if (timeline->RecordingOn()) return recordingText_;
     return {};
 }
 
@@ -241,6 +263,16 @@ void TimeTools::ShowState() {
     const std::int64_t oldest = timeline->Oldest(), newest = timeline->Newest();
     const std::int64_t now = timeline->Now();
     const bool show = paused && newest > oldest;
+    // Called every frame: while running, only what the actions show can change.
+    const Shown shown{paused,
+                      timeline->RecordingOn(),
+                      timeline->HasRecorded(),
+                      timeline->Replaying(),
+                      show ? oldest : 0,
+                      show ? newest : 0,
+                      show ? now : 0};
+    if (shown == shown_) return;
+    shown_ = shown;
     if (show) {
         const QSignalBlocker quiet(bar_);
         // The bar counts from the oldest moment kept: a slider's int holds
@@ -262,7 +294,7 @@ void TimeTools::ShowState() {
     }
     back_->setEnabled(paused && now > oldest);
     focus_->setEnabled(true);
-    record_->setText(timeline->RecordingOn() ? Tr("Stop recording") : Tr("Start recording"));
+    record_->setText(shown.Recording ? Tr("Stop recording") : Tr("Start recording"));
     record_->setEnabled(true);
     save_->setEnabled(timeline->HasRecorded());
     takeOver_->setEnabled(timeline->Replaying());

@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -49,6 +51,8 @@ class TimeTools : public QObject {
     // them, while looking at the past: "2.00 s back: resuming drops what came after".
     QString MarkPart() const;
     QString PastPart() const;
+    // What the mark's time parts depend on: equal keys, equal texts.
+    std::array<std::int64_t, 3> MarkKey() const;
     // A replay reached its end, with the model as recorded or not.
     void ReplayEnded(bool matched);
     // A short word for the screen reader when the kind of state changes.
@@ -73,8 +77,17 @@ class TimeTools : public QObject {
     QAction *back_ = nullptr, *focus_ = nullptr, *record_ = nullptr, *save_ = nullptr,
             *takeOver_ = nullptr;
     // A bar move not yet shown: the latest one is gone to once events are handled.
+    // What ShowState last showed.
+    struct Shown {
+        bool Paused = false, Recording = false, Recorded = false, Replaying = false;
+        std::int64_t Oldest = 0, Newest = 0, Now = 0;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> shown_;
     bool goPending_ = false;
     bool endedAsRecorded_ = false;
+    // The state's words, asked for every frame.
+    const QString recordingText_, replayText_;
     std::int64_t barOrigin_ = 0;  // the tick at the bar's left end
 };
 

@@ -87,7 +87,13 @@ void Ticks(benchmark::State& state, const ProgramWindow& program, bool recording
     if (!window->History()) return state.SkipWithError("no timeline");
     Fastest(*window);
     Call(*window);
-    if (recording) window->Tools()->Time()->ToggleRecording();
+    // Both from a fresh start with the controls as they are, as a recording begins.
+    if (recording) {
+        window->Tools()->Time()->ToggleRecording();
+    } else {
+        const shell::Setup setup = window->CurrentSetup();
+        window->ApplySetup(setup, window->Controls().Positions());
+    }
     // A few seconds first, so that the history keeps copies as it goes on.
     const double rate = window->Loop().StepsPerSecond();
     std::int64_t call = 0;
