@@ -41,9 +41,9 @@ StepEvent ObjectRun::Step(bool fitWindowOpen) {
 }
 
 void ObjectRun::ObjectStep() {
-    // The disturbances stay within +-600 and the Pad within +-600, so the
-    // sums are small; they are formed in 64 bits all the same, as a
-    // recording read from a file may give the Pad any value.
+    // The disturbances stay within +-600 and Apply holds the Pad to +-600, so
+    // the sums are small; they are formed in 64 bits all the same, so that
+    // SetMouse stays safe for any value.
     const UniformFn uniform = Random.AsFunction();
     const std::int64_t mouse = MouseValue;
     Dist1 = ToPixel(Disturb1.NextValue(uniform));
@@ -59,7 +59,7 @@ void ObjectRun::ObjectStep() {
     // centre sits about 0.38 of the width from the middle.
     Object.Radii = Radii(ShapeValue, ObjectBoxHeight / 3);
     Object.TiltAngle = 2 * AxisValue;  // up to about 88 degrees either way
-    // In 64 bits: a recording read from a file may give any picture width.
+    // In 64 bits, so that SetObjectBox stays safe for any width.
     Object.OffsetX = static_cast<int>(std::int64_t{PositionValue} * ObjectBoxWidth / 2600);
     Object.Color = ObjectColor;
 }

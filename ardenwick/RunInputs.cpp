@@ -1,5 +1,7 @@
 #include "RunInputs.h"
 
+#include <algorithm>
+
 namespace ardenwick {
 
 ObjectRun Start(std::uint32_t seed) {
@@ -12,9 +14,11 @@ ObjectRun Start(std::uint32_t seed) {
 }
 
 void Apply(ObjectRun& run, const Inputs& inputs) {
-    run.SetMouse(inputs.Mouse);
-    run.SetObjectBox(inputs.ObjectBoxWidth, inputs.ObjectBoxHeight);
-    run.SetFitDisplayHeight(inputs.FitDisplayHeight);
+    // A value from the controls or the layout is always inside, and stays as it is.
+    const auto picture = [](int pixels) { return std::clamp(pixels, 0, kLargestPicture); };
+    run.SetMouse(std::clamp(inputs.Mouse, -ObjectRun::kMouseLimit, ObjectRun::kMouseLimit));
+    run.SetObjectBox(picture(inputs.ObjectBoxWidth), picture(inputs.ObjectBoxHeight));
+    run.SetFitDisplayHeight(picture(inputs.FitDisplayHeight));
 }
 
 namespace {

@@ -11,6 +11,10 @@
 
 namespace ardenwick {
 
+// The largest picture side Apply takes from the layout, in pixels; a
+// recording edited by hand may give any number.
+inline constexpr int kLargestPicture = 16384;
+
 // Everything a step takes from the windows, in the model's units; the
 // defaults are the controls' start positions.
 struct Inputs {
@@ -68,7 +72,9 @@ using RunMailbox = shell::InputMailbox<Inputs, Requests>;
 // in the order position, axis, shape.
 ObjectRun Start(std::uint32_t seed);
 
-// The values into the model (the Pad, the picture sizes); applying them again changes nothing.
+// The values into the model (the Pad, the picture sizes); applying them again
+// changes nothing. Each is held to what its control or the layout gives: the
+// Pad to +-600, the sizes to 0..kLargestPicture.
 void Apply(ObjectRun& run, const Inputs& inputs);
 // The requests in a fixed order: Abort, Start (both asked at once start a run
 // afresh), Fit Model, then the model window's choice, gain and reference.

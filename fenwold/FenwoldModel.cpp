@@ -17,14 +17,25 @@ void SetPlotColumns(FenwoldModel& m, int columns) {
     m.PlotColumns = columns;
 }
 
+namespace {
+
+// `value` held between the values of a slider's two ends; a value the
+// slider gives is inside and stays as it is (the scalings only rise or fall).
+double Held(double value, SliderRange range, double (*at)(int)) {
+    const double a = at(range.Min), b = at(range.Max);
+    return std::clamp(value, std::min(a, b), std::max(a, b));
+}
+
+}  // namespace
+
 void Apply(FenwoldModel& m, const Inputs& in) {
-    SetPositionGain(m, in.PositionGain);
-    SetVelocityGain(m, in.VelocityGain);
-    SetLoadMass(m, in.LoadMass);
-    SetSpring(m, in.Spring);
-    SetDamping(m, in.Damping);
-    SetTargetSetting(m, in.TargetSetting);
-    SetPlotColumns(m, in.PlotColumns);
+    SetPositionGain(m, Held(in.PositionGain, kPositionGainRange, PositionGainAt));
+    SetVelocityGain(m, Held(in.VelocityGain, kVelocityGainRange, VelocityGainAt));
+    SetLoadMass(m, Held(in.LoadMass, kLoadMassRange, LoadMassAt));
+    SetSpring(m, Held(in.Spring, kSpringRange, SpringAt));
+    SetDamping(m, Held(in.Damping, kDampingRange, DampingAt));
+    SetTargetSetting(m, Held(in.TargetSetting, kTargetRange, TargetSettingAt));
+    SetPlotColumns(m, std::clamp(in.PlotColumns, 0, kMostPlotColumns));
 }
 
 void Apply(FenwoldModel& m, const Requests& asked) {

@@ -42,6 +42,20 @@ inline constexpr int kSpringStart = 0;
 inline constexpr int kDampingStart = 0;
 inline constexpr int kTargetStart = -20;
 
+// The sliders' ranges of positions (the target's top is its minimum).
+struct SliderRange {
+    int Min, Max;
+};
+inline constexpr SliderRange kPositionGainRange{10, 200};
+inline constexpr SliderRange kVelocityGainRange{1, 100};
+inline constexpr SliderRange kLoadMassRange{0, 200};
+inline constexpr SliderRange kSpringRange{0, 250};
+inline constexpr SliderRange kDampingRange{0, 1000};
+inline constexpr SliderRange kTargetRange{-20, 20};
+
+// The widest time plot Apply takes from the layout, in columns.
+inline constexpr int kMostPlotColumns = 16384;
+
 // Steps per plotted column (one column is 10 x 0.0005 s = 0.005 s).
 inline constexpr int kStepsPerColumn = 10;
 // The target stays 0 before this column and is the target setting from it on.
@@ -120,7 +134,9 @@ inline void SetTargetSetting(FenwoldModel& m, double target) {
 }
 void SetPlotColumns(FenwoldModel& m, int columns);
 
-// The controls' values into the model.
+// The controls' values into the model, each held to what its slider gives
+// (a recording edited by hand may hold any number) and the plot's width to
+// 0..kMostPlotColumns.
 void Apply(FenwoldModel& m, const Inputs& in);
 // What was asked: the Bode measurement with the gains the model now has.
 void Apply(FenwoldModel& m, const Requests& asked);

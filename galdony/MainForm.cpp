@@ -32,6 +32,27 @@ void TMainForm::ShowTicks() {
     ShowWeights(Model);
 }
 
+void TMainForm::ShowModelState() {
+    // The sliders first, as they stood then: they write their own boxes,
+    // which the model's then overwrite. The shell then finds them in place.
+    if (const std::vector<int>* shown = History.ControlsAt(History.Now())) MoveControlsTo(*shown);
+    ShowWeights(Model);
+    if (Model.Steps == 0)
+        ClearValues();
+    else
+        ShowValues(Model.Record.Newest());
+    // A reference or disturbance box shows its slider's value from the first
+    // step on (and before it once the slider has been moved away from 0),
+    // also a value handed over after the step, while paused.
+    for (int k = 1; k <= 3; ++k)
+        for (auto [track, box] :
+             {std::pair{RefTrackBars[k], REdits[k]}, {DTrackBars[k], DEdits[k]}}) {
+            if (Model.Steps == 0 && track->value() == 0) continue;
+            shell::ShowInBox(box, Format("%5.1f", SliderValue(track->value())));
+        }
+    DiagramPaint->update();
+}
+
 void TMainForm::Restart(std::uint32_t seed) {
     ClearValues();
     ShowWeights(Start(seed));

@@ -12,6 +12,7 @@
 #include "Diagram.h"
 #include "InputMailbox.h"
 #include "ThreeSystems.h"
+#include "Timeline.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,11 +36,15 @@ struct DiagramRows {
 
 class TMainForm : public shell::DemoWindow {
     Q_OBJECT
+  private:
+    // The seed of the first start, from the clock, before the model is made from it.
+    std::uint32_t firstSeed_ = ClockSeed();
+
   public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    ThreeSystems Model;
+    ThreeSystems Model = Start(firstSeed_);
     // What the sliders and "Change" posted, for the next idle call to deliver.
     shell::InputMailbox<Inputs, Requests> Mailbox;
 
@@ -98,10 +103,15 @@ class TMainForm : public shell::DemoWindow {
 
   protected:
     void FirstCallSetup() override;
-    void TakeInputs() override { inputs_ = shell::DeliverTo(Model, Mailbox, &Start); }
+    void TakeInputs() override { History.Deliver(); }
     void SimulationTick() override;
     // The weight boxes after every idle call: new weights show even while paused.
     void ShowTicks() override;
+    // Every box as it stood after the moment gone back to: the signals of
+    // its latest step (empty before the first), the weights, and the
+    // reference and disturbance boxes as their sliders then stood. The
+    // diagram's lines depend on the layout alone.
+    void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -119,6 +129,15 @@ class TMainForm : public shell::DemoWindow {
     void DockPanels();
     int controlWidth_ = 0;  // the control panel's width after the scaling
     Inputs inputs_;         // what the latest delivery handed the tick
+
+  public:
+    // The window's run through time, declared after the model, the inputs
+    // and the mailbox it works on. A tick of the model costs well under a
+    // microsecond and a copy of it (its record of 3600 rows) 550 kB: a copy
+    // every 10 s of ticks keeps going back within half a millisecond of
+    // recomputation, and the 60 s at its 60 ticks a second take 8 copies, 4.4 MB.
+    shell::Timeline<ThreeSystems, Inputs, Requests> History{
+        Model, inputs_, Mailbox, &Start, {.KeepEvery = 600, .Span = 60 * 60 + 600}};
 };
 
 }  // namespace galdony

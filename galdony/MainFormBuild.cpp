@@ -73,8 +73,8 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     setFont(PixelFont("Arial", 13));
     SetBackground(this, clMoneyGreen);
     resize(kDesignWidth, kDesignHeight);
-    SetProgram("Galdony", ClockSeed());
-    Model = Start(Seed());
+    SetProgram("Galdony", firstSeed_);
+    UseTimeline(History);
     BuildControlPanel();
     BuildDiagramControls();
     ConnectHandlers();

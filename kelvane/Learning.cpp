@@ -12,6 +12,24 @@ ReorgModel Start(std::uint32_t seed) {
     return m;
 }
 
+namespace {
+
+// A value a slider gives is inside its range and stays as it is.
+ViewSettings HeldView(const ViewSettings& view) {
+    const auto rotation = [](double degrees) {
+        return std::clamp(degrees, -kMostRotation, kMostRotation);
+    };
+    return {rotation(view.RotateX), rotation(view.RotateY), rotation(view.RotateZ),
+            std::clamp(view.SizeOffset, kLeastSizeOffset, kMostSizeOffset)};
+}
+
+MouseRefPositions HeldMouse(const MouseRefPositions& mouse) {
+    const auto position = [](int p) { return std::clamp(p, -kMouseRefLimit, kMouseRefLimit); };
+    return {position(mouse.X), position(mouse.Y), position(mouse.Z)};
+}
+
+}  // namespace
+
 void Apply(ReorgModel& m, const Inputs& in) {
     m.GlobalMode = in.GlobalMode;
     // The slider's range: a range no determinant of unit weights reaches
@@ -19,7 +37,7 @@ void Apply(ReorgModel& m, const Inputs& in) {
     m.DetLow = std::clamp(in.DetLow, DetLowFromPosition(1), DetLowFromPosition(9));
     if (m.Fast && !in.Fast) EndCycleForSlow(m);
     m.Fast = in.Fast;
-    m.View = in.View;
+    m.View = HeldView(in.View);
 }
 
 void Apply(ReorgModel& m, const Requests& asked) {
@@ -35,7 +53,7 @@ void StartLearning(ReorgModel& m) {
 TickEvents Tick(ReorgModel& m, const Inputs& in) {
     Apply(m, in);
     ++m.Steps;
-    const bool cycleEnd = AdvanceReferences(m, in.Pattern, in.Mouse);
+    const bool cycleEnd = AdvanceReferences(m, in.Pattern, HeldMouse(in.Mouse));
     if (cycleEnd) EndCycle(m);
     StepSystems(m);
     if (m.ReorgRequested) Reorganize(m, m.Random.AsFunction());

@@ -44,11 +44,14 @@ struct TickEvents {
 ReorgModel Start(std::uint32_t seed);
 
 // The controls' values into the model (the mode, the determinant range, the
-// speed, the view). Choosing Slow after Fast ends the current cycle, once.
+// speed, the view), the numbers held to their sliders' ranges (a recording
+// edited by hand may hold any). Choosing Slow after Fast ends the current
+// cycle, once.
 void Apply(ReorgModel& m, const Inputs& in);
 void Apply(ReorgModel& m, const Requests& asked);
 
-// One tick: the inputs applied and the tick counted, the references of `in`;
+// One tick: the inputs applied and the tick counted, the references of `in`
+// (the mouse-operated ones held to their sliders' range);
 // at a cycle end, EndCycle; then the step (with the decision when the cycle
 // has ended).
 TickEvents Tick(ReorgModel& m, const Inputs& in);

@@ -12,6 +12,10 @@ struct ViewSettings {
     friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
 };
 
+// The sliders' ranges: each rotation -180..180 degrees, the size offset -500..10000.
+inline constexpr double kMostRotation = 180;
+inline constexpr double kLeastSizeOffset = -500, kMostSizeOffset = 10000;
+
 struct View3D {
     // cos and sin of the rotations about X, Y and Z.
     double cx = 1, sx = 0, cy = 1, sy = 0, cz = 1, sz = 0;

@@ -38,6 +38,7 @@ constexpr int EnumCount(RefPattern) {
 }
 
 // Positions of the three mouse-operated reference sliders (-125..125).
+constexpr int kMouseRefLimit = 125;
 struct MouseRefPositions {
     int X = 0, Y = 0, Z = 0;
     friend bool operator==(const MouseRefPositions&, const MouseRefPositions&) = default;

@@ -13,28 +13,19 @@ namespace morrowfen {
 using namespace shell;
 
 const std::array<SignalStyle, kSignals> kSignalStyles = {{
-    {"Reference Signal", clGreen, clLime, true},
-    {"Perceptual Signal", clBlue, clBlue, true},
-    {"Error Signal", clBlack, clBlack, true},
-    {"Input", clPurple, clPurple, false},
-    {"Output", clOlive, clOlive, true},
-    {"Feedback", clAqua, clAqua, false},
-    {"Disturbance", clRed, clRed, true},
+    {"Reference Signal", clGreen, clLime},
+    {"Perceptual Signal", clBlue, clBlue},
+    {"Error Signal", clBlack, clBlack},
+    {"Input", clPurple, clPurple},
+    {"Output", clOlive, clOlive},
+    {"Feedback", clAqua, clAqua},
+    {"Disturbance", clRed, clRed},
 }};
-
-void LoopGraph::Reset(int amplitudePosition, const QSize& pictureSize) {
-    PreviousPoint.fill(0);
-    SetAmplitude(amplitudePosition);
-    SetPictureSize(pictureSize);
-}
-
-void LoopGraph::SetAmplitude(int amplitudePosition) {
-    GraphScale = ScaleForPosition(amplitudePosition);
-}
 
 void LoopGraph::SetPictureSize(const QSize& size) {
     const int w = size.width(), h = size.height();
-    // Stored as QRect(left, top, width, height) of the exclusive rectangles.
+    // Stored as QRect(left, top, width, height) of the exclusive rectangles:
+    // the bottom row of pixels is not scrolled.
     ScrollSource = QRect(1, 0, w - 1, h - 1);
     ScrollDestination = QRect(0, 0, w - 1, h - 1);
 }
@@ -66,32 +57,80 @@ QPen Pen(TColor colour) {
     return QPen(ToQColor(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-}  // namespace
+// A signal's offset from the zero line in a row's column, in pixels (clamped
+// far beyond the picture: values off it are clipped).
+int Offset(const SignalRow& row, int s) {
+    return ToPixel(row.Values[s] * LoopGraph::ScaleForPosition(row.Amplitude));
+}
 
-void LoopGraph::DrawColumn(QImage& picture, const std::array<double, kSignals>& values,
-                           const std::array<bool, kSignals>& plotted, bool tickMark) {
-    const QSize size = LogicalSize(picture);
-    const int w = size.width(), h = size.height();
+// The column of `row` with its right edge at `x` (the picture's last column
+// when it is drawn), in a picture `h` high.
+void DrawColumnAt(QPainter& painter, int x, int h, const SignalRow& row,
+                  const SignalRow* previous) {
     const int mid = h / 2;
-    Scroll(picture, ScrollSource, ScrollDestination);
-    QPainter painter(&picture);
     painter.setPen(Pen(clWhite));
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.drawLine(x, 0, x, h - 1);
     for (int s = 0; s < kSignals; ++s) {
-        // Clamped far beyond the picture: values off the picture are clipped.
-        const int y = ToPixel(values[s] * GraphScale);
-        if (plotted[s]) {
-            painter.setPen(Pen(kSignalStyles[s].Trace));
-            painter.drawLine(w - 2, mid - PreviousPoint[s], w - 1, mid - y);
-        }
-        PreviousPoint[s] = y;
+        if (!row.Plotted[s]) continue;
+        painter.setPen(Pen(kSignalStyles[s].Trace));
+        painter.drawLine(x - 1, mid - (previous ? Offset(*previous, s) : 0), x,
+                         mid - Offset(row, s));
     }
-    if (tickMark) {
+    if (row.TickMark) {
         painter.setPen(Pen(clBlack));
-        painter.drawLine(w - 1, mid + 5, w - 1, mid - 5);
+        painter.drawLine(x, mid + 5, x, mid - 5);
     }
     painter.setPen(Pen(clBlack));
-    painter.drawLine(w - 2, mid, w - 1, mid);
+    painter.drawLine(x - 1, mid, x, mid);
+}
+
+// Whether a column draws anything on the bottom row of pixels besides its
+// white edge: a 4-pixel pen reaches two pixels past a line.
+bool ReachesBottomRow(const SignalRow& row, const SignalRow* previous, int h) {
+    const int mid = h / 2;
+    int lowest = row.TickMark ? mid + 5 : mid;
+    for (int s = 0; s < kSignals; ++s) {
+        if (!row.Plotted[s]) continue;
+        lowest =
+            std::max({lowest, mid - Offset(row, s), mid - (previous ? Offset(*previous, s) : 0)});
+    }
+    return lowest + 2 >= h - 1;
+}
+
+}  // namespace
+
+void LoopGraph::DrawColumn(QImage& picture, const SignalRow& row, const SignalRow* previous) const {
+    const QSize size = LogicalSize(picture);
+    Scroll(picture, ScrollSource, ScrollDestination);
+    QPainter painter(&picture);
+    DrawColumnAt(painter, size.width() - 1, size.height(), row, previous);
+}
+
+void LoopGraph::Redraw(QImage& picture, const SignalHistory& rows) const {
+    picture.fill(Qt::white);
+    const QSize size = LogicalSize(picture);
+    const int w = size.width(), h = size.height();
+    const std::size_t n = rows.Size();
+    if (n == 0 || w < 1 || h < 1) return;
+    const auto previous = [&rows](std::size_t i) {
+        return i > 0 && !rows[i].FromRest ? &rows[i - 1] : nullptr;
+    };
+    QPainter painter(&picture);
+    // Above the bottom row each step scrolls the picture: a column drawn
+    // `back` steps before the newest stands `back` pixels left of where it
+    // was drawn, without what lay beyond the picture's edge then. Those
+    // further back have scrolled out.
+    for (std::size_t i = n - std::min(n, std::size_t(w) + 4); i < n; ++i) {
+        const int back = int(n - 1 - i);
+        painter.setClipRect(QRect(-back, 0, w, h - 1));
+        DrawColumnAt(painter, w - 1 - back, h, rows[i], previous(i));
+    }
+    // The bottom row stays where every column drew it; each one's white edge
+    // covers what the one before drew there but its traces' left ends.
+    painter.setClipRect(QRect(0, h - 1, w, 1));
+    for (std::size_t i = 0; i < n; ++i)
+        if (i + 1 == n || ReachesBottomRow(rows[i], previous(i), h))
+            DrawColumnAt(painter, w - 1, h, rows[i], previous(i));
 }
 
 }  // namespace morrowfen

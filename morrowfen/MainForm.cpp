@@ -53,6 +53,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ConnectHandlers();
     DescribeForScreenReaders();
     SetProgram("Morrowfen", kFixedSeed);
+    UseTimeline(History);
     StartLoop({kStepsPerSecond, WaitEvents::Inside, WaitEnd::AtLeast});
     // The picture is the diagram with its counters; its top right corner is empty.
     InstallTools({Panel2, Qt::TopRightCorner, "Morrowfen", [this] { return ExportCsv(Model); }});
@@ -163,17 +164,24 @@ void TMainForm::ShowStart(const SingleLoop& start) {
     GraphSpace->Picture.fill(Qt::white);
     DrawBlockDiagram();
     Diagram->update();
-    Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
+    Graph.SetPictureSize(LogicalSize(GraphSpace->Picture));
     UpdateCounters(start);
     GraphSpace->update();
 }
 
 void TMainForm::ShowStartOutputGain() {
     OutputGainCounter->setText(Format("%6.2f", OutputGainForPosition(SetOutputGain->value())));
+    Mailbox.Change([](Inputs& in) { in.OutputGainStartText = true; });
+}
+
+void TMainForm::ShowOutputGainAsAt(const Inputs& in) {
+    const double gain = OutputGainForPosition(SetOutputGain->value());
+    const bool startText = in.OutputGainStartText && in.OutputGain == gain;
+    shell::ShowInBox(OutputGainCounter, startText ? Format("%6.2f", gain) : Format("%7.1f", gain));
 }
 
 void TMainForm::TakeInputs() {
-    inputs_ = shell::DeliverTo(Model, Mailbox, &Start);
+    History.Deliver();
     resumePosted_ = false;
     FollowTakeOver();
 }
@@ -190,13 +198,40 @@ void TMainForm::SimulationTick() {
 }
 
 void TMainForm::SingleStep() {
-    const TickEvents events = StepWhilePaused(Model, inputs_);
+    // Asked of the model and handed over now, so that the step is logged
+    // with the inputs and a replay or a recomputation takes it too.
+    Mailbox.Ask([](Requests& r) { r.SingleStep = true; });
+    History.Deliver();
+    StepLoop();
+}
+
+void TMainForm::ShowTicks() {
+    if (History.HoldsTicks()) heldBack_ = true;
+}
+
+void TMainForm::ShowModelState() {
+    // Going back is done while paused: a moment where the loop ran is held.
+    heldBack_ = !Model.Paused;
+    resumePosted_ = false;
+    // The controls first, as they stood then: their handlers write their own
+    // counters, which those the model drives then overwrite. The shell then
+    // finds them in place.
+    if (const std::vector<int>* shown = History.ControlsAt(History.Now())) MoveControlsTo(*shown);
+    takeOverAsked_ = false;  // the disturbance slider stands where the moment had it
+    PauseButton->setText(Model.OffersResume() ? tr("Resume") : tr("Pause"));
     UpdateCounters(Model);
-    DrawGraphColumn(events.TickMark);
+    if (!Model.AutoDisturbance)
+        shell::ShowInBox(DisturbanceCounter,
+                         Format("%7.2f", DisturbanceForPosition(SetDisturbance->value())));
+    ShowOutputGainAsAt(inputs_);
+    if (!GraphSpace->Picture.isNull()) Graph.Redraw(GraphSpace->Picture, Model.History);
+    GraphSpace->update();
+    Diagram->update();
 }
 
 void TMainForm::Restart(std::uint32_t seed) {
     resumePosted_ = true;
+    heldBack_ = false;
     PauseButton->setText(tr("Pause"));
     DiagramDrawing = BlockDiagram();
     // The diagram's panel where the first call centred it: with the graph's
@@ -226,8 +261,10 @@ std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
 void TMainForm::StepLoop() {
     const TickEvents events = Tick(Model, inputs_);
     if (!events.Stepped) return;
+    // A pause of its own has begun: going on is the model's again.
+    if (Model.Paused) heldBack_ = false;
     UpdateCounters(Model);
-    DrawGraphColumn(events.TickMark);
+    DrawGraphColumn();
 }
 
 void TMainForm::ShowLoopCounters(const SingleLoop& loop) {
@@ -251,9 +288,12 @@ std::array<bool, kSignals> TMainForm::PlottedSignals() const {
     return plotted;
 }
 
-void TMainForm::DrawGraphColumn(bool tickMark) {
-    if (GraphSpace->Picture.isNull()) return;
-    Graph.DrawColumn(GraphSpace->Picture, SignalValues(Model), PlottedSignals(), tickMark);
+void TMainForm::DrawGraphColumn() {
+    const SignalHistory& rows = Model.History;
+    if (GraphSpace->Picture.isNull() || rows.Size() == 0) return;
+    const SignalRow& newest = rows.Newest();
+    const bool continues = rows.Size() > 1 && !newest.FromRest;
+    Graph.DrawColumn(GraphSpace->Picture, newest, continues ? &rows[rows.Size() - 2] : nullptr);
     if (GraphsOn) GraphSpace->update();
 }
 

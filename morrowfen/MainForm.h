@@ -14,6 +14,7 @@
 #include "InputMailbox.h"
 #include "LoopGraph.h"
 #include "SingleLoop.h"
+#include "Timeline.h"
 
 class QGroupBox;
 class QLabel;
@@ -90,7 +91,8 @@ class TMainForm : public shell::DemoWindow {
     // The counters of the signals, as `loop` has them.
     void UpdateCounters(const SingleLoop& loop);
     void DrawBlockDiagram();
-    void DrawGraphColumn(bool tickMark);
+    // The newest step's column of the strip chart, from its row in the history.
+    void DrawGraphColumn();
     std::array<bool, kSignals> PlottedSignals() const;
     // What a screen reader reads for the two pictures, from the model.
     QString DiagramDescription() const;
@@ -100,10 +102,14 @@ class TMainForm : public shell::DemoWindow {
 
     // The tools' pause is the Pause button's: a pause that begins at the
     // graph's next tick mark, or a resume. A press, a Reset or a restart on
-    // its way to the model ends a pause already.
-    bool IsPaused() const override { return Model.Paused && !resumePosted_; }
+    // its way to the model ends a pause already. Held at a moment gone back
+    // to, during a replay or at its end, the loop stands still until either
+    // goes on.
+    bool IsPaused() const override {
+        return heldBack_ || (Model.Paused && !Model.StepRequested && !resumePosted_);
+    }
     void TogglePause() override { PauseButtonClick(); }
-    // One step of the paused loop, drawn as a running one is.
+    // One step of the paused loop, asked of the model and drawn as a running one is.
     void SingleStep() override;
     // The shell's reset, and the output gain's counter as the first call shows it.
     void ResetToStart() override;
@@ -116,6 +122,12 @@ class TMainForm : public shell::DemoWindow {
     void FirstCallSetup() override;
     void TakeInputs() override;
     void SimulationTick() override;
+    // A replay's end holds the loop where it ended: its own pause would wait
+    // for the next tick mark.
+    void ShowTicks() override;
+    // Every counter, the Pause button, the diagram and the strip chart (from
+    // the model's history) as they stood after the moment gone back to.
+    void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -149,12 +161,31 @@ class TMainForm : public shell::DemoWindow {
     QSize SmallestClientSize() const;
     DiagramGeometry CurrentGeometry() const;
 
+    // The output gain's counter as the inputs say it was shown (the slider
+    // moved since they were handed over shows its own text).
+    void ShowOutputGainAsAt(const Inputs& in);
+
     // The inputs the latest delivery handed over, for the ticks until the next.
     Inputs inputs_;
     // Posted and not yet delivered: something that ends a pause; Auto
     // Disturbance "Off", whose value the slider then takes.
     bool resumePosted_ = false;
     bool takeOverAsked_ = false;
+    // The loop stands at a moment gone back to where it ran, paused during
+    // a replay, or at a replay's end: until the Pause button or key goes on
+    // (or a Reset).
+    bool heldBack_ = false;
+
+  public:
+    // The window's run through time, declared after the model, the inputs
+    // and the mailbox it works on. A tick of the model costs about a tenth
+    // of a microsecond and a copy of it (its history of 4096 rows) 370 kB: a
+    // copy every 10 s of ticks keeps going back under a tenth of a
+    // millisecond of recomputation (redrawing the chart takes longer), and
+    // the 60 s at the fastest rate (60 ticks a second at both speeds) take
+    // 8 copies, 3 MB.
+    shell::Timeline<SingleLoop, Inputs, Requests> History{
+        Model, inputs_, Mailbox, &Start, {.KeepEvery = 600, .Span = 60 * kStepsPerSecond + 600}};
 };
 
 }  // namespace morrowfen

@@ -45,7 +45,8 @@ QString TMainForm::GraphDescription() const {
         if (plotted[s]) traces << tr("%1 %2").arg(kSignalStyles[s].Item, Shown(values[s]));
     if (traces.isEmpty()) traces << tr("no signal");
     return tr("Signals over time, newest on the right, %1 pixels per unit: %2.")
-        .arg(shell::Format("%.2f", Graph.GraphScale), traces.join(", "));
+        .arg(shell::Format("%.2f", LoopGraph::ScaleForPosition(SetScale->value())),
+             traces.join(", "));
 }
 
 QStringList TMainForm::OwnKeys() {

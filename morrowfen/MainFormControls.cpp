@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <string>
+#include <utility>
 
 #include "MainForm.h"
 #include "NumberFormat.h"
@@ -40,6 +41,11 @@ void TMainForm::ConnectHandlers() {
     connect(ResetButton, &QPushButton::clicked, this, &TMainForm::ResetButtonClick);
     connect(PauseButton, &QPushButton::clicked, this, &TMainForm::PauseButtonClick);
     connect(SetGraphs, &QPushButton::clicked, this, &TMainForm::SetGraphsClick);
+    // The signals plotted go to the model, whose rows say how each column is drawn.
+    connect(SetVariablesToGraph, &QListWidget::itemChanged, this, [this] {
+        const std::array<bool, kSignals> plotted = PlottedSignals();
+        Mailbox.Change([plotted](Inputs& in) { in.Plotted = plotted; });
+    });
 }
 
 void TMainForm::AddControls() {
@@ -78,8 +84,15 @@ void TMainForm::AddControls() {
                      InOutDelayCounter, [](double seconds) { return Format("%7.3f", seconds); },
                      [](double seconds) { return InSeconds(Format("%.3f", seconds)); }},
                     kDelayPositions.Start);
+    // Its counter leaves the start's two decimals once it moves.
     table.AddSlider("output-gain",
-                    {SetOutputGain, OutputGainForPosition, post(&Inputs::OutputGain),
+                    {SetOutputGain, OutputGainForPosition,
+                     [this](double v) {
+                         Mailbox.Change([v](Inputs& in) {
+                             in.OutputGain = v;
+                             in.OutputGainStartText = false;
+                         });
+                     },
                      OutputGainCounter, tenths},
                     kOutputGainPositions.Start);
     table.AddSlider(
@@ -101,18 +114,21 @@ void TMainForm::AddControls() {
         table.AddToggle(
             PlotKey(kSignalStyles[s].Item), [item] { return item->checkState() == Qt::Checked; },
             [item](bool on) { item->setCheckState(on ? Qt::Checked : Qt::Unchecked); },
-            kSignalStyles[s].PlottedAtStart);
+            kPlottedAtStart[s]);
     }
     // The amplitude applies to new columns of the graph only.
     table.AddSlider(
         "amplitude",
         {SetScale,
          LoopGraph::ScaleForPosition,
-         [this](double scale) { Graph.GraphScale = scale; },
+         [this](double) {
+             const int amplitude = SetScale->value();
+             Mailbox.Change([amplitude](Inputs& in) { in.Amplitude = amplitude; });
+         },
          nullptr,
          {},
          [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }},
-        LoopGraph::kStartAmplitude);
+        kAmplitudePositions.Start);
 }
 
 void TMainForm::InitializeParameters() {
@@ -149,12 +165,12 @@ void TMainForm::ResetButtonClick() {
     // Presses of Pause before it change nothing: the Reset ends any pause.
     Mailbox.Ask([](Requests& r) { r = Requests{.Reset = true}; });
     resumePosted_ = true;
-    // The signals start from rest again, as at start-up, and so does the graph.
-    Graph.Reset(SetScale->value(), LogicalSize(GraphSpace->Picture));
+    heldBack_ = false;
+    // The signals start from rest again, as at start-up, and so do the
+    // graph's traces (the model's next row says so).
     ShowLoopCounters(Start(Seed()));
     for (int s = 0; s < kSignals; ++s)
-        if (kSignalStyles[s].PlottedAtStart)
-            SetVariablesToGraph->item(s)->setCheckState(Qt::Checked);
+        if (kPlottedAtStart[s]) SetVariablesToGraph->item(s)->setCheckState(Qt::Checked);
     // The sliders and the speed Reset gives the model, which they post too.
     InitializeParameters();
     Controls().Sliders().MoveTo(SetReference, kResetReferencePosition);
@@ -163,6 +179,14 @@ void TMainForm::ResetButtonClick() {
 }
 
 void TMainForm::PauseButtonClick() {
+    // Held at a moment gone back to, the loop goes on from there as it then
+    // did (its button shows what it showed then). A replay's model pauses
+    // as recorded: the window holds it instead, at once.
+    if (std::exchange(heldBack_, false)) return;
+    if (History.Replaying()) {
+        heldBack_ = true;
+        return;
+    }
     // A pause ends at once; otherwise one is asked for at the next tick mark
     // (asking again changes nothing), and the button offers to resume.
     const bool resumes = IsPaused();

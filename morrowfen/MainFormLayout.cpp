@@ -30,8 +30,9 @@ QSlider* Slider(QWidget* parent, const QRect& r, int min, int max, int position,
 }
 
 // A slider of the model, at its start position.
-QSlider* Slider(QWidget* parent, const QRect& r, const SliderPositions& p) {
-    return Slider(parent, r, p.Min, p.Max, p.Start);
+QSlider* Slider(QWidget* parent, const QRect& r, const SliderPositions& p,
+                Qt::Orientation orientation = Qt::Horizontal) {
+    return Slider(parent, r, p.Min, p.Max, p.Start, orientation);
 }
 
 QWidget* Panel(QWidget* parent, const QRect& r) {
@@ -204,7 +205,7 @@ void TMainForm::BuildGraphPanel() {
         auto* item = new QListWidgetItem(kSignalStyles[s].Item, SetVariablesToGraph);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setSizeHint(QSize(130, 15));
-        item->setCheckState(kSignalStyles[s].PlottedAtStart ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(kPlottedAtStart[s] ? Qt::Checked : Qt::Unchecked);
         // Apart from the sliders and boxes of the same signals.
         item->setData(Qt::AccessibleTextRole, tr("Plot %1").arg(kSignalStyles[s].Item));
         auto* swatch = new QWidget(ColorKeyPanel);
@@ -214,8 +215,7 @@ void TMainForm::BuildGraphPanel() {
     SetScalePanel = new QWidget(GraphControlsPanel);
     SetScalePanel->setGeometry(179, 16, 77, 183);
     auto* amplitudeCaption = Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
-    SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), 1, 10, LoopGraph::kStartAmplitude,
-                      Qt::Vertical);
+    SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), kAmplitudePositions, Qt::Vertical);
     NameControl(SetScale, tr("Amplitude"), amplitudeCaption);
     // Position 1 at the top.
     SetScale->setTickPosition(QSlider::TicksBothSides);

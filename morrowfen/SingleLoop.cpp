@@ -36,16 +36,11 @@ void StepLoop(SingleLoop& loop) {
 
 namespace {
 
-void Record(SingleLoop& loop) {
-    ++loop.StepsTaken;
-    loop.SlowStepsElapsed += loop.NormalSpeed ? kSlowFactor : 1;
-    loop.History.Add({loop.StepsTaken, loop.SimulatedTime(), SignalValues(loop)});
-}
-
 // The tick of a running loop.
 TickEvents RunningTick(SingleLoop& loop) {
     StepLoop(loop);
-    Record(loop);
+    ++loop.StepsTaken;
+    loop.SlowStepsElapsed += loop.NormalSpeed ? kSlowFactor : 1;
     loop.TickMark = ++loop.TickCount >= SingleLoop::kTickMarkEvery;
     if (loop.TickMark) {
         loop.TickCount = 0;
@@ -54,6 +49,9 @@ TickEvents RunningTick(SingleLoop& loop) {
             loop.PauseRequested = false;
         }
     }
+    loop.History.Add({loop.StepsTaken, loop.SimulatedTime(), SignalValues(loop), loop.Amplitude,
+                      loop.Plotted, loop.TickMark, loop.ChartFromRest});
+    loop.ChartFromRest = false;
     return {true, loop.TickMark};
 }
 
@@ -79,21 +77,20 @@ void Apply(SingleLoop& loop, const Inputs& inputs) {
     loop.SetTimeConstant(inputs.TimeConstant);
     loop.SetFeedbackGain(inputs.FeedbackGain);
     loop.SetSpeed(inputs.NormalSpeed);
+    loop.Amplitude = inputs.Amplitude;
+    loop.Plotted = inputs.Plotted;
 }
 
 void Apply(SingleLoop& loop, const Requests& requests) {
     if (requests.Reset) loop.Reset();
     for (int press = 0; press < requests.PausePresses; ++press) loop.PressPause();
+    if (requests.SingleStep) loop.StepRequested = true;
 }
 
 TickEvents Tick(SingleLoop& loop, const Inputs& inputs) {
     Apply(loop, inputs);
-    if (loop.Paused) return {};
-    return RunningTick(loop);
-}
-
-TickEvents StepWhilePaused(SingleLoop& loop, const Inputs& inputs) {
-    Apply(loop, inputs);
+    if (loop.Paused && !loop.StepRequested) return {};
+    loop.StepRequested = false;
     return RunningTick(loop);
 }
 
@@ -124,6 +121,8 @@ void SingleLoop::Init() {
     start.StepsTaken = StepsTaken;
     start.SlowStepsElapsed = SlowStepsElapsed;
     start.History = std::move(History);
+    start.Amplitude = Amplitude;
+    start.Plotted = Plotted;
     *this = std::move(start);
 }
 

@@ -81,6 +81,12 @@ class DelayLine {
     int WriteIndex() const { return writeIndex_; }
 
     friend bool operator==(const DelayLine&, const DelayLine&) = default;
+    // Its parts, for the state check (StateCheck.h).
+    template <typename F>
+    void ForEachPart(F&& f) const {
+        f(entries_);
+        f(writeIndex_);
+    }
 
   private:
     std::array<double, kLength> entries_{};
@@ -90,15 +96,33 @@ class DelayLine {
 // The seven signals in the graph's list order.
 enum Signal { kReference, kPerceptual, kError, kInput, kOutput, kFeedback, kDisturbance, kSignals };
 
-// One step as the strip chart draws it: its number since start, the
-// simulated time at its end and the seven signals.
+// The strip chart's amplitude slider (1, the largest traces, at its top) and
+// the signals it plots at start-up.
+inline constexpr SliderPositions kAmplitudePositions{1, 10, 5};
+inline constexpr std::array<bool, kSignals> kPlottedAtStart{true, true,  true, false,
+                                                            true, false, true};
+
+// One step as the export lists it and the strip chart draws it: its number
+// since start, the simulated time at its end, the seven signals, and how its
+// column of the chart is drawn: the amplitude and the signals plotted when it
+// was taken, whether it completed a second (its column has a tick mark) and
+// whether its traces start from the zero line (the first step after a start
+// or a Reset) rather than from the step before.
 struct SignalRow {
     std::int64_t Step = 0;
     double Time = 0;  // seconds
     std::array<double, kSignals> Values{};
+    int Amplitude = kAmplitudePositions.Start;
+    std::array<bool, kSignals> Plotted = kPlottedAtStart;
+    bool TickMark = false;
+    bool FromRest = false;
 
     friend bool operator==(const SignalRow&, const SignalRow&) = default;
 };
+
+// The rows of the latest steps: over a minute at 60 steps a second, and more
+// than the widest strip chart has columns.
+using SignalHistory = shell::RecentRows<SignalRow, 4096>;
 
 struct SingleLoop {
     // Signals
@@ -127,6 +151,8 @@ struct SingleLoop {
     bool AutoDisturbance = false;
     bool Paused = false;
     bool PauseRequested = false;
+    // A single step asked for while paused: the next tick steps all the same.
+    bool StepRequested = false;
     // Steps since the graph's last tick mark; TickMark is set when the latest
     // step completed a second (kTickMarkEvery steps) and its column carries one.
     int TickCount = 0;
@@ -143,8 +169,14 @@ struct SingleLoop {
     // Slow steps (a Normal step counts kSlowFactor) so that it stays exact.
     std::int64_t StepsTaken = 0;
     std::int64_t SlowStepsElapsed = 0;
-    // The signals of the latest steps, for export: over a minute at 60 steps a second.
-    shell::RecentRows<SignalRow, 4096> History;
+    // The signals of the latest steps, for export and the strip chart.
+    SignalHistory History;
+    // The chart's settings as the controls last brought them, which each
+    // step's row keeps for its column; and whether the next step's traces
+    // start from the zero line (after a start or a Reset).
+    int Amplitude = kAmplitudePositions.Start;
+    std::array<bool, kSignals> Plotted = kPlottedAtStart;
+    bool ChartFromRest = true;
 
     static constexpr double kErrorLimit = 1000;
     static constexpr double kOutputLimit = 10000;
@@ -155,8 +187,8 @@ struct SingleLoop {
     // default and the delay line cleared. What lives on: DelaySteps (the delay
     // slider keeps its position), the disturbance slider's value (and its input), the
     // automatic disturbance's switch, lags and generator, a pause request,
-    // and the count of steps, the simulated time and the history (the strip
-    // chart goes on across a Reset).
+    // the count of steps, the simulated time, the history and the chart's
+    // settings (the strip chart goes on across a Reset, its traces from zero).
     void Init();
     // The Reset button: Init, the five parameters at the values of
     // kResetPositions, the reference at kResetReferencePosition, Normal speed
@@ -216,14 +248,22 @@ struct Inputs {
     double FeedbackGain = FeedbackGainForPosition(kFeedbackGainPositions.Start);
     bool NormalSpeed = true;
     bool AutoDisturbance = false;
+    // The strip chart's amplitude position and the signals it plots.
+    int Amplitude = kAmplitudePositions.Start;
+    std::array<bool, kSignals> Plotted = kPlottedAtStart;
+    // The output gain's counter shows the two decimals of a start, as until
+    // its slider first moves. No tick reads it: it is the window's, kept with
+    // the inputs so that a moment gone back to shows the counter as it was.
+    bool OutputGainStartText = true;
 
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
 // The buttons' actions since the last delivery; the default asks for nothing.
 struct Requests {
-    bool Reset = false;    // the Reset button, before the presses below
-    int PausePresses = 0;  // the Pause button, pressed this often (after a Reset)
+    bool Reset = false;       // the Reset button, before the presses below
+    int PausePresses = 0;     // the Pause button, pressed this often (after a Reset)
+    bool SingleStep = false;  // one step of the paused loop, after the presses
 
     friend bool operator==(const Requests&, const Requests&) = default;
 };
@@ -246,13 +286,11 @@ void Apply(SingleLoop& loop, const Requests& requests);
 // One step in the order of updates.
 void StepLoop(SingleLoop& loop);
 
-// One tick of the window's paced loop: the inputs, then nothing while paused;
-// otherwise one step, its record in the history, then the count towards the
-// graph's next tick mark, where a requested pause begins.
+// One tick of the window's paced loop: the inputs, then nothing while paused
+// (unless a single step was asked for: the loop takes it and stays paused);
+// otherwise one step, the count towards the graph's next tick mark, where a
+// requested pause begins, and the step's record in the history.
 TickEvents Tick(SingleLoop& loop, const Inputs& inputs);
-// The same tick taken although the loop is paused (a single step): it stays
-// paused.
-TickEvents StepWhilePaused(SingleLoop& loop, const Inputs& inputs);
 
 // The signal values of the loop in the graph's list order.
 std::array<double, kSignals> SignalValues(const SingleLoop& loop);

@@ -259,8 +259,11 @@ void LectureTools::PlaceMark() {
     const Qt::Corner corner = setup_.MarkCorner;
     const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
     const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+    // In a bottom corner the mark sits above the history bar while it shows.
+    const QWidget* bar = time_ ? time_->HistoryBar() : nullptr;
+    const int above = !top && bar && bar->isVisible() ? bar->height() + kMarkMargin : 0;
     mark_->move(left ? area.left() : area.right() + 1 - size.width(),
-                top ? area.top() : area.bottom() + 1 - size.height());
+                top ? area.top() : area.bottom() + 1 - size.height() - above);
     mark_->raise();
 }
 

@@ -34,23 +34,38 @@ ArmSimulation Start(std::uint32_t) {
     return model;
 }
 
+namespace {
+
+// `value` held between the values of the slider's two ends; a value the
+// slider gives is always inside them (the scalings rise) and stays as it is.
+template <typename T, typename Scale>
+T Held(T value, SliderPositions positions, Scale scale) {
+    return std::clamp<T>(value, scale(positions.Min), scale(positions.Max));
+}
+
+int Position(int p) {
+    return p;
+}
+
+}  // namespace
+
 void Apply(ArmSimulation& model, const Inputs& in) {
     ArmModel& arm = model.Arm;
-    arm.TargetX = in.TargetX;
-    arm.TargetY = in.TargetY;
-    arm.TargetZ = in.TargetZ;
-    arm.ViewYaw = in.ViewYaw;
-    arm.ViewPitch = in.ViewPitch;
+    arm.TargetX = Held(in.TargetX, kTargetXYPositions, Position);
+    arm.TargetY = Held(in.TargetY, kTargetXYPositions, Position);
+    arm.TargetZ = Held(in.TargetZ, kTargetZPositions, TargetZForPosition);
+    arm.ViewYaw = Held(in.ViewYaw, kViewYawPositions, AngleForPosition);
+    arm.ViewPitch = Held(in.ViewPitch, kViewPitchPositions, AngleForPosition);
     // Start set the rest of the drawing unit; only the scale follows the picture.
-    arm.Graphics.DrawScale = DrawScaleForWidth(in.PictureWidth);
+    arm.Graphics.DrawScale = DrawScaleForWidth(std::clamp(in.PictureWidth, 0, kWidestPicture));
     ArmControl& c = model.Control;
-    c.HandPitchR = in.HandPitch;
-    c.HandYawR = in.HandYaw;
-    c.HandRollR = in.HandRoll;
-    c.ShoulderRollR = in.ShoulderRoll;
-    c.Ko = in.Ko;
-    c.Kv = in.Kv;
-    c.Kd = in.Kd;
+    c.HandPitchR = Held(in.HandPitch, kHandPitchPositions, AngleForPosition);
+    c.HandYawR = Held(in.HandYaw, kHandYawPositions, AngleForPosition);
+    c.HandRollR = Held(in.HandRoll, kHandRollPositions, RollForPosition);
+    c.ShoulderRollR = Held(in.ShoulderRoll, kShoulderRollPositions, RollForPosition);
+    c.Ko = Held(in.Ko, kKoPositions, KoForPosition);
+    c.Kv = Held(in.Kv, kKvPositions, KvForPosition);
+    c.Kd = Held(in.Kd, kKdPositions, KdForPosition);
 }
 
 TickEvents Tick(ArmSimulation& model, const Inputs& in) {

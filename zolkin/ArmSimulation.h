@@ -63,6 +63,8 @@ inline int KdPosition(double Kd) {
 
 // The picture width the arm is designed for: 1.5 pixels per arm unit.
 inline constexpr int kDesignPictureWidth = 713;
+// The widest picture Apply takes from the layout, in pixels.
+inline constexpr int kWidestPicture = 16384;
 
 // Everything a tick takes from the window; the defaults are the controls'
 // start positions.
@@ -117,8 +119,10 @@ struct ArmSimulation {
 ArmSimulation Start(std::uint32_t seed);
 
 // The controls' values into the model: the target, the view, the hand's and
-// shoulder's references, the gains and the picture's scale. Applying the
-// same inputs again changes nothing.
+// shoulder's references, the gains and the picture's scale. Each is held to
+// what its control gives (a recording edited by hand may hold any number),
+// the picture's width to 0..kWidestPicture. Applying the same inputs again
+// changes nothing.
 void Apply(ArmSimulation& model, const Inputs& in);
 inline void Apply(ArmSimulation&, const Requests&) {}
 

@@ -1,9 +1,11 @@
 // The model: the characteristics' clamps and rounding, the object's values
 // for its box, the run states and what each event does in each, a complete
-// run from Start to its analysis, the model fit's controls, and the requests
-// and inputs as the window hands them over.
+// run from Start to its analysis, the model fit's controls, the requests
+// and inputs as the window hands them over, and inputs no window gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -369,6 +371,59 @@ TEST_F(RunFixture, FitRequestsComputeTheCurveTheWindowShows) {
         Apply(*run, asked);
         EXPECT_FALSE(run->Answered.FitRedrawn);
         EXPECT_EQ(shell::FirstDifference(*run, before), "");
+    }
+}
+
+// A recording edited by hand may hold any int: Apply holds the Pad and the
+// picture sizes to what the controls and the layout give, so a whole run,
+// its analysis and the open model window's curve stay as the windows can
+// draw them (the mesh's radii are 16-bit, the travel inside the picture).
+TEST(RunInputs, ValuesNoControlGivesAreHeldToTheirRanges) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    constexpr int most = kLargestPicture;
+    struct Case {
+        Inputs given, held;  // Mouse, ObjectBoxWidth, ObjectBoxHeight, FitDisplayHeight
+    };
+    const Case cases[] = {
+        {{lowest, lowest, lowest, lowest, true}, {-600, 0, 0, 0, true}},
+        {{highest, highest, highest, highest, true}, {600, most, most, most, true}},
+        {{601, most + 1, -1, most + 1, true}, {600, most, 0, most, true}},
+        {{-601, -1, most + 1, -1, true}, {-600, 0, most, 0, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.Mouse);
+        auto run = std::make_unique<ObjectRun>(Start(11));
+        Apply(*run, c.given);
+        EXPECT_EQ(run->MouseValue, c.held.Mouse);
+        EXPECT_EQ(run->ObjectBoxWidth, c.held.ObjectBoxWidth);
+        EXPECT_EQ(run->ObjectBoxHeight, c.held.ObjectBoxHeight);
+        EXPECT_EQ(run->FitDisplayHeight, c.held.FitDisplayHeight);
+
+        // A whole run, then the model window on the position disturbance,
+        // asked for what no up-down gives (ignored), open for 300 steps.
+        ASSERT_TRUE(run->StartRun());
+        for (int i = 0; i < ObjectRun::kRecordDelay + kSamples + 1; ++i) Tick(*run, c.given);
+        ASSERT_EQ(run->RunState, rsAnalysed);
+        Requests fit;
+        fit.FitModel = true;
+        fit.Characteristic = 0;
+        fit.ModelGain = std::numeric_limits<double>::max();
+        fit.ModelRef = std::numeric_limits<double>::lowest();
+        Apply(*run, fit);
+        EXPECT_EQ(run->Params, ModelParams{});
+        for (int i = 0; i < 300; ++i) Tick(*run, c.given);
+
+        const ObjectValues& o = run->Object;
+        for (const int radius : {o.Radii.X, o.Radii.Y, o.Radii.Z})
+            EXPECT_LE(std::abs(radius), std::numeric_limits<std::int16_t>::max());
+        EXPECT_LE(std::abs(o.OffsetX), c.held.ObjectBoxWidth / 2);
+        std::vector<double> shown(run->ModelMouse.begin(), run->ModelMouse.end());
+        const Correlations& r = run->Corr;
+        shown.insert(shown.end(), {run->RmsError, r.CorrPosDist, r.CorrPosMouse, r.CorrDist1Mouse,
+                                   r.CorrAxisDist, r.CorrAxisMouse, r.CorrDist2Mouse,
+                                   r.CorrShapeDist, r.CorrShapeMouse, r.CorrDist3Mouse});
+        for (const double v : shown) ASSERT_TRUE(std::isfinite(v)) << v;
     }
 }
 

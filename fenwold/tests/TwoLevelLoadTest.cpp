@@ -1,9 +1,12 @@
 // The two-level controller and load: one step's order of updates, the reset,
-// the step responses the time plot shows and the model's tick.
+// the step responses the time plot shows, the model's tick and inputs no
+// window gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "FenwoldModel.h"
@@ -215,6 +218,66 @@ TEST(Start, IsTheLoadAtRestWithTheSlidersStartValues) {
     EXPECT_DOUBLE_EQ(start.Load.TotalMass(), 0.2);
     EXPECT_TRUE(start.Run.empty());
     EXPECT_FALSE(start.BodeMeasured);
+}
+
+// The inputs at slider positions (position gain, velocity gain, mass,
+// spring, damping, target) and a plot width.
+Inputs AtPositions(const std::array<int, 6>& p, int columns) {
+    return {PositionGainAt(p[0]), VelocityGainAt(p[1]),  LoadMassAt(p[2]), SpringAt(p[3]),
+            DampingAt(p[4]),      TargetSettingAt(p[5]), columns};
+}
+
+// A recording edited by hand may hold any number: Apply holds every input to
+// what its slider or the layout gives, so the time plot keeps a sane width
+// and every trace and Bode point the window draws stays a number.
+TEST(Apply, ValuesNoControlGivesAreHeldToTheirRanges) {
+    constexpr double lowest = std::numeric_limits<double>::lowest();
+    constexpr double highest = std::numeric_limits<double>::max();
+    constexpr int most = kMostPlotColumns;
+    const std::array<int, 6> bottom{kPositionGainRange.Min, kVelocityGainRange.Min,
+                                    kLoadMassRange.Min,     kSpringRange.Min,
+                                    kDampingRange.Min,      kTargetRange.Max};
+    const std::array<int, 6> top{kPositionGainRange.Max, kVelocityGainRange.Max, kLoadMassRange.Max,
+                                 kSpringRange.Max,       kDampingRange.Max,      kTargetRange.Min};
+    // One position past each end (the target's scaling falls as its position rises).
+    std::array<int, 6> below = bottom, above = top;
+    for (int k = 0; k < 6; ++k) {
+        below[k] += k == 5 ? 1 : -1;
+        above[k] += k == 5 ? -1 : 1;
+    }
+    Inputs noMass = AtPositions(bottom, most);
+    noMass.LoadMass = -TwoLevelLoad{}.BaseMass;  // the total would be 0
+    const struct {
+        const char* what;
+        Inputs given, held;
+    } cases[] = {
+        {"lowest",
+         {lowest, lowest, lowest, lowest, lowest, lowest, std::numeric_limits<int>::min()},
+         AtPositions(bottom, 0)},
+        {"highest",
+         {highest, highest, highest, highest, highest, highest, std::numeric_limits<int>::max()},
+         AtPositions(top, most)},
+        {"just below", AtPositions(below, most + 1), AtPositions(bottom, most)},
+        {"just above", AtPositions(above, -1), AtPositions(top, 0)},
+        {"no mass", noMass, AtPositions(bottom, most)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Held before any tick: an unheld width would allocate without end.
+        FenwoldModel m = Start(0), held = Start(0);
+        Apply(m, c.given);
+        Apply(held, c.held);
+        ASSERT_EQ(shell::FirstDifference(m, held), "");
+        for (int i = 0; i < 200; ++i) Tick(m, c.given);
+        Apply(m, Requests{.MeasureBode = true});
+
+        EXPECT_EQ(m.Run.size(), static_cast<std::size_t>(c.held.PlotColumns));
+        for (const PlotColumn& p : m.Run)
+            for (const double v : {p.Target, p.Position, p.Velocity, p.Force})
+                ASSERT_TRUE(std::isfinite(v)) << v;
+        for (const BodeCurve& curve : m.Bode)
+            for (const BodePoint& p : curve) ASSERT_TRUE(std::isfinite(p.Ratio)) << p.Ratio;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
+#include "TimeTools.h"
 #include "Widgets.h"
 
 using galdony::ThreeSystems;
@@ -170,9 +171,11 @@ TEST_F(GaldonyTools, PausedAtQuarterSpeedTheMarkSitsInAnEmptyCorner) {
         const QRect mark = w->Tools()->Mark()->geometry();
         EXPECT_TRUE(w->DiagramBox->rect().contains(mark));
         EXPECT_EQ(w->Tools()->Mark()->text(), "Paused, 1/4 speed");
-        // Nothing of the diagram lies under it.
+        // Nothing of the diagram lies under it (the tools' history bar, which
+        // shows along the picture's lower edge while paused, is not the diagram's).
         for (const QWidget* control : w->DiagramBox->findChildren<QWidget*>()) {
             const bool drawn = control != w->Tools()->Mark() && control != w->DiagramPaint &&
+                               control != w->Tools()->Time()->HistoryBar() &&
                                control->isVisible() && control->parentWidget() == w->DiagramBox;
             if (drawn) {
                 EXPECT_FALSE(control->geometry().intersects(mark))

@@ -327,8 +327,9 @@ using testsupport::RefreshedDescription;
 TEST_F(GaldonyWindow, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
     Idle(1);
     const std::vector<Interactive> controls = InteractiveControls(*w);
-    // 4 buttons, 6 sliders, 21 signal boxes and 18 weight boxes.
-    EXPECT_EQ(controls.size(), 49u);
+    // 4 buttons, 6 sliders, 21 signal boxes and 18 weight boxes, and the
+    // tools' history bar.
+    EXPECT_EQ(controls.size(), 50u);
     QStringList titles;
     for (const QGroupBox* box : w->findChildren<QGroupBox*>()) titles << box->title();
     QSet<QString> seen;

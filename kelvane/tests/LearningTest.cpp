@@ -1,7 +1,13 @@
-// The learning run without a window: the start, the inputs and requests, the
-// order within a tick, the end of a cycle with its floor and counters, and the
-// generator's reseeding.
+// The learning run without a window: the start, the inputs and requests
+// (what no control gives held to the controls' ranges), the order within a
+// tick, the end of a cycle with its floor and counters, and the generator's
+// reseeding.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "FirstDifference.h"
 #include "Learning.h"
@@ -183,4 +189,70 @@ TEST(Apply, NewWeightsAreDrawnWhenAskedInTheAppliedRange) {
     EXPECT_EQ(m.InputWeightDraws, draws + 1);
     EXPECT_TRUE(DeterminantInRange(0.9, Determinant(m)));
     EXPECT_EQ(m.Iterations, 0);
+}
+
+// A recording edited by hand may hold any number: the references, the
+// determinant range and the view are held to their sliders' ranges, so a run
+// on the mouse pattern (new weights drawn, two cycles ended) is the one the
+// sliders' ends give, and everything the displays show stays finite.
+TEST(Apply, ValuesNoControlGivesAreHeldToTheirRanges) {
+    // Every number one way (`top`: up) at the sliders' ends, or `past` beyond.
+    const auto atEnds = [](bool top, int past) {
+        const int sign = top ? 1 : -1;
+        const double rotation = sign * (kMostRotation + past);
+        Inputs in;
+        in.Pattern = RefPattern::Mouse;
+        const int mouse = sign * (kMouseRefLimit + past);
+        in.Mouse = {mouse, mouse, mouse};
+        in.DetLow = DetLowFromPosition(top ? 9 + past : 1 - past);
+        in.View = {rotation, rotation, rotation,
+                   top ? kMostSizeOffset + past : kLeastSizeOffset - past};
+        return in;
+    };
+    const auto atLimits = [](bool top) {
+        const int whole = top ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+        const double real =
+            top ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+        Inputs in;
+        in.Pattern = RefPattern::Mouse;
+        in.Mouse = {whole, whole, whole};
+        in.DetLow = real;
+        in.View = {real, real, real, real};
+        return in;
+    };
+    const struct {
+        const char* what;
+        Inputs given, held;
+    } cases[] = {
+        {"lowest", atLimits(false), atEnds(false, 0)},
+        {"highest", atLimits(true), atEnds(true, 0)},
+        {"just below", atEnds(false, 1), atEnds(false, 0)},
+        {"just above", atEnds(true, 1), atEnds(true, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReorgModel m = Started(), held = Started();
+        Apply(m, c.given);
+        Apply(held, c.held);
+        // Before new weights are drawn: a range no determinant reaches never ends.
+        ASSERT_EQ(shell::FirstDifference(m, held), "");
+        for (auto [model, in] : {std::pair{&m, &c.given}, std::pair{&held, &c.held}}) {
+            Apply(*model, Requests{.NewInputWeights = true});
+            for (int i = 0; i < 1200; ++i) Tick(*model, *in);
+        }
+        EXPECT_EQ(shell::FirstDifference(m, held), "");
+        ASSERT_EQ(m.Iterations, 2);
+
+        const CycleEndRecord& r = m.LastCycleEnd;
+        std::vector<double> shown{r.CycleMSE, r.GraphMSE, r.Weights.Determinant};
+        for (int k = 1; k <= 3; ++k) {
+            const ReorgSystemType& s = m.Systems[k];
+            shown.insert(shown.end(), {s.R, s.P, s.E, s.Qo, m.EV[k]});
+            for (int j = 1; j <= 3; ++j)
+                shown.insert(shown.end(), {r.Weights.In[k][j], r.Weights.Out[k][j]});
+        }
+        for (std::size_t i = 0; i < m.History.Size(); ++i)
+            shown.insert(shown.end(), {m.History[i].CycleMSE, m.History[i].GraphMSE});
+        for (const double v : shown) ASSERT_TRUE(std::isfinite(v)) << v;
+    }
 }

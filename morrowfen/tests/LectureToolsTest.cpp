@@ -141,7 +141,8 @@ TEST_F(MorrowfenTools, SingleStepIsOneRunningTickDrawn) {
     SingleLoop expected = form->Model;
     morrowfen::Inputs in;
     in.Reference = morrowfen::ReferenceForPosition(100);
-    morrowfen::StepWhilePaused(expected, in);
+    morrowfen::Apply(expected, morrowfen::Requests{.SingleStep = true});
+    morrowfen::Tick(expected, in);
     const QImage graph = form->GraphSpace->Picture.copy();
 
     form->Tools()->Step();

@@ -440,8 +440,9 @@ using testsupport::RefreshedDescription;
 
 TEST_F(MorrowfenFixture, EveryControlHasANameOfItsOwnApartFromItsGroupsTitle) {
     const std::vector<Interactive> controls = InteractiveControls(form);
-    // 6 choices, 5 buttons, 8 sliders, 12 value boxes, the list and its 7 signals.
-    EXPECT_EQ(controls.size(), 39u);
+    // 6 choices, 5 buttons, 8 sliders, 12 value boxes, the list and its 7
+    // signals, and the tools' history bar.
+    EXPECT_EQ(controls.size(), 40u);
     QStringList titles;
     for (const QGroupBox* box : form.findChildren<QGroupBox*>()) titles << box->title();
     QSet<QString> seen;

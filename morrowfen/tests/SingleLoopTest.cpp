@@ -154,10 +154,14 @@ TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
     EXPECT_EQ(loop.OutputQuantity, output);
     EXPECT_EQ(loop.TickCount, 0);
     EXPECT_TRUE(loop.OffersResume());
-    // A single step is a running tick that leaves the loop paused.
+    // A single step asked for is a running tick that leaves the loop paused,
+    // once: the tick after it stands still again.
     SingleLoop stepped = loop;
-    EXPECT_EQ(morrowfen::StepWhilePaused(stepped, in), (TickEvents{true, false}));
+    morrowfen::Apply(stepped, Requests{.SingleStep = true});
+    EXPECT_EQ(morrowfen::Tick(stepped, in), (TickEvents{true, false}));
     EXPECT_TRUE(stepped.Paused);
+    EXPECT_EQ(stepped.TickCount, 1);
+    EXPECT_EQ(morrowfen::Tick(stepped, in), TickEvents{});
     EXPECT_EQ(stepped.TickCount, 1);
     loop.PressPause();
     EXPECT_FALSE(loop.OffersResume());
@@ -166,6 +170,43 @@ TEST(SingleLoop, TicksMarkEverySecondAndAPauseBeginsOnlyAtAMark) {
     EXPECT_EQ(loop.TickCount, 1);
     stepped.Paused = false;
     EXPECT_EQ(shell::FirstDifference(stepped, loop), "");
+}
+
+// Every step's row says how the strip chart draws its column: the chart's
+// settings delivered before it, its tick mark, and whether its traces start
+// from zero (the first step after the start and after each Reset). A paused
+// tick adds no row; a single step does.
+TEST(SingleLoop, EachStepsRowSaysHowItsColumnIsDrawn) {
+    SingleLoop loop = morrowfen::Start(morrowfen::kFixedSeed);
+    Inputs in;
+    in.Amplitude = 3;
+    in.Plotted = {false, true, false, false, false, false, true};
+    for (int i = 0; i < 60; ++i) morrowfen::Tick(loop, in);
+    in.Amplitude = 9;
+    morrowfen::Tick(loop, in);
+    morrowfen::Apply(loop, Requests{.Reset = true, .PausePresses = 1});
+    for (int i = 0; i < 60; ++i) morrowfen::Tick(loop, in);  // pauses at the mark
+    morrowfen::Tick(loop, in);
+    morrowfen::Apply(loop, Requests{.SingleStep = true});
+    morrowfen::Tick(loop, in);
+    ASSERT_EQ(loop.History.Size(), 122u);
+    const struct {
+        std::size_t Row;
+        int Amplitude;
+        bool TickMark, FromRest;
+    } cases[] = {{0, 3, false, true},   {1, 3, false, false}, {59, 3, true, false},
+                 {60, 9, false, false}, {61, 9, false, true}, {120, 9, true, false},
+                 {121, 9, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "row " << c.Row);
+        const morrowfen::SignalRow& row = loop.History[c.Row];
+        EXPECT_EQ(row.Step, std::int64_t(c.Row) + 1);
+        EXPECT_EQ(row.Amplitude, c.Amplitude);
+        EXPECT_EQ(row.Plotted, in.Plotted);
+        EXPECT_EQ(row.TickMark, c.TickMark);
+        EXPECT_EQ(row.FromRest, c.FromRest);
+    }
+    EXPECT_TRUE(loop.Paused);
 }
 
 // What Reset leaves alone is what its controls still show: the disturbance

@@ -83,6 +83,9 @@ void TimeConstant(Inputs& in, int p) {
 void FeedbackGain(Inputs& in, int p) {
     in.FeedbackGain = FeedbackGainForPosition(p);
 }
+void Amplitude(Inputs& in, int p) {
+    in.Amplitude = p;
+}
 void Automatic(Inputs& in) {
     in.AutoDisturbance = true;
 }
@@ -130,7 +133,7 @@ TEST(MorrowfenReplay, WindowAndModelAloneAgreeForEveryTickOfAScriptedRun) {
         Press(47, &TMainForm::SetGraphs, nullptr),
         Choose(60, &TMainForm::SetSpeed, 1, Slow),
         Choose(75, &TMainForm::AutoDisturb, 1, Automatic),
-        Slide(90, &TMainForm::SetScale, 2, nullptr),
+        Slide(90, &TMainForm::SetScale, 2, Amplitude),
         Press(101, &TMainForm::PauseButton, Pause),  // pauses at the mark after tick 120
         Slide(130, &TMainForm::SetOutputGain, 60, OutputGain),
         Slide(131, &TMainForm::SetOutputTC, 120, TimeConstant),

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "InputMailbox.h"
 
@@ -41,10 +42,16 @@ class TickHistory {
     }
 
     // What the mailbox delivered after `ticks` ticks; kept when it changed
-    // the inputs, asked for something or restarted.
+    // the inputs, asked for something or restarted, and the one after such a
+    // request: a delivery that asks nothing may still clear what the model
+    // answered the one before (every idle call delivers, and the model is
+    // recomputed from the deliveries kept).
     void Delivered(std::int64_t ticks, const Delivery& delivery) {
         if (states_.empty()) return;
-        if (delivery.In == last_ && delivery.Asked == Requests{} && !delivery.RestartSeed) return;
+        static const Requests kNothingAsked{};
+        const bool asks = !(delivery.Asked == kNothingAsked) || delivery.RestartSeed.has_value();
+        const bool afterAsking = std::exchange(lastAsked_, asks);
+        if (delivery.In == last_ && !asks && !afterAsking) return;
         deliveries_.push_back({ticks, delivery});
         last_ = delivery.In;
     }
@@ -121,6 +128,8 @@ class TickHistory {
         while (!deliveries_.empty() && deliveries_.back().Ticks >= ticks) deliveries_.pop_back();
         newest_ = ticks;
         last_ = in;
+        // What the last kept delivery asked may not have been cleared yet.
+        lastAsked_ = true;
     }
 
     struct Logged {
@@ -138,7 +147,9 @@ class TickHistory {
     std::deque<Kept> states_;
     std::deque<Logged> deliveries_;
     std::int64_t newest_ = 0;
-    std::int64_t nextKeep_ = 0;  // the tick at which the next copy is kept
+    std::int64_t nextKeep_ = 0;
+    bool lastAsked_ = false;  // the latest delivery asked for something  // the tick at which the
+                              // next copy is kept
     Inputs last_{};
 };
 

@@ -304,6 +304,8 @@ class Timeline : public TimelineControl {
 
     void GoTo(std::int64_t ticks) override {
         ticks = std::clamp(ticks, Oldest(), Newest());
+        // At the present already: it stays as it is, with what was handed over since its tick.
+        if (!ViewingPast() && ticks == Newest()) return;
         // The present (the latest tick and what was handed over after it)
         // is kept as it is while one looks at the past, and comes back whole.
         if (!ViewingPast() && ticks < Newest()) present_.emplace(model_, ticking_);
@@ -422,7 +424,12 @@ class Timeline : public TimelineControl {
         return recordingBase_ ? Now() - *recordingBase_ : stoppedTicks_;
     }
 
-    void DropLaterForTick() override { DropLater(); }
+    // A tick from a moment gone back to: what came after is dropped, and the
+    // tick's own delivery (which the moment's display held back) is handed over.
+    void DropLaterForTick() override {
+        DropLater();
+        Hand(Delivery{ticking_, {}, std::nullopt});
+    }
     void Act(std::int64_t now) override {
         history_.Ticked(now, model_);
         if (replay_ && replayBase_ && now - *replayBase_ == replayLength_) {
@@ -453,13 +460,15 @@ class Timeline : public TimelineControl {
         static const Requests kNothingAsked{};
         const bool changes = !(delivery.In == ticking_) || !(delivery.Asked == kNothingAsked) ||
                              delivery.RestartSeed.has_value();
-        // The model has these inputs already (Apply is idempotent, and the
-        // kept past is recomputed from the changes alone): nothing to hand over.
-        if (!changes && !recordingArmed_) {
-            handed_.RestartSeed.reset();
-            return;
+        if (Now() < newest_) {
+            // A moment gone back to shows its state as it was until something
+            // changes there (or a tick is taken from it, BeforeTick).
+            if (!changes) {
+                handed_.RestartSeed.reset();
+                return;
+            }
+            DropLater();
         }
-        if (changes && Now() < newest_) DropLater();
         if (changes) changedAt_ = Now();
         if (delivery.RestartSeed) model_ = start_(*delivery.RestartSeed);
         Apply(model_, delivery.In);

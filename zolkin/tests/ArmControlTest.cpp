@@ -158,8 +158,13 @@ TEST(ArmControl, EveryJointStaysWithinItsLimitsForAnyTargetOrReference) {
 
 TEST(ArmControl, ForearmRollStopsAtMinusThreeBeforeItsLimit) {
     Rig r;
-    r.In.HandRoll = -10;  // far beyond what the roll can reach
-    r.Step(600);
+    // Far beyond what the roll can reach, and beyond its slider (Apply would
+    // hold it), so set on the control itself and stepped as a tick steps it.
+    r.Control.HandRollR = -10;
+    for (int i = 0; i < 600; ++i) {
+        PoseArm(r.Arm);
+        StepArm(r.Control, r.Arm);
+    }
     EXPECT_EQ(r.Control.Joints[4].Angle, -3);
     EXPECT_GT(JointLimits[4].Lo, -3.2);
     EXPECT_LT(JointLimits[4].Lo, -3);

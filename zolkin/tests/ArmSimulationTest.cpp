@@ -1,10 +1,14 @@
 // The model as a value: the start-up state, the controls' values applied
-// (every one of them, idempotently), what a tick reports, and the standing
-// arm a paused picture shows.
+// (every one of them, idempotently, and what no control gives held to the
+// controls' ranges), what a tick reports, and the standing arm a paused
+// picture shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "ArmSimulation.h"
 #include "FirstDifference.h"
@@ -92,4 +96,70 @@ TEST(ArmSimulation, PoseShownIsTheLastTicksPictureUnderTheModelsView) {
     const ArmSimulation before = model;
     EXPECT_NE(PoseShown(model).ArmFaces, model.Arm.ArmFaces);
     EXPECT_EQ(shell::FirstDifference(model, before), "");
+}
+
+namespace {
+
+// Every input at its control's end (`top`: the maximum), or `past` positions beyond it.
+Inputs AtEnds(bool top, int past) {
+    const auto at = [top, past](SliderPositions p) { return top ? p.Max + past : p.Min - past; };
+    Inputs in;
+    in.TargetX = in.TargetY = at(kTargetXYPositions);
+    in.TargetZ = TargetZForPosition(at(kTargetZPositions));
+    in.ViewYaw = AngleForPosition(at(kViewYawPositions));
+    in.ViewPitch = AngleForPosition(at(kViewPitchPositions));
+    in.HandPitch = AngleForPosition(at(kHandPitchPositions));
+    in.HandYaw = AngleForPosition(at(kHandYawPositions));
+    in.HandRoll = RollForPosition(at(kHandRollPositions));
+    in.ShoulderRoll = RollForPosition(at(kShoulderRollPositions));
+    in.Ko = KoForPosition(at(kKoPositions));
+    in.Kv = KvForPosition(at(kKvPositions));
+    in.Kd = KdForPosition(at(kKdPositions));
+    in.PictureWidth = top ? kWidestPicture + past : -past;
+    return in;
+}
+
+// Every input the most or the least its type holds.
+Inputs AtLimits(bool top) {
+    const int whole = top ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    const double real =
+        top ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    return {whole, whole, whole, real, real, real, real, real, real, real, real, real, whole};
+}
+
+}  // namespace
+
+// A recording edited by hand may hold any number: Apply holds every input to
+// its control's range, so the arm that the picture, the wrist lines and the
+// export show stays finite and its face lists keep their size.
+TEST(ArmSimulation, ValuesNoControlGivesAreHeldToTheirRanges) {
+    const struct {
+        const char* what;
+        Inputs given, held;
+    } cases[] = {
+        {"lowest", AtLimits(false), AtEnds(false, 0)},
+        {"highest", AtLimits(true), AtEnds(true, 0)},
+        {"just below", AtEnds(false, 1), AtEnds(false, 0)},
+        {"just above", AtEnds(true, 1), AtEnds(true, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArmSimulation model = Start(0), held = Start(0);
+        Apply(model, c.given);
+        Apply(held, c.held);
+        EXPECT_EQ(shell::FirstDifference(model, held), "");
+        for (int i = 0; i < 600; ++i) Tick(model, c.given);
+
+        const ArmModel& arm = model.Arm;
+        const std::size_t faces = arm.Graphics.FaceCount;
+        EXPECT_LE(arm.ArmFaces.size(), faces);
+        EXPECT_LE(arm.Graphics.OrderList.size(), faces);
+        std::vector<double> shown(arm.JointAngle.begin(), arm.JointAngle.end());
+        for (const Point3& p : {arm.HandPoint, arm.TargetPoint, arm.ScreenWristA, arm.ScreenWristB,
+                                arm.ScreenWristC, arm.ScreenWristD})
+            shown.insert(shown.end(), {p.X, p.Y, p.Z});
+        for (const FaceRec& face : arm.ArmFaces)
+            for (const VertexRec& v : face.Vertices) shown.insert(shown.end(), {v.SX, v.SY});
+        for (const double v : shown) ASSERT_TRUE(std::isfinite(v)) << v;
+    }
 }

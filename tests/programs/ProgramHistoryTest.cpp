@@ -1,0 +1,204 @@
+// Going back in time and replaying in every program: a session recorded with
+// every control moved many times, saved, opened in a fresh window and replayed
+// gives the model a live run of the same session has, tick for tick; going
+// back to a moment shows the model and the window as they were then.
+#include <QImage>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include "LectureTools.h"
+#include "ProgramTestSupport.h"
+#include "TimeTools.h"
+
+namespace programtest {
+
+namespace {
+
+// The session a user plays: every other tick a control moves, each row in
+// turn, to a position drawn from the tick (a toggle flips).
+void Play(shell::DemoWindow& window, std::int64_t tick) {
+    const auto& rows = window.Controls().Rows();
+    if (tick % 2 != 0 || rows.empty()) return;
+    const shell::ControlRow& row = rows[std::size_t(tick / 2) % rows.size()];
+    if (row.Max == row.Min) return;
+    std::uint32_t h = std::uint32_t(tick) * 2654435761u + 977u;
+    h ^= h >> 15;
+    const int span = row.Max - row.Min + 1;
+    int position = row.Min + int(h % std::uint32_t(span));
+    if (span == 2) position = 1 - row.Position();
+    row.MoveTo(position);
+}
+
+// The ticks a session lasts: at least 600, and 20 moves of every control.
+std::int64_t SessionTicks(const shell::DemoWindow& window) {
+    return std::max<std::int64_t>(600, 2 * 20 * std::int64_t(window.Controls().Rows().size()) + 2);
+}
+
+// Pauses and runs on to where the pause takes (a program's own pause may wait for a mark).
+void PauseNow(shell::DemoWindow& window, const std::function<void(int)>& calls,
+              const std::function<void()>& toggle = {}) {
+    if (!window.IsPaused()) toggle ? toggle() : window.Tools()->TogglePause();
+    for (int call = 0; call < 600 && !window.IsPaused(); ++call) calls(1);
+    ASSERT_TRUE(window.IsPaused());
+}
+
+QImage Shown(shell::DemoWindow& window) {
+    return window.Tools()->GrabWindow(1);
+}
+
+}  // namespace
+
+using HistoryOf = EveryProgram;
+
+TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
+    auto recorder = Started();
+    ASSERT_TRUE(recorder->History());
+    recorder->Tools()->Time()->ToggleRecording();
+    ASSERT_TRUE(recorder->History()->RecordingOn());
+    const std::int64_t ticks = SessionTicks(*recorder);
+    const std::int64_t base = recorder->History()->Now();
+    while (recorder->History()->Now() < base + ticks) {
+        Play(*recorder, recorder->History()->Now() - base);
+        Calls(*recorder, 1);
+    }
+    recorder->Tools()->Time()->ToggleRecording();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("session.corvale-recording");
+    ASSERT_TRUE(recorder->Tools()->Time()->SaveRecordingTo(path));
+
+    // A live twin plays the session again, the replay takes it from the file.
+    auto live = Started();
+    auto replay = Started();
+    ASSERT_TRUE(OpenSetupText(*live, shell::WriteSetup(recorder->History()->Recorded({})->Start)));
+    ASSERT_TRUE(replay->Tools()->OpenSetupFrom(path));
+    ASSERT_TRUE(replay->History()->Replaying());
+    const std::int64_t liveBase = live->History()->Now();
+    for (std::int64_t t = 0; t < ticks; ++t) {
+        Play(*live, live->History()->Now() - liveBase);
+        Calls(*live, 1);
+        Calls(*replay, 1);
+        ASSERT_EQ(replay->ModelDifference(*live), "") << "tick " << t;
+        if (t == ticks / 2) {
+            EXPECT_TRUE(replay->Tools()->MarkText().contains("Replay"))
+                << replay->Tools()->MarkText().toStdString();
+            // The controls move by themselves.
+            EXPECT_EQ(replay->Controls().Positions(), live->Controls().Positions());
+        }
+    }
+    EXPECT_EQ(replay->ModelDifference(*recorder), "");
+    // Its end reached, it stopped there and said the model came out as recorded.
+    Calls(*replay, 2);
+    EXPECT_TRUE(replay->IsPaused());
+    EXPECT_FALSE(replay->History()->Replaying());
+    EXPECT_EQ(replay->ModelDifference(*recorder), "");
+    CloseMessageBoxes();
+}
+
+TEST_P(HistoryOf, GoingBackShowsTheModelAndWindowOfThatMoment) {
+    auto [window, twin] = Twins();
+    ASSERT_TRUE(window->History() && twin->History());
+    shell::TimelineControl& history = *window->History();
+    const std::int64_t start = history.Now();
+    // The pause toggled, by tick: a program's own pause may be the model's.
+    std::vector<std::int64_t> toggles;
+    const auto togglePause = [&] {
+        toggles.push_back(history.Now() - start);
+        window->Tools()->TogglePause();
+    };
+    const auto calls = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Play(*window, history.Now() - start);
+            Calls(*window, 1);
+        }
+    };
+    // Run a while, then take the picture of a moment while paused there.
+    for (int t = 0; t < 230; ++t) {
+        Play(*window, history.Now() - start);
+        Calls(*window, 1);
+    }
+    PauseNow(*window, calls, togglePause);
+    const std::int64_t moment = history.Now();
+    const QImage then = Shown(*window);
+    togglePause();
+    for (int t = 0; t < 700; ++t) {
+        Play(*window, history.Now() - start);
+        Calls(*window, 1);
+    }
+    PauseNow(*window, calls, togglePause);
+    const std::int64_t newest = history.Now();
+
+    // The twin runs the same session forward; at each moment the window goes back to, they agree.
+    const std::int64_t keep = history.KeepEvery();
+    // The twins agree from their common fresh start on.
+    const std::int64_t first = std::max(history.Oldest(), start + 1);
+    std::vector<std::int64_t> moments = {first, moment};
+    for (std::int64_t k = (history.Oldest() / keep + 1) * keep; k < newest && moments.size() < 12;
+         k += keep)
+        for (std::int64_t t : {k - 1, k, k + 1}) moments.push_back(t);
+    moments.push_back(newest - 1);
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    const std::int64_t twinStart = twin->History()->Now();
+    ASSERT_EQ(twinStart, start);
+    std::vector<bool> twinToggled(toggles.size(), false);
+    // The twin plays the session, its pauses included, up to `t`.
+    const auto twinTo = [&](std::int64_t t) {
+        while (twin->History()->Now() < t) {
+            const std::int64_t at = twin->History()->Now() - twinStart;
+            for (std::size_t i = 0; i < toggles.size(); ++i)
+                if (toggles[i] == at && !twinToggled[i]) {
+                    twinToggled[i] = true;
+                    twin->Tools()->TogglePause();
+                }
+            Play(*twin, at);
+            Calls(*twin, 1);
+        }
+    };
+    for (std::int64_t t : moments) {
+        if (t < first || t > newest) continue;
+        twinTo(t);
+        window->GoBackTo(t);
+        ASSERT_EQ(history.Now(), t);
+        ASSERT_EQ(window->ModelDifference(*twin), "") << "going back to tick " << t;
+    }
+    // The picture of the moment, as it was.
+    window->GoBackTo(moment);
+    EXPECT_TRUE(window->Tools()->Time()->HistoryBar()->isVisible());
+    EXPECT_EQ(Shown(*window), then) << "the window differs from what it showed at tick " << moment;
+    // One back, one forward: where one was.
+    window->Tools()->Time()->StepBack();
+    EXPECT_EQ(history.Now(), moment - 1);
+    window->Tools()->Step();
+    EXPECT_EQ(history.Now(), moment);
+    EXPECT_EQ(Shown(*window), then);
+    // Back N and forward N through the bar: the latest state again.
+    window->GoBackTo(newest - 200);
+    window->GoBackTo(newest);
+    twinTo(newest);
+    EXPECT_EQ(window->ModelDifference(*twin), "");
+    EXPECT_FALSE(history.ViewingPast());
+}
+
+TEST_P(HistoryOf, ResumingFromAnEarlierMomentGoesOnFromThereAndDropsTheRest) {
+    auto [window, twin] = Twins();
+    ASSERT_TRUE(window->History() && twin->History());
+    const auto calls = [&](int n) { Calls(*window, n); };
+    const std::int64_t start = window->History()->Now();
+    Calls(*window, 300);
+    Calls(*twin, 200);
+    PauseNow(*window, calls);
+    window->GoBackTo(start + 200);
+    ASSERT_EQ(window->ModelDifference(*twin), "");
+    EXPECT_TRUE(window->Tools()->MarkText().contains("resuming drops"))
+        << window->Tools()->MarkText().toStdString();
+    window->Tools()->TogglePause();
+    Calls(*window, 120);
+    Calls(*twin, 120);
+    EXPECT_EQ(window->ModelDifference(*twin), "");
+    EXPECT_EQ(window->History()->Newest(), window->History()->Now());
+    EXPECT_EQ(window->History()->Now(), start + 320);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HistoryOf, ::testing::ValuesIn(ProgramWindows), ProgramName);
+
+}  // namespace programtest
