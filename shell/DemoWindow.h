@@ -163,7 +163,7 @@ class DemoWindow : public QWidget {
     void OpenSetupAtStart(const QString& path);
     // The program's run through time (Timeline.h): going back, recording,
     // replay. Null for a window that has none.
-    TimelineControl* History() const { return timeline_; }
+    TimelineControl* Timeline() const { return timeline_; }
     // Puts the window in the state after `ticks` ticks (clamped to what is
     // kept): the model, every picture (ShowModelState) and every control.
     // Between two ticks; the loop keeps its pause.

@@ -425,7 +425,7 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
         // recorded input the program does not have leaves everything as it was.
         auto lock = window_->LockModel();
         SetupError fault;
-        TimelineControl* timeline = window_->History();
+        TimelineControl* timeline = window_->Timeline();
         if (!timeline) {
             ShowOpenFailure(path, Tr("%1 cannot replay recordings.").arg(window_->ProgramName()));
             return false;

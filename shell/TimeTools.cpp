@@ -105,7 +105,7 @@ double TimeTools::Seconds(std::int64_t ticks) const {
 }
 
 void TimeTools::StepBack() {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     if (!timeline || !window_->IsPaused()) return;
     std::int64_t now;
     {
@@ -118,7 +118,7 @@ void TimeTools::StepBack() {
 }
 
 void TimeTools::StepForward() {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     auto lock = window_->LockModel();
     if (!window_->IsPaused()) return;
     if (timeline && timeline->ViewingPast()) {
@@ -130,7 +130,7 @@ void TimeTools::StepForward() {
 }
 
 void TimeTools::FocusHistory() {
-    if (!window_->History()) return;
+    if (!window_->Timeline()) return;
     if (!window_->IsPaused()) {
         auto lock = window_->LockModel();
         window_->TogglePause();
@@ -140,7 +140,7 @@ void TimeTools::FocusHistory() {
 }
 
 void TimeTools::ToggleRecording() {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     if (!timeline) return;
     auto lock = window_->LockModel();
     if (timeline->RecordingOn()) {
@@ -161,7 +161,7 @@ void TimeTools::ToggleRecording() {
 }
 
 void TimeTools::SaveRecording() {
-    if (!window_->History()) return;
+    if (!window_->Timeline()) return;
     const QString name =
         window_->ProgramName().isEmpty() ? window_->windowTitle() : window_->ProgramName();
     const QString folder = QFileInfo(LastSaveFolder()).absoluteFilePath();
@@ -174,7 +174,7 @@ void TimeTools::SaveRecording() {
 }
 
 bool TimeTools::SaveRecordingTo(const QString& path) {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     if (!timeline) return false;
     std::optional<Recording> recording;
     {
@@ -192,7 +192,7 @@ bool TimeTools::SaveRecordingTo(const QString& path) {
 }
 
 void TimeTools::TakeOver() {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     if (!timeline) return;
     {
         auto lock = window_->LockModel();
@@ -204,7 +204,7 @@ void TimeTools::TakeOver() {
 }
 
 QString TimeTools::MarkPart() const {
-    const TimelineControl* timeline = window_->History();
+    const TimelineControl* timeline = window_->Timeline();
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (timeline->Replaying())
@@ -217,7 +217,7 @@ QString TimeTools::MarkPart() const {
 }
 
 QString TimeTools::PastPart() const {
-    const TimelineControl* timeline = window_->History();
+    const TimelineControl* timeline = window_->Timeline();
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (!timeline->ViewingPast()) return {};
@@ -226,7 +226,7 @@ QString TimeTools::PastPart() const {
 }
 
 std::array<std::int64_t, 3> TimeTools::MarkKey() const {
-    const TimelineControl* timeline = window_->History();
+    const TimelineControl* timeline = window_->Timeline();
     if (!timeline) return {};
     auto lock = window_->LockModel();
     const double rate = std::max(1.0, loop_.StepsPerSecond());
@@ -246,7 +246,7 @@ void TimeTools::ReplayEnded(bool matched) {
 }
 
 QString TimeTools::StateName() const {
-    const TimelineControl* timeline = window_->History();
+    const TimelineControl* timeline = window_->Timeline();
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (timeline->Replaying()) return Tr("Replay");
@@ -255,7 +255,7 @@ QString TimeTools::StateName() const {
 }
 
 void TimeTools::ShowState() {
-    TimelineControl* timeline = window_->History();
+    TimelineControl* timeline = window_->Timeline();
     if (!timeline) return;
     auto lock = window_->LockModel();
     const bool paused = window_->IsPaused();

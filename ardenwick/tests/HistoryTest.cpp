@@ -231,7 +231,7 @@ TEST_F(ArdenwickHistory, AWholeRunKeptSavedAndReplayedGivesTheSameAnalysis) {
     });
     form.ModelBtn->click();
     Idle(5);
-    shell::TimelineControl& kept = *form.shell::DemoWindow::History();
+    shell::TimelineControl& kept = *form.Timeline();
     EXPECT_FALSE(kept.RecordingOn());
     EXPECT_FALSE(form.Tools()->MarkText().contains("Recording"));
     ASSERT_TRUE(kept.HasRecorded());
@@ -264,11 +264,11 @@ TEST_F(ArdenwickHistory, AWholeRunKeptSavedAndReplayedGivesTheSameAnalysis) {
     QApplication::processEvents();
     ASSERT_NE(replay->ObjectPaint->Picture.size(), form.ObjectPaint->Picture.size());
     ASSERT_TRUE(replay->Tools()->OpenSetupFrom(path));
-    ASSERT_TRUE(replay->shell::DemoWindow::History()->Replaying());
+    ASSERT_TRUE(replay->Timeline()->Replaying());
     for (int call = 0; call < recording->Ticks + 10 && !replay->IsPaused(); ++call)
         Idle(*replay, 1);
     EXPECT_TRUE(replay->IsPaused());
-    EXPECT_FALSE(replay->shell::DemoWindow::History()->Replaying());
+    EXPECT_FALSE(replay->Timeline()->Replaying());
 
     const ObjectRun &live = *form.Run, &again = *replay->Run;
     EXPECT_EQ(again.AnalysisChoice, live.AnalysisChoice);

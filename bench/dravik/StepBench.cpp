@@ -105,7 +105,7 @@ void BM_DravikGoBack(benchmark::State& state) {
         for (int i = 0; i < 200; ++i) call();
         form.SpinEditImpL->setValue(1000);  // the countdown passes it: a second marker
     }
-    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    shell::TimelineControl& history = *form.Timeline();
     const std::int64_t minute = 60 * std::int64_t(dravik::TMainForm::kStepsPerSecond);
     for (std::int64_t i = 0; history.Now() < 4 * minute; ++i) {
         if (i % 997 == 0) form.Controls().Find("reference")->MoveTo(int((i * 7919) % 601) - 300);

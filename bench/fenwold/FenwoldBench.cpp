@@ -118,7 +118,7 @@ void BM_FenwoldGoBack(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     fenwold::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    shell::TimelineControl& history = *form.Timeline();
     bool done = false;
     std::int64_t measured = 0;
     for (int tick = 0; tick < 4 * 220; ++tick) {

@@ -48,12 +48,12 @@ void GoBack(benchmark::State& state, const ProgramWindow& program) {
     benchsupport::InstantLoopScope loop;
     auto window = program.Make();
     benchsupport::ShowAndSetUp(*window, kSize);
-    if (!window->History()) return state.SkipWithError("no timeline");
+    if (!window->Timeline()) return state.SkipWithError("no timeline");
     Fastest(*window);
     Call(*window);
     const double rate = window->Loop().StepsPerSecond();
     const std::int64_t minute = std::int64_t(60 * rate);
-    shell::TimelineControl& history = *window->History();
+    shell::TimelineControl& history = *window->Timeline();
     for (std::int64_t call = 0; history.Now() < minute + history.KeepEvery(); ++call) {
         Play(*window, call);
         Call(*window);
@@ -84,7 +84,7 @@ void Ticks(benchmark::State& state, const ProgramWindow& program, bool recording
     benchsupport::InstantLoopScope loop;
     auto window = program.Make();
     benchsupport::ShowAndSetUp(*window, kSize);
-    if (!window->History()) return state.SkipWithError("no timeline");
+    if (!window->Timeline()) return state.SkipWithError("no timeline");
     Fastest(*window);
     Call(*window);
     // Both from a fresh start with the controls as they are, as a recording begins.
@@ -108,7 +108,7 @@ void Ticks(benchmark::State& state, const ProgramWindow& program, bool recording
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     benchsupport::ReportFractionOfPeriod(state, elapsed.count(), rate);
-    state.counters["recording"] = window->History()->RecordingOn() ? 1 : 0;
+    state.counters["recording"] = window->Timeline()->RecordingOn() ? 1 : 0;
 }
 
 const bool registered = [] {

@@ -149,7 +149,7 @@ void BM_KelvaneGoingBackAtFast(benchmark::State& state) {
         if (i % kTicksPerShow == 0) form.ShowTicks();
     }
     form.ShowTicks();
-    const shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    const shell::TimelineControl& history = *form.Timeline();
     state.counters["history_MB"] = double(history.MemoryBytes()) / (1 << 20);
     state.counters["span_s"] = double(history.Newest() - history.Oldest()) / 60000;
     const std::int64_t first = history.Oldest() / config.KeepEvery + 2;

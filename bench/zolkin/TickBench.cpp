@@ -85,7 +85,7 @@ void BM_ZolkinGoBack(benchmark::State& state) {
     benchsupport::InstantLoopScope loop;
     zolkin::TMainForm form;
     benchsupport::ShowAndSetUp(form, QSize(1280, 800));
-    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(form).History();
+    shell::TimelineControl& history = *form.Timeline();
     bool done = false;
     for (long step = 0; step < 62 * 60 + 240; ++step) {
         SwingTarget(form, step);

@@ -74,9 +74,7 @@ struct DravikHistory : ::testing::Test {
         Idle(1);  // the first call lays the window out
     }
     void Idle(int calls) { testsupport::RunIdleCalls(form.Loop(), scope.clock, calls); }
-    static shell::TimelineControl& HistoryOf(TMainForm& w) {
-        return *static_cast<shell::DemoWindow&>(w).History();
-    }
+    static shell::TimelineControl& HistoryOf(TMainForm& w) { return *w.Timeline(); }
     static void Apply(TMainForm& w, const Action& a) {
         switch (a.What) {
             case Do::Drag: {

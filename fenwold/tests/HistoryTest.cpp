@@ -79,7 +79,7 @@ TEST_F(FenwoldHistory, GoingBackShowsWhatTheWindowShowedThen) {
     };
     const std::vector<std::int64_t> moments = {3, 19, 20, 21, 35, 51, 52, 53, 72, 100, 110};
     std::map<std::int64_t, Shown> then;
-    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(*w).History();
+    shell::TimelineControl& history = *w->Timeline();
     const std::int64_t start = history.Now();
     for (std::int64_t t = 1; t <= 110; ++t) {
         for (const Action& a : script) {

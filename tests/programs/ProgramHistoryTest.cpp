@@ -52,13 +52,13 @@ using HistoryOf = EveryProgram;
 
 TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     auto recorder = Started();
-    ASSERT_TRUE(recorder->History());
+    ASSERT_TRUE(recorder->Timeline());
     recorder->Tools()->Time()->ToggleRecording();
-    ASSERT_TRUE(recorder->History()->RecordingOn());
+    ASSERT_TRUE(recorder->Timeline()->RecordingOn());
     const std::int64_t ticks = SessionTicks(*recorder);
-    const std::int64_t base = recorder->History()->Now();
-    while (recorder->History()->Now() < base + ticks) {
-        Play(*recorder, recorder->History()->Now() - base);
+    const std::int64_t base = recorder->Timeline()->Now();
+    while (recorder->Timeline()->Now() < base + ticks) {
+        Play(*recorder, recorder->Timeline()->Now() - base);
         Calls(*recorder, 1);
     }
     recorder->Tools()->Time()->ToggleRecording();
@@ -69,12 +69,12 @@ TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     // A live twin plays the session again, the replay takes it from the file.
     auto live = Started();
     auto replay = Started();
-    ASSERT_TRUE(OpenSetupText(*live, shell::WriteSetup(recorder->History()->Recorded({})->Start)));
+    ASSERT_TRUE(OpenSetupText(*live, shell::WriteSetup(recorder->Timeline()->Recorded({})->Start)));
     ASSERT_TRUE(replay->Tools()->OpenSetupFrom(path));
-    ASSERT_TRUE(replay->History()->Replaying());
-    const std::int64_t liveBase = live->History()->Now();
+    ASSERT_TRUE(replay->Timeline()->Replaying());
+    const std::int64_t liveBase = live->Timeline()->Now();
     for (std::int64_t t = 0; t < ticks; ++t) {
-        Play(*live, live->History()->Now() - liveBase);
+        Play(*live, live->Timeline()->Now() - liveBase);
         Calls(*live, 1);
         Calls(*replay, 1);
         ASSERT_EQ(replay->ModelDifference(*live), "") << "tick " << t;
@@ -89,15 +89,15 @@ TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     // Its end reached, it stopped there and said the model came out as recorded.
     Calls(*replay, 2);
     EXPECT_TRUE(replay->IsPaused());
-    EXPECT_FALSE(replay->History()->Replaying());
+    EXPECT_FALSE(replay->Timeline()->Replaying());
     EXPECT_EQ(replay->ModelDifference(*recorder), "");
     CloseMessageBoxes();
 }
 
 TEST_P(HistoryOf, GoingBackShowsTheModelAndWindowOfThatMoment) {
     auto [window, twin] = Twins();
-    ASSERT_TRUE(window->History() && twin->History());
-    shell::TimelineControl& history = *window->History();
+    ASSERT_TRUE(window->Timeline() && twin->Timeline());
+    shell::TimelineControl& history = *window->Timeline();
     const std::int64_t start = history.Now();
     // The pause toggled, by tick: a program's own pause may be the model's.
     std::vector<std::int64_t> toggles;
@@ -138,13 +138,13 @@ TEST_P(HistoryOf, GoingBackShowsTheModelAndWindowOfThatMoment) {
     moments.push_back(newest - 1);
     std::sort(moments.begin(), moments.end());
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
-    const std::int64_t twinStart = twin->History()->Now();
+    const std::int64_t twinStart = twin->Timeline()->Now();
     ASSERT_EQ(twinStart, start);
     std::vector<bool> twinToggled(toggles.size(), false);
     // The twin plays the session, its pauses included, up to `t`.
     const auto twinTo = [&](std::int64_t t) {
-        while (twin->History()->Now() < t) {
-            const std::int64_t at = twin->History()->Now() - twinStart;
+        while (twin->Timeline()->Now() < t) {
+            const std::int64_t at = twin->Timeline()->Now() - twinStart;
             for (std::size_t i = 0; i < toggles.size(); ++i)
                 if (toggles[i] == at && !twinToggled[i]) {
                     twinToggled[i] = true;
@@ -181,9 +181,9 @@ TEST_P(HistoryOf, GoingBackShowsTheModelAndWindowOfThatMoment) {
 
 TEST_P(HistoryOf, ResumingFromAnEarlierMomentGoesOnFromThereAndDropsTheRest) {
     auto [window, twin] = Twins();
-    ASSERT_TRUE(window->History() && twin->History());
+    ASSERT_TRUE(window->Timeline() && twin->Timeline());
     const auto calls = [&](int n) { Calls(*window, n); };
-    const std::int64_t start = window->History()->Now();
+    const std::int64_t start = window->Timeline()->Now();
     Calls(*window, 300);
     Calls(*twin, 200);
     PauseNow(*window, calls);
@@ -195,8 +195,8 @@ TEST_P(HistoryOf, ResumingFromAnEarlierMomentGoesOnFromThereAndDropsTheRest) {
     Calls(*window, 120);
     Calls(*twin, 120);
     EXPECT_EQ(window->ModelDifference(*twin), "");
-    EXPECT_EQ(window->History()->Newest(), window->History()->Now());
-    EXPECT_EQ(window->History()->Now(), start + 320);
+    EXPECT_EQ(window->Timeline()->Newest(), window->Timeline()->Now());
+    EXPECT_EQ(window->Timeline()->Now(), start + 320);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HistoryOf, ::testing::ValuesIn(ProgramWindows), ProgramName);

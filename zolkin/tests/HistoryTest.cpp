@@ -94,7 +94,7 @@ TEST_F(ZolkinHistory, GoingBackShowsWhatTheWindowShowedThen) {
         {260, Action::Slider, &TMainForm::ShoulderTrack, -300},
     };
     const std::vector<int> moments = {1, 9, 10, 70, 71, 72, 130, 150, 199, 200, 201, 230, 300};
-    shell::TimelineControl& history = *static_cast<shell::DemoWindow&>(*w).History();
+    shell::TimelineControl& history = *w->Timeline();
     const std::int64_t start = history.Now();
     std::map<std::int64_t, Shown> then;
     for (int t = 1; t <= 300; ++t) {
