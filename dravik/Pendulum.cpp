@@ -1,5 +1,6 @@
 #include "Pendulum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -133,9 +134,12 @@ PendulumModel Start(std::uint32_t) {
 }
 
 void Apply(PendulumModel& m, const Inputs& in) {
-    m.MouseRefX = in.MouseRefX;
-    m.ImpulseLength = in.ImpulseLength;
-    m.GraphWidth = in.GraphWidth;
+    m.MouseRefX = std::clamp(in.MouseRefX, -FarthestMouseRef, FarthestMouseRef);
+    // Below the shortest, a length of 0 or less would never end the push and
+    // would mark a new start on every tick.
+    m.ImpulseLength = std::clamp(in.ImpulseLength, ShortestImpulse, LongestImpulse);
+    // A wider graph would wrap so rarely that StepCount could overflow.
+    m.GraphWidth = std::clamp(in.GraphWidth, 0, WidestPicture);
 }
 
 void Apply(PendulumModel& m, const Requests& requests) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecentRows.h"
+#include "Rounding.h"
 
 namespace dravik {
 
@@ -42,6 +43,8 @@ inline constexpr double PixelsPerMetre = 200;       // MouseRefX scale
 inline constexpr double BobVelLimit = 0.4;          // m, largest lean asked for
 inline constexpr int DefaultImpulseLength = 500;    // steps
 inline constexpr int StepsPerFrame = 300;           // a frame on every 300th step
+// The Impulse Length box's range, in steps.
+inline constexpr int ShortestImpulse = 100, LongestImpulse = 3000;
 
 // One column of the time graph: the tick it was drawn after (counted from
 // start), its simulated time and the three traces' positions, and the bob's
@@ -116,6 +119,14 @@ struct PendulumModel {
 // seed is not used).
 PendulumModel Start(std::uint32_t seed);
 
+// What the window's layout and mouse can hand the model. The widest picture
+// is far beyond any screen's (logical pixels). A drag gives the pointer's
+// pixel (ToPixel: within kPixelLimit) less the picture's centre, the arrow
+// keys a pixel on the picture and the set-ups +-10000; Apply holds a value
+// from anywhere else (a hand-edited recording) to these.
+inline constexpr int WidestPicture = 16384;
+inline constexpr int FarthestMouseRef = int(shell::kPixelLimit) + WidestPicture / 2;
+
 // What a tick takes from the controls, as they stand at start.
 struct Inputs {
     int MouseRefX = 0;  // the bob reference: pixels right of the display's centre
@@ -141,9 +152,12 @@ struct Requests {
     friend bool operator==(const Requests&, const Requests&) = default;
 };
 
-// The controls' values into the model (the same values again change nothing).
+// The controls' values into the model (the same values again change nothing),
+// each held to what its control or the layout gives.
 void Apply(PendulumModel& m, const Inputs& in);
 // Each press in its order: ToggleControl, ToggleForce, StartImpulse, ResetModel.
+// Each costs a few operations and allocates nothing, so however long the list
+// (a recording's is bounded by its file size) it is taken whole and counted.
 void Apply(PendulumModel& m, const Requests& requests);
 
 // Upright start: bob at (0, 1) at rest, cart at 0, control on, StepCount 0.

@@ -57,12 +57,17 @@ TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Anno
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setAutoFillBackground(true);
     bar_->hide();
+    bar_->setEnabled(false);
     connect(bar_, &QSlider::valueChanged, this, [this] {
+        // Only the bar shown while paused goes back (a screen reader can
+        // reach a hidden one and set its value).
+        if (!bar_->isVisible() || !window_->IsPaused()) return;
         // Many moves of a drag are shown as one: the latest, once events are handled.
         if (goPending_) return;
         goPending_ = true;
         QTimer::singleShot(0, this, [this] {
             goPending_ = false;
+            if (!window_->IsPaused()) return;
             window_->GoBackTo(barOrigin_ + bar_->value());
             ShowState();
         });
@@ -290,6 +295,7 @@ void TimeTools::ShowState() {
     }
     if (bar_->isVisible() != show) {
         bar_->setVisible(show);
+        bar_->setEnabled(show);
         if (show) PlaceBar();
     }
     back_->setEnabled(paused && now > oldest);

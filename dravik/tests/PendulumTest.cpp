@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "Export.h"
 #include "Pendulum.h"
+#include "StateCheck.h"
 
 namespace dravik {
 namespace {
@@ -269,7 +273,7 @@ TEST(Tick, FramesEvery300thStepWithTheNextGraphColumn) {
 // The impulse marker's two moments: the first step of an impulse and its
 // last, which is also the step that ends the push.
 TEST(Tick, ReportsTheFirstAndLastStepOfAnImpulse) {
-    for (const int length : {1, 2, 300}) {
+    for (const int length : {ShortestImpulse, ShortestImpulse + 1, 300, LongestImpulse}) {
         SCOPED_TRACE(length);
         PendulumModel m = Fresh();
         Inputs in;
@@ -390,6 +394,64 @@ TEST(Requests, PressesActInTheirOrderAfterTheInputs) {
         EXPECT_EQ(m.ImpulseTimer, c.timer);
         EXPECT_EQ(m.ControlOn, c.controlOn);
         EXPECT_EQ(m.PressesTaken, int(c.presses.size()));
+    }
+}
+
+// A recording edited by hand can hold any int in a field. Apply holds each
+// to what its control or the layout gives; then an impulse of that length
+// ends, the graph wraps within its width, the history keeps its bound, and
+// every number shown or exported stays finite. The presses come as a very
+// long list, taken whole.
+TEST(Apply, ValuesNoControlGivesAreHeldAndTheModelStaysFinite) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        Inputs given;
+        Inputs held;
+    };
+    const Case cases[] = {
+        {"the type's least", {kLeast, kLeast, kLeast}, {-FarthestMouseRef, ShortestImpulse, 0}},
+        {"the type's greatest",
+         {kMost, kMost, kMost},
+         {FarthestMouseRef, LongestImpulse, WidestPicture}},
+        {"just below the ranges",
+         {-FarthestMouseRef - 1, ShortestImpulse - 1, -1},
+         {-FarthestMouseRef, ShortestImpulse, 0}},
+        {"just above the ranges",
+         {FarthestMouseRef + 1, LongestImpulse + 1, WidestPicture + 1},
+         {FarthestMouseRef, LongestImpulse, WidestPicture}},
+        {"a length of zero", {0, 0, 0}, {0, ShortestImpulse, 0}},
+    };
+    // An even number of Control presses leaves control on; the impulse last.
+    Requests presses;
+    presses.Presses.assign(1 << 20, Press::Control);
+    presses.Presses.push_back(Press::Impulse);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PendulumModel m = Fresh();
+        Apply(m, c.given);
+        EXPECT_EQ(m.MouseRefX, c.held.MouseRefX);
+        EXPECT_EQ(m.ImpulseLength, c.held.ImpulseLength);
+        EXPECT_EQ(m.GraphWidth, c.held.GraphWidth);
+        ASSERT_NO_THROW(Apply(m, presses));
+        EXPECT_EQ(m.PressesTaken, int(presses.Presses.size()));
+        EXPECT_TRUE(m.ControlOn);
+        EXPECT_EQ(m.ImpulseTimer, c.held.ImpulseLength);
+        for (int tick = 0; tick < LongestImpulse + 1000; ++tick) {
+            TickEvents e;
+            ASSERT_NO_THROW(e = Tick(m, c.given));
+            ASSERT_LT(e.GraphColumn, std::max(c.held.GraphWidth, 1)) << tick;
+            for (double v : {m.Bob.X, m.Bob.Y, m.Cart.X, m.Cart.VX, m.BobPosSys.Reference,
+                             m.CartVelSys.Output})
+                ASSERT_TRUE(std::isfinite(v)) << tick;
+        }
+        EXPECT_EQ(m.ExtForce, 0.0) << "the push ended";
+        EXPECT_EQ(m.ImpulseTimer, 0);
+        EXPECT_LE(shell::HeapBytes(m), GraphHistoryColumns * sizeof(GraphRow));
+        const std::string csv = ExportCsv(m);
+        EXPECT_EQ(csv.find("nan"), std::string::npos);
+        EXPECT_EQ(csv.find("inf"), std::string::npos);
     }
 }
 
