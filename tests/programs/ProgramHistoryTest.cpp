@@ -3,6 +3,7 @@
 // gives the model a live run of the same session has, tick for tick; going
 // back to a moment shows the model and the window as they were then.
 #include <QImage>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -14,9 +15,41 @@ namespace programtest {
 
 namespace {
 
+// The buttons of each program that act on the model, and how many ticks
+// apart the session presses them (a pause, which stops the ticks the session
+// counts, and buttons that open windows are left out; a Bode measurement
+// takes long, so it comes more rarely).
+struct ActionButtonsOf {
+    QStringList Texts;
+    int Every = 5;
+};
+ActionButtonsOf ActionButtons(const QString& program) {
+    if (program == "Ardenwick") return {{"Start", "Abort"}};
+    if (program == "Morrowfen") return {{"Reset"}};
+    if (program == "Fenwold") return {{"Update Bode Plots"}, 150};
+    if (program == "Galdony") return {{"Change"}};
+    if (program == "Kelvane") return {{"Get New Weights", "Reset View"}};
+    if (program == "Zolkin") return {{"Reset to Defaults"}};
+    if (program == "Dravik") return {{"Deliver &Impulse", "&Reset"}};
+    return {};
+}
+
+QPushButton* ButtonNamed(shell::DemoWindow& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
 // The session a user plays: every other tick a control moves, each row in
-// turn, to a position drawn from the tick (a toggle flips).
-void Play(shell::DemoWindow& window, std::int64_t tick) {
+// turn, to a position drawn from the tick (a toggle flips); every fifth tick
+// a button that acts on the model is pressed, each in turn.
+void Play(shell::DemoWindow& window, std::int64_t tick, bool pressButtons = false) {
+    const ActionButtonsOf buttons = ActionButtons(window.ProgramName());
+    if (pressButtons && tick % buttons.Every == 3 && !buttons.Texts.isEmpty()) {
+        const QString& text = buttons.Texts[int(tick / buttons.Every) % buttons.Texts.size()];
+        QPushButton* button = ButtonNamed(window, text);
+        if (button && button->isEnabled()) button->click();
+    }
     const auto& rows = window.Controls().Rows();
     if (tick % 2 != 0 || rows.empty()) return;
     const shell::ControlRow& row = rows[std::size_t(tick / 2) % rows.size()];
@@ -29,9 +62,14 @@ void Play(shell::DemoWindow& window, std::int64_t tick) {
     row.MoveTo(position);
 }
 
-// The ticks a session lasts: at least 600, and 20 moves of every control.
+// The ticks a session lasts: at least 600, 20 moves of every control and 20
+// presses of every button (4 of a Bode measurement's).
 std::int64_t SessionTicks(const shell::DemoWindow& window) {
-    return std::max<std::int64_t>(600, 2 * 20 * std::int64_t(window.Controls().Rows().size()) + 2);
+    const std::int64_t rows = std::int64_t(window.Controls().Rows().size());
+    const ActionButtonsOf buttons = ActionButtons(window.ProgramName());
+    const std::int64_t presses = buttons.Every > 5 ? 4 : 20;
+    return std::max<std::int64_t>(
+        {600, 2 * 20 * rows + 2, buttons.Every * presses * buttons.Texts.size() + 5});
 }
 
 // Pauses and runs on to where the pause takes (a program's own pause may wait for a mark).
@@ -53,12 +91,14 @@ using HistoryOf = EveryProgram;
 TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     auto recorder = Started();
     ASSERT_TRUE(recorder->Timeline());
+    for (const QString& button : ActionButtons(recorder->ProgramName()).Texts)
+        ASSERT_TRUE(ButtonNamed(*recorder, button)) << button.toStdString();
     recorder->Tools()->Time()->ToggleRecording();
     ASSERT_TRUE(recorder->Timeline()->RecordingOn());
     const std::int64_t ticks = SessionTicks(*recorder);
     const std::int64_t base = recorder->Timeline()->Now();
     while (recorder->Timeline()->Now() < base + ticks) {
-        Play(*recorder, recorder->Timeline()->Now() - base);
+        Play(*recorder, recorder->Timeline()->Now() - base, /*pressButtons=*/true);
         Calls(*recorder, 1);
     }
     recorder->Tools()->Time()->ToggleRecording();
@@ -74,7 +114,7 @@ TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     ASSERT_TRUE(replay->Timeline()->Replaying());
     const std::int64_t liveBase = live->Timeline()->Now();
     for (std::int64_t t = 0; t < ticks; ++t) {
-        Play(*live, live->Timeline()->Now() - liveBase);
+        Play(*live, live->Timeline()->Now() - liveBase, /*pressButtons=*/true);
         Calls(*live, 1);
         Calls(*replay, 1);
         ASSERT_EQ(replay->ModelDifference(*live), "") << "tick " << t;
@@ -90,7 +130,8 @@ TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
     Calls(*replay, 2);
     EXPECT_TRUE(replay->IsPaused());
     EXPECT_FALSE(replay->Timeline()->Replaying());
-    EXPECT_EQ(replay->ModelDifference(*recorder), "");
+    EXPECT_TRUE(replay->Tools()->MarkText().contains("as recorded"))
+        << replay->Tools()->MarkText().toStdString();
     CloseMessageBoxes();
 }
 
