@@ -9,6 +9,7 @@
 
 #include "LectureTools.h"
 #include "ProgramTestSupport.h"
+#include "RecordingFile.h"
 #include "TimeTools.h"
 
 namespace programtest {
@@ -238,6 +239,46 @@ TEST_P(HistoryOf, ResumingFromAnEarlierMomentGoesOnFromThereAndDropsTheRest) {
     EXPECT_EQ(window->ModelDifference(*twin), "");
     EXPECT_EQ(window->Timeline()->Newest(), window->Timeline()->Now());
     EXPECT_EQ(window->Timeline()->Now(), start + 320);
+}
+
+// A bad recording, as a bad set-up, is refused with its line and leaves the
+// running program as it was: an input the program does not have, ticks out
+// of order, a tick past any recording's length.
+TEST_P(HistoryOf, ABadRecordingChangesNothing) {
+    auto [window, twin] = Twins();
+    ASSERT_TRUE(window->Timeline());
+    window->Tools()->Time()->ToggleRecording();
+    Calls(*window, 40);
+    window->Tools()->Time()->ToggleRecording();
+    const auto recorded = window->Timeline()->Recorded({});
+    ASSERT_TRUE(recorded);
+    const std::string good = shell::WriteRecording(*recorded);
+    // The twin from the same fresh start, as the window began its recording.
+    ASSERT_TRUE(OpenSetupText(*twin, shell::WriteSetup(recorded->Start)));
+    Calls(*twin, 40);
+    ASSERT_EQ(window->ModelDifference(*twin), "");
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string ticks = "ticks = " + std::to_string(recorded->Ticks);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"an unknown input", replaced("\ninput.", "\ninput.NoSuchInput = 1\ninput.")},
+        {"ticks out of order", replaced(ticks, "at = 5\nat = 4\n" + ticks)},
+        {"a tick past any recording", replaced(ticks, "ticks = 99999999999")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(OpenSetupText(*window, c.text)) << c.what;
+        EXPECT_FALSE(window->Timeline()->Replaying()) << c.what;
+        CloseMessageBoxes();
+    }
+    Calls(*window, 20);
+    Calls(*twin, 20);
+    EXPECT_EQ(window->ModelDifference(*twin), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HistoryOf, ::testing::ValuesIn(ProgramWindows), ProgramName);
