@@ -120,15 +120,15 @@ class TMainForm : public shell::DemoWindow {
     Inputs inputs_;                   // the last delivery's, for the ticks
     // The recent past, to go back in. A tick costs about 40 ns of model work
     // and a copy of the model about 200 kB once the record of the graph's
-    // columns is full. A copy every second (6000 ticks) for 61 s keeps 62
-    // copies, about 12 MB, and going back recomputes at most 6000 ticks (a
-    // quarter of a millisecond) plus the 600 whose frames are drawn again: a
-    // millisecond or two with the drawing. An impulse marker that another
-    // left standing has the pendulum picture drawn again from when it was
-    // drawn, at most the whole kept past: some 15 ms of ticks and 20 ms of
-    // frames. Closer copies would only take more memory.
+    // columns is full: a copy every second would cost each tick 2 to 3 ns
+    // (a few per cent of it). A copy every 10 s (60,000 ticks) for 70 s
+    // keeps 8 copies, under 2 MB, and going back recomputes at most 60,000
+    // ticks (about 2.5 ms) plus the 600 whose frames are drawn again. An
+    // impulse marker that another left standing has the pendulum picture
+    // drawn again from when it was drawn, at most the whole kept past: some
+    // 15 ms of ticks and 20 ms of frames.
     shell::Timeline<PendulumModel, Inputs, Requests> History{
-        Model, inputs_, Mailbox, &Start, {.KeepEvery = 6000, .Span = 60 * 6000 + 6000}};
+        Model, inputs_, Mailbox, &Start, {.KeepEvery = 60'000, .Span = 60 * 6000 + 60'000}};
     // Set by ShowModelState until the next frames are shown: the shell then
     // moves the controls to where they stood, and the switches stay as the
     // model has them (a logged position the model had not yet taken would

@@ -194,7 +194,7 @@ TEST_F(DravikHistory, EveryMomentGoneBackToShowsWhatItShowedThen) {
 // frames drawn before it, which no tick kept recomputes.
 TEST_F(DravikHistory, TheOldestMomentsKeptShowThePendulumAsItWasThen) {
     const std::vector<Action> script = {{5, Do::Drag, 150}, {300000, Do::Drag, -100}};
-    Run(script, {}, 62 * std::int64_t(TMainForm::kStepsPerSecond));
+    Run(script, {}, 82 * std::int64_t(TMainForm::kStepsPerSecond));
     const std::int64_t oldest = history.Oldest();
     ASSERT_GT(oldest, 0);
     // A twin runs the same to those moments.

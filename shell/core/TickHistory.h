@@ -61,9 +61,20 @@ class TickHistory {
         newest_ = ticks;
         // Most ticks keep nothing; the kept past is trimmed as a copy is added.
         if (ticks < nextKeep_ || states_.empty()) return;
-        states_.push_back({ticks, model, last_});
         nextKeep_ = ticks + keepEvery_;
         // Keep the newest copy at or before the oldest moment still wanted.
+        // The copy it gives up takes the new state: assigned into, its
+        // vectors keep their storage, so keeping a state allocates nothing.
+        if (states_.size() > 1 && states_[1].Ticks <= newest_ - span_) {
+            Kept recycled = std::move(states_.front());
+            states_.pop_front();
+            recycled.Ticks = ticks;
+            recycled.State = model;
+            recycled.In = last_;
+            states_.push_back(std::move(recycled));
+        } else {
+            states_.push_back({ticks, model, last_});
+        }
         while (states_.size() > 1 && states_[1].Ticks <= newest_ - span_) states_.pop_front();
         while (!deliveries_.empty() && deliveries_.front().Ticks < states_.front().Ticks)
             deliveries_.pop_front();
