@@ -149,6 +149,30 @@ function(corvale_built_programs out)
   set(${out} ${built} PARENT_SCOPE)
 endfunction()
 
+# corvale_program_windows(<namespace> <libs out>)
+# Generates ${CMAKE_CURRENT_BINARY_DIR}/generated/ProgramWindows.h (from
+# tests/ProgramWindows.h.in): the main window of every program this build
+# builds, as its MakeMainWindow() makes it, in a table of <namespace>; and
+# sets <libs out> to the programs' libraries, for the target that includes it.
+function(corvale_program_windows namespace libs_out)
+  corvale_built_programs(programs)
+  set(includes "")
+  set(rows "")
+  set(libs "")
+  foreach(name ${programs})
+    string(TOLOWER ${name} folder)
+    list(APPEND includes "#include \"${folder}/Program.h\"")
+    list(APPEND rows "    {\"${name}\", &${folder}::MakeMainWindow},")
+    list(APPEND libs ${folder}_lib)
+  endforeach()
+  list(JOIN includes "\n" CORVALE_PROGRAM_INCLUDES)
+  list(JOIN rows "\n" CORVALE_PROGRAM_ROWS)
+  set(CORVALE_PROGRAM_NAMESPACE ${namespace})
+  configure_file(${CORVALE_SOURCE_DIR}/tests/ProgramWindows.h.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/generated/ProgramWindows.h @ONLY)
+  set(${libs_out} ${libs} PARENT_SCOPE)
+endfunction()
+
 # corvale_builds_every_program(<out>)
 # TRUE when this build builds the launcher and every listed program.
 function(corvale_builds_every_program out)
