@@ -124,6 +124,17 @@ TEST_P(HistoryOf, ARecordingReplaysTheSessionTickByTick) {
                 << replay->Tools()->MarkText().toStdString();
             // The controls move by themselves.
             EXPECT_EQ(replay->Controls().Positions(), live->Controls().Positions());
+            // Paused, a replay steps back and forth, and goes on from where it was.
+            replay->Tools()->TogglePause();
+            if (replay->IsPaused()) {
+                const std::int64_t now = replay->Timeline()->Now();
+                replay->Tools()->Time()->StepBack();
+                EXPECT_EQ(replay->Timeline()->Now(), now - 1);
+                replay->Tools()->Step();
+                EXPECT_EQ(replay->Timeline()->Now(), now);
+                EXPECT_EQ(replay->ModelDifference(*live), "");
+            }
+            replay->Tools()->TogglePause();
         }
     }
     EXPECT_EQ(replay->ModelDifference(*recorder), "");
