@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <atomic>
 #include <cstdint>
 
+#include "LectureTools.h"
 #include "MainForm.h"
 #include "SteppingThread.h"
 #include "TestSupport.h"
+#include "TimeTools.h"
 #include "Widgets.h"
 
 using dravik::TMainForm;
@@ -86,4 +89,56 @@ TEST(DravikThreaded, EveryGraphColumnAndTheLastFrameShowOneStepsState) {
     EXPECT_EQ(form.Pictures.BobX, form.Pictures.ScreenX(last.Bob));
     EXPECT_EQ(form.Pictures.CartX, form.Pictures.ScreenX(last.Cart));
     EXPECT_EQ(form.Pictures.RefX, form.Pictures.ScreenX(last.Reference));
+}
+
+// Going back, recording and replay while the steps run on their own thread:
+// the window's thread goes back and forth between two steps, the run goes on
+// from a moment gone back to, and a recording made so replays to its end.
+TEST(DravikThreaded, GoingBackRecordingAndReplayWhileTheStepsRunOnTheirThread) {
+    CountedForm form;
+    ASSERT_NE(form.Stepping(), nullptr);
+    form.show();
+    ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= 3000; }));
+    form.Tools()->TogglePause();
+    const auto now = [&] {
+        auto lock = form.LockModel();
+        return form.Timeline()->Now();
+    };
+    const std::int64_t newest = now();
+    for (int i = 1; i <= 5; ++i) {
+        form.GoBackTo(newest - i * 400);
+        QApplication::processEvents();
+        EXPECT_EQ(now(), newest - i * 400);
+    }
+    form.Tools()->Time()->StepBack();
+    form.Tools()->Step();
+    const std::int64_t from = now();
+    EXPECT_EQ(from, newest - 2000);
+    form.Tools()->TogglePause();
+    std::int64_t at = form.Ticks();
+    ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= at + 600; }));
+    {
+        auto lock = form.LockModel();
+        EXPECT_EQ(form.Timeline()->Now(), form.Timeline()->Newest());
+        EXPECT_GE(form.Timeline()->Now(), from + 600);
+    }
+
+    form.Tools()->Time()->ToggleRecording();
+    at = form.Ticks();
+    ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= at + 1200; }));
+    form.ImpulseBtn->click();
+    at = form.Ticks();
+    ASSERT_TRUE(RunEventsUntil([&] { return form.Ticks() >= at + 600; }));
+    form.Tools()->Time()->ToggleRecording();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("threaded.corvale-recording");
+    ASSERT_TRUE(form.Tools()->Time()->SaveRecordingTo(path));
+    ASSERT_TRUE(form.Tools()->OpenSetupFrom(path));
+    ASSERT_TRUE(RunEventsUntil([&] {
+        auto lock = form.LockModel();
+        return !form.Timeline()->Replaying() && form.IsPaused();
+    }));
+    form.StopLoop();
+    EXPECT_TRUE(form.Tools()->MarkText().contains("as recorded"))
+        << form.Tools()->MarkText().toStdString();
 }
