@@ -84,7 +84,11 @@ void LectureTools::BuildMenu() {
     step_ = AddAction(Tr("Step one tick"), {QKeySequence(Qt::Key_N)}, &LectureTools::Step);
     menu_->addAction(pause_);
     menu_->addAction(step_);
-    time_ = new TimeTools(window_, loop_, setup_.Picture, *announcer_);
+    time_ =
+        new TimeTools(window_, loop_, setup_.Picture, *announcer_,
+                      [this](const QString& title, const QString& suffix, const QString& filter) {
+                          return AskFileName(title, suffix, filter);
+                      });
     time_->AddTo(menu_);
     menu_->addSeparator();
 

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -30,12 +28,14 @@ constexpr int kBarMargin = 6;
 
 }  // namespace
 
-TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer)
+TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer,
+                     AskFileName askFileName)
     : QObject(window),
       window_(window),
       loop_(loop),
       picture_(picture),
       announcer_(announcer),
+      askFileName_(std::move(askFileName)),
       recordingText_(Tr("Recording")),
       replayText_(Tr("Replay")) {
     back_ = Add(Tr("Step one tick back"), QKeySequence(Qt::Key_B), &TimeTools::StepBack);
@@ -149,9 +149,7 @@ void TimeTools::ToggleRecording() {
     if (!timeline) return;
     auto lock = window_->LockModel();
     if (timeline->RecordingOn()) {
-        const double seconds = Seconds(timeline->Now());
         timeline->StopRecording();
-        (void)seconds;
         announcer_.Announce(Tr("Recording stopped"));
     } else {
         if (timeline->Replaying()) timeline->TakeOver();
@@ -167,15 +165,9 @@ void TimeTools::ToggleRecording() {
 
 void TimeTools::SaveRecording() {
     if (!window_->Timeline()) return;
-    const QString name =
-        window_->ProgramName().isEmpty() ? window_->windowTitle() : window_->ProgramName();
-    const QString folder = QFileInfo(LastSaveFolder()).absoluteFilePath();
-    const QString path = QFileDialog::getSaveFileName(
-        window_, Tr("Save the recording"),
-        QDir(folder).filePath(name + "." + QString(kRecordingSuffix)), RecordingFilter());
-    if (path.isEmpty()) return;
-    LastSaveFolder() = QFileInfo(path).absolutePath();
-    SaveRecordingTo(path);
+    const QString path =
+        askFileName_(Tr("Save the recording"), "." + QString(kRecordingSuffix), RecordingFilter());
+    if (!path.isEmpty()) SaveRecordingTo(path);
 }
 
 bool TimeTools::SaveRecordingTo(const QString& path) {

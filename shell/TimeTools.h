@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -27,7 +28,10 @@ class PacedLoop;
 class TimeTools : public QObject {
     Q_OBJECT
   public:
-    TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer);
+    // Asks for a file to save to: a title, the suffix of the default name, the filter.
+    using AskFileName = std::function<QString(const QString&, const QString&, const QString&)>;
+    TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer,
+              AskFileName askFileName);
 
     // Adds the actions to the tools' menu (after the single step).
     void AddTo(QMenu* menu);
@@ -73,6 +77,7 @@ class TimeTools : public QObject {
     PacedLoop& loop_;
     QWidget* picture_;
     Announcer& announcer_;
+    AskFileName askFileName_;
     QSlider* bar_ = nullptr;
     QAction *back_ = nullptr, *focus_ = nullptr, *record_ = nullptr, *save_ = nullptr,
             *takeOver_ = nullptr;

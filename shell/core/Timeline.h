@@ -308,7 +308,7 @@ class Timeline : public TimelineControl {
         if (!ViewingPast() && ticks == Newest()) return;
         // The present (the latest tick and what was handed over after it)
         // is kept as it is while one looks at the past, and comes back whole.
-        if (!ViewingPast() && ticks < Newest()) present_.emplace(model_, ticking_);
+        if (!ViewingPast()) present_.emplace(model_, ticking_);
         if (ticks == Newest() && present_) {
             model_ = std::move(present_->first);
             ticking_ = present_->second;
@@ -415,6 +415,9 @@ class Timeline : public TimelineControl {
         return true;
     }
 
+    const TickHistory<Model, Inputs, Requests>& History() const { return history_; }
+
+  private:
     std::int64_t KeepControlsFrom() const override {
         return recorded_.empty() ? history_.Oldest()
                                  : std::min(history_.Oldest(), recordingStartTick_);
@@ -446,9 +449,6 @@ class Timeline : public TimelineControl {
             nextAction_ = std::min(nextAction_, *replayBase_ + replayLength_);
     }
 
-    const TickHistory<Model, Inputs, Requests>& History() const { return history_; }
-
-  private:
     static bool Refuse(SetupError& fault, const RecordedValue& v, const std::string& key) {
         fault = {SetupProblem::UnknownInput, v.Line, key, v.Value};
         return false;
