@@ -13,6 +13,7 @@
 
 #include "Accessibility.h"
 #include "ControlTable.h"
+#include "DesignScale.h"
 #include "Graphs.h"
 #include "Modal.h"
 #include "NumberFormat.h"
@@ -56,7 +57,7 @@ TModelingForm::TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget*
     Build();
 
     const QSize screen = ScreenSize();
-    ScaleToScreen(this, screen.height(), kDesignScreenHeight);
+    ScaleDesign(this, FitScale(screen.height(), kDesignScreenHeight));
     setFixedSize(size());
     const QScreen* s =
         parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();

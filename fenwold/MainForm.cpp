@@ -14,6 +14,7 @@
 #include "BodePlots.h"
 #include "Canvas.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
@@ -65,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
 
     // At creation: the design scaled by screen height / 768, opened maximized.
     const int screenHeight = shell::ScreenSize(QSize(1024, 768)).height();
-    shell::ScaleToScreen(this, screenHeight, 768);
+    UseDesignScale(shell::FitScale(screenHeight, 768));
     controlWidth_ = ControlBox->width();
     timePlotHeight_ = TimePlotBox->height();
     shell::SetSmallestClientSize(this, SmallestClientSize());

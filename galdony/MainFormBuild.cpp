@@ -12,6 +12,7 @@
 #include "Accessibility.h"
 #include "BlockPanel.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "Export.h"
 #include "FinalSize.h"
 #include "MainForm.h"
@@ -79,7 +80,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDiagramControls();
     ConnectHandlers();
 
-    ScaleToScreen(this, ScreenSize(QSize(1024, 768)).width(), 1024);
+    UseDesignScale(FitScale(ScreenSize(QSize(1024, 768)).width(), 1024));
     controlWidth_ = ControlBox->width();
     SetSmallestClientSize(this, SmallestClientSize());
     // The dialogs, made at their first use, keep their own designed sizes.

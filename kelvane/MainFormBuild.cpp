@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "DesignScale.h"
 #include "Dock.h"
 #include "ErrorGraph.h"
 #include "Export.h"
@@ -75,7 +76,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     ListControls();
     SetUpAccessibility();
 
-    ScaleToScreen(this, ScreenSize().height(), 800);
+    UseDesignScale(FitScale(ScreenSize().height(), 800));
     controlWidth_ = ControlBox->width();
     bottomHeight_ = BottomPanel->height();
     viewWidth_ = ViewPanel->width();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "DesignScale.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
@@ -43,7 +44,8 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDiagram();
     BuildGraphPanel();
     DockPanels();
-    ScaleToScreen(this, ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth);
+    UseDesignScale(
+        FitScale(ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth));
     SetSmallestClientSize(this, SmallestClientSize());
     UseProgramButtons({AboutButton,
                        {"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"},

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <thread>
 
+#include "DesignScale.h"
+
 namespace shell {
 
 void NameControl(QWidget* control, const QString& name, QLabel* caption) {
@@ -120,6 +122,7 @@ void InstallKeysHelp(QWidget* window, const QStringList& keys) {
         const QStringList all = keys + window->property("corvaleToolKeys").toStringList();
         QMessageBox box(QMessageBox::NoIcon, QApplication::translate("shell", "Keys"),
                         KeysHelpLines(all).join('\n'), QMessageBox::Ok, window);
+        box.setFont(ScaledFont(QApplication::font(), DesignScaleOf(window)));
         box.exec();
     });
 }
@@ -141,11 +144,32 @@ class FocusFrameStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
 
+    // Marks, circles, handles and bars grow with the design scale of the
+    // window they are in, as its lettering does.
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
+        const double scale = DesignScaleOf(widget);
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return kFocusFrameWidth;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+            return Scaled(kFocusFrameWidth, scale);
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_RadioButtonLabelSpacing:
+            case PM_CheckBoxLabelSpacing:
+            case PM_SliderThickness:
+            case PM_SliderLength:
+            case PM_SliderControlThickness:
+            case PM_SliderTickmarkOffset:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_SmallIconSize:
+                return Scaled(designed, scale);
+            default:
+                return designed;
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -156,9 +180,12 @@ class FocusFrameStyle : public QProxyStyle {
         }
         const QRect r = option->rect;
         const QColor dark(0, 0, 0), light(255, 210, 0);
-        FillRing(painter, r, 1, dark);
-        FillRing(painter, r.adjusted(1, 1, -1, -1), 2, light);
-        FillRing(painter, r.adjusted(3, 3, -3, -3), 1, dark);
+        const double scale = DesignScaleOf(widget);
+        const int edge = Scaled(1, scale), inner = Scaled(2, scale);
+        FillRing(painter, r, edge, dark);
+        FillRing(painter, r.adjusted(edge, edge, -edge, -edge), inner, light);
+        const int in = edge + inner;
+        FillRing(painter, r.adjusted(in, in, -in, -in), edge, dark);
     }
 };
 

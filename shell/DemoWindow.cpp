@@ -13,12 +13,14 @@
 #include <chrono>
 #include <utility>
 
+#include "DesignScale.h"
 #include "FinalSize.h"
 #include "FirstFrame.h"
 #include "LectureTools.h"
 #include "Modal.h"
 #include "QtLoopServices.h"
 #include "SteppingThread.h"
+#include "WindowFrame.h"
 
 namespace shell {
 
@@ -202,14 +204,57 @@ std::string DemoWindow::ModelDifference(const DemoWindow&) const {
     return "this program does not compare its model";
 }
 
+void DemoWindow::UseDesignScale(double fit) {
+    fitScale_ = fit;
+    ScaleDesign(this, DesignScale());
+}
+
+void DemoWindow::UseDesignScaleFor(QWidget* dialog) {
+    ScaleDesign(dialog, DesignScale());
+    dialogs_.emplace_back(dialog);
+}
+
+void DemoWindow::SetLetteringPercent(int percent) {
+    int nearest = kLetteringSizes[0];
+    for (const int size : kLetteringSizes)
+        if (std::abs(size - percent) < std::abs(nearest - percent)) nearest = size;
+    if (nearest == lettering_) return;
+    lettering_ = nearest;
+    const double scale = DesignScale();
+    // Before the window is first shown its own size is the design's too.
+    ScaleDesign(this, scale, /*sizeForm=*/!shownBefore_);
+    for (const QPointer<QWidget>& dialog : dialogs_)
+        if (dialog) ScaleDesign(dialog, scale);
+    DesignScaleChanged();
+    if (tools_) tools_->DesignScaled();
+    if (LoopState() == 1) {
+        auto lock = LockModel();
+        ShowModelState();
+    }
+    update();
+}
+
+void DemoWindow::ToggleFullScreen() {
+    QWidget* shown = window();
+    shown->setWindowState(shown->windowState() ^ Qt::WindowFullScreen);
+}
+
 void DemoWindow::UseProgramButtons(const ProgramButtons& buttons) {
     if (buttons.About) {
         const AboutInfo info = buttons.Info;
-        AboutBox.MakeWith([this, info] { return new TAboutBox(info, this); });
+        AboutBox.MakeWith([this, info] {
+            auto* box = new TAboutBox(info, this);
+            UseDesignScaleFor(box);
+            return box;
+        });
         connect(buttons.About, &QPushButton::clicked, this, [this] { AboutBox->ShowCentred(); });
     }
     if (buttons.Instructions) {
-        InstructForm.MakeWith([this] { return new TInstructForm(this); });
+        InstructForm.MakeWith([this] {
+            auto* form = new TInstructForm(this);
+            UseDesignScaleFor(form);
+            return form;
+        });
         const bool modal = buttons.InstructionsModal;
         connect(buttons.Instructions, &QPushButton::clicked, this, [this, modal] {
             if (modal)
@@ -220,7 +265,7 @@ void DemoWindow::UseProgramButtons(const ProgramButtons& buttons) {
     }
     if (buttons.Exit) {
         connect(buttons.Exit, &QPushButton::clicked, this, [this] {
-            close();
+            window()->close();
             QCoreApplication::quit();
         });
     }
@@ -265,20 +310,7 @@ void DemoWindow::StopLoop() {
 }
 
 void DemoWindow::setVisible(bool visible) {
-    // The size the window returns to from maximized fits the work area, and
-    // the window returns to its middle, wholly on screen, whatever size the
-    // designed layout scaled to.
-    if (visible && !shownBefore_ && isWindow()) {
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (s) {
-            const QRect area = s->availableGeometry();
-            const QSize fitted = size().boundedTo(area.size() * 9 / 10);
-            // Placing the window drops a maximize asked for before showing; ask again.
-            const Qt::WindowStates states = windowState();
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted, area));
-            if (windowState() != states) setWindowState(states);
-        }
-    }
+    if (visible && !shownBefore_ && isWindow()) PlaceForFirstShow(this);
     QWidget::setVisible(visible);
 }
 
@@ -300,6 +332,8 @@ void DemoWindow::keyPressEvent(QKeyEvent* event) {
     auto* button = qobject_cast<QAbstractButton*>(focusWidget());
     if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         button->click();
+    else if (event->key() == Qt::Key_Escape && window()->isFullScreen())
+        ToggleFullScreen();
     else
         QWidget::keyPressEvent(event);
 }
@@ -316,7 +350,7 @@ void DemoWindow::showEvent(QShowEvent* event) {
     // handler is armed only once the window has its final (maximized or
     // tiled) size. Later sizes are the window's resize handler's.
     QPointer<DemoWindow> self(this);
-    WhenSizeFinal(this, [self] {
+    WhenSizeFinal(window(), [self] {
         if (!self || !self->installIdle_) return;
         if (self->stepping_)
             self->StartSteppingWhenIdle();

@@ -2,12 +2,14 @@
 // Base of every demonstration's main window: owns the paced loop and drives
 // it from the application's idle notification once the window is shown.
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "AboutBox.h"
 #include "ControlTable.h"
@@ -172,11 +174,36 @@ class DemoWindow : public QWidget {
     // `positions` (the table's order), as a user would.
     void MoveControlsTo(const std::vector<int>& positions);
 
-    // How the program's main() shows the window: maximized (a window that
-    // maximizes itself in its first call shows normally).
-    virtual void ShowAtStart() { showMaximized(); }
+    // How the program's main() shows the window (or the frame it is in):
+    // maximized (a window that maximizes itself in its first call shows normally).
+    virtual void ShowAtStart() { window()->showMaximized(); }
+
+    // The scale the window's design is drawn at (DesignScale.h): the screen's
+    // fit times the lettering size.
+    double DesignScale() const { return fitScale_ * lettering_ / 100.0; }
+    int LetteringPercent() const { return lettering_; }
+    // Draws the whole design, its dialogs and the tools at another lettering
+    // size (one of kLetteringSizes; others are taken to the nearest), now:
+    // the window lays out again, and its pictures are drawn from the model.
+    void SetLetteringPercent(int percent);
+    // Full screen on or off (F11; Escape leaves it too).
+    void ToggleFullScreen();
+    // A dialog of the window (made after it) drawn at the window's scale, now
+    // and whenever the lettering size changes.
+    void UseDesignScaleFor(QWidget* dialog);
 
   protected:
+    // In the constructor, once every control is made, in place of the
+    // design's own sizes: the design is drawn at `fit` times the lettering
+    // size from then on.
+    void UseDesignScale(double fit);
+    // The design was drawn at a new scale (the lettering size changed),
+    // between two ticks: the program reads again what it keeps of the scaled
+    // controls' sizes, lays the window out for its size (its pictures too)
+    // and sets its smallest client size. The shell then draws every picture
+    // from the model (ShowModelState).
+    virtual void DesignScaleChanged() {}
+
     // The program's timeline, given once in the constructor: its ticks are
     // counted and logged from then on, and the tools offer going back,
     // recording and replay.
@@ -259,6 +286,9 @@ class DemoWindow : public QWidget {
     bool installIdle_ = true;
     bool shownBefore_ = false;
     QSize firstLayoutSize_;
+    double fitScale_ = 1.0;
+    int lettering_ = 100;
+    std::vector<QPointer<QWidget>> dialogs_;
 };
 
 }  // namespace shell

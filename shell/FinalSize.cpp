@@ -95,6 +95,12 @@ void WhenSizeFinal(QWidget* window, std::function<void()> ready) {
 }
 
 void SetSmallestClientSize(QWidget* window, QSize client) {
+    window->setProperty("corvaleSmallestClient", client);
+    // In a frame that scrolls (WindowFrame.h) the design keeps its whole size.
+    if (!window->isWindow()) {
+        window->setMinimumSize(client.expandedTo(QSize(1, 1)));
+        return;
+    }
     // Room for a title bar and borders, which are not known before the window
     // is first shown.
     constexpr QSize kFrameRoom{16, 64};

@@ -29,7 +29,8 @@ bool PlatformHasWindowManager();
 
 // Makes `client` the smallest client size of `window`, but never more than the
 // screen's work area leaves for a framed window, so that a window manager can
-// always maximize or tile it to the size it chooses.
+// always maximize or tile it to the size it chooses. A window inside a
+// WindowFrame keeps the whole size: the frame scrolls below it.
 void SetSmallestClientSize(QWidget* window, QSize client);
 
 // How long to wait for a window manager's size (milliseconds).

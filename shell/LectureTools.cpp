@@ -18,9 +18,12 @@
 #include <cmath>
 
 #include "Accessibility.h"
+#include "DesignScale.h"
+#include "DesktopScale.h"
 #include "SaveFile.h"
 #include "SetupFiles.h"
 #include "TimeTools.h"
+#include "Widgets.h"
 
 namespace shell {
 
@@ -49,15 +52,10 @@ LectureTools::LectureTools(DemoWindow* window, PacedLoop& loop, const ToolsSetup
     // dark ground so that it stands out on every picture.
     mark_ = new QLabel(setup_.Picture);
     mark_->setObjectName("StateMark");
+    mark_->setProperty(kOwnScaleProperty, true);
     mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     mark_->setFocusPolicy(Qt::NoFocus);
-    QFont font = mark_->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    mark_->setFont(font);
-    mark_->setStyleSheet(
-        "QLabel { color: white; background: rgb(40, 40, 40); border: 1px solid white; "
-        "padding: 2px 8px; }");
+    ScaleMark();
     mark_->hide();
     setup_.Picture->installEventFilter(this);
 
@@ -128,7 +126,88 @@ void LectureTools::BuildMenu() {
                                &LectureTools::OpenSetup));
     menu_->addAction(AddAction(Tr("Save set-up..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
                                &LectureTools::SaveSetup));
+    menu_->addSeparator();
+    BuildViewMenu();
     step_->setEnabled(false);  // as ShowState keeps it: a step only while paused
+}
+
+void LectureTools::BuildViewMenu() {
+    QMenu* lettering = menu_->addMenu(Tr("Lettering size"));
+    letterings_ = new QActionGroup(this);
+    for (const int percent : kLetteringSizes) {
+        QAction* choice = lettering->addAction(Tr("%1 %").arg(percent));
+        choice->setCheckable(true);
+        choice->setChecked(percent == window_->LetteringPercent());
+        choice->setData(percent);
+        letterings_->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, percent] { SetLettering(percent); });
+    }
+    lettering->addSeparator();
+    lettering->addAction(
+        AddAction(Tr("Larger lettering"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  &LectureTools::LargerLettering));
+    lettering->addAction(AddAction(Tr("Smaller lettering"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                                   &LectureTools::SmallerLettering));
+    lettering->addAction(AddAction(Tr("Designed lettering"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                   &LectureTools::DesignedLettering));
+    fullScreen_ =
+        AddAction(Tr("Full screen"), {QKeySequence(Qt::Key_F11)}, &LectureTools::ToggleFullScreen);
+    fullScreen_->setCheckable(true);
+    menu_->addAction(fullScreen_);
+}
+
+void LectureTools::SetLettering(int percent) {
+    window_->SetLetteringPercent(percent);
+    SaveLetteringPercent(window_->LetteringPercent());
+    announcer_->Announce(Tr("Lettering %1 %").arg(window_->LetteringPercent()));
+}
+
+void LectureTools::LargerLettering() {
+    for (const int percent : kLetteringSizes)
+        if (percent > window_->LetteringPercent()) return SetLettering(percent);
+}
+
+void LectureTools::SmallerLettering() {
+    int smaller = 0;
+    for (const int percent : kLetteringSizes)
+        if (percent < window_->LetteringPercent()) smaller = percent;
+    if (smaller > 0) SetLettering(smaller);
+}
+
+void LectureTools::DesignedLettering() {
+    SetLettering(kLetteringSizes[0]);
+}
+
+void LectureTools::ToggleFullScreen() {
+    window_->ToggleFullScreen();
+}
+
+void LectureTools::ScaleMark() {
+    const double scale = window_->DesignScale();
+    QFont font = mark_->font();
+    font.setPixelSize(Scaled(16, scale));
+    font.setBold(true);
+    mark_->setFont(font);
+    mark_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(40, 40, 40); "
+                                        "border: %1px solid white; padding: %2px %3px; }")
+                             .arg(Scaled(1, scale))
+                             .arg(Scaled(2, scale))
+                             .arg(Scaled(8, scale)));
+}
+
+void LectureTools::DesignScaled() {
+    const double scale = window_->DesignScale();
+    const QFont font = ScaledFont(QApplication::font(), scale);
+    menu_->setFont(font);
+    for (QAction* action : menu_->actions())
+        if (action->menu()) action->menu()->setFont(font);
+    for (QAction* choice : letterings_->actions())
+        choice->setChecked(choice->data().toInt() == window_->LetteringPercent());
+    ScaleMark();
+    time_->DesignScaled();
+    PlaceMark();
 }
 
 QList<QAction*> LectureTools::Actions() const {
@@ -151,10 +230,13 @@ QStringList LectureTools::KeyLines() {
         Tr("Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG"),
         Tr("Ctrl+E: export the data as CSV"),
         Tr("Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)"),
+        Tr("Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, "
+           "200 %)"),
+        Tr("F11: full screen (F11 or Escape leaves it)"),
         Tr("Menu key or right click: all of these in a menu"),
     };
     // The tools of time after the single step.
-    for (const QString& line : TimeTools::KeyLines()) lines.insert(lines.size() - 7, line);
+    for (const QString& line : TimeTools::KeyLines()) lines.insert(lines.size() - 9, line);
     return lines;
 }
 
@@ -278,6 +360,7 @@ bool LectureTools::eventFilter(QObject* watched, QEvent* event) {
 
 void LectureTools::ShowMenu(const QPoint& globalPos) {
     ShowState();
+    fullScreen_->setChecked(window_->window()->isFullScreen());
     menu_->popup(globalPos);
 }
 

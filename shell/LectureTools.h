@@ -68,6 +68,16 @@ class LectureTools : public QObject {
     bool OpenSetupFrom(const QString& path);
     bool SaveSetupTo(const QString& path);
 
+    // Lettering size (DemoWindow::SetLetteringPercent, remembered for the
+    // next start) and full screen.
+    void SetLettering(int percent);
+    void LargerLettering();
+    void SmallerLettering();
+    void DesignedLettering();
+    void ToggleFullScreen();
+    // The window's design was drawn at a new scale: menus, mark and bar follow.
+    void DesignScaled();
+
     // A replay reached its end: says whether the model came out as recorded.
     void ReplayEnded(bool matched);
 
@@ -95,6 +105,8 @@ class LectureTools : public QObject {
     QAction* AddAction(const QString& text, const QList<QKeySequence>& keys,
                        void (LectureTools::*slot)());
     void BuildMenu();
+    void BuildViewMenu();
+    void ScaleMark();
     void PlaceMark();
     // A file that could not be opened: a message box naming it and its fault.
     void ShowOpenFailure(const QString& path, const QString& problem);
@@ -109,6 +121,8 @@ class LectureTools : public QObject {
     QMenu* menu_ = nullptr;
     QAction *pause_ = nullptr, *step_ = nullptr;
     QActionGroup* speeds_ = nullptr;
+    QActionGroup* letterings_ = nullptr;
+    QAction* fullScreen_ = nullptr;
     // What the menu and the mark show now (as built: running at real time).
     bool shownPaused_ = false;
     int shownSlowMotion_ = 1;

@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "DesktopScale.h"
 #include "FirstFrame.h"
 #include "Version.h"
 #include "Widgets.h"
+#include "WindowFrame.h"
 
 namespace shell {
 
 int RunDemo(int argc, char** argv, const DemoProgram& program) {
+    FollowDesktopScale();
     QApplication app(argc, argv);
     InitApplication(app);
     const QString name = QString::fromUtf8(program.Name);
@@ -42,10 +45,13 @@ int RunDemo(int argc, char** argv, const DemoProgram& program) {
         parser.showHelp(2);
     }
 
-    const std::unique_ptr<DemoWindow> window = program.MakeWindow();
+    DemoWindow* window = program.MakeWindow().release();
     SetIconAfterFirstFrame(
         *window, QStringLiteral(":/icons/corvale-%1.svg").arg(QString::fromUtf8(program.Folder)));
     if (!files.isEmpty()) window->OpenSetupAtStart(QFileInfo(files.front()).absoluteFilePath());
+    window->SetLetteringPercent(SavedLetteringPercent());
+    // The frame owns the window and scrolls it below its smallest size.
+    WindowFrame frame(window);
     window->ShowAtStart();
     return app.exec();
 }

@@ -12,9 +12,11 @@
 
 #include "Accessibility.h"
 #include "DemoWindow.h"
+#include "DesignScale.h"
 #include "NumberFormat.h"
 #include "SaveFile.h"
 #include "SetupFiles.h"
+#include "Widgets.h"
 
 namespace shell {
 
@@ -50,6 +52,7 @@ TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Anno
     // kept past from its left end to now at its right.
     bar_ = new QSlider(Qt::Horizontal, picture_);
     bar_->setObjectName("HistoryBar");
+    bar_->setProperty(kOwnScaleProperty, true);
     bar_->setAccessibleName(Tr("History"));
     bar_->setAccessibleDescription(
         Tr("Goes back and forth over the recent past while paused; resuming goes on from the "
@@ -298,9 +301,15 @@ void TimeTools::ShowState() {
     takeOver_->setEnabled(timeline->Replaying());
 }
 
+void TimeTools::DesignScaled() {
+    if (bar_->isVisible()) PlaceBar();
+}
+
 void TimeTools::PlaceBar() {
-    const QRect area = picture_->rect().adjusted(kBarMargin, kBarMargin, -kBarMargin, -kBarMargin);
-    const int height = std::max(bar_->sizeHint().height(), 16);
+    const double scale = window_->DesignScale();
+    const int margin = Scaled(kBarMargin, scale);
+    const QRect area = picture_->rect().adjusted(margin, margin, -margin, -margin);
+    const int height = std::max(bar_->sizeHint().height(), Scaled(16, scale));
     bar_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     bar_->raise();
 }

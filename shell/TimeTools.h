@@ -28,6 +28,8 @@ class PacedLoop;
 class TimeTools : public QObject {
     Q_OBJECT
   public:
+    // The window's design was drawn at a new scale: the bar follows.
+    void DesignScaled();
     // Asks for a file to save to: a title, the suffix of the default name, the filter.
     using AskFileName = std::function<QString(const QString&, const QString&, const QString&)>;
     TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Announcer& announcer,

@@ -36,31 +36,6 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-void ScaleToScreen(QWidget* form, int M, int D) {
-    if (M == D || M <= 0 || D <= 0) return;
-    auto scale = [M, D](int v) { return static_cast<int>(std::lround(double(v) * M / D)); };
-    std::vector<QWidget*> widgets{form};
-    for (QWidget* child : form->findChildren<QWidget*>()) widgets.push_back(child);
-    // Work out every new font from the designed ones before changing any, so
-    // an inherited font is not scaled twice.
-    std::vector<std::pair<QWidget*, QFont>> fonts;
-    auto scaled = [&scale](QFont f) {
-        if (f.pixelSize() > 0) f.setPixelSize(std::max(1, scale(f.pixelSize())));
-        return f;
-    };
-    for (QWidget* w : widgets) fonts.emplace_back(w, scaled(w->font()));
-    for (auto& [w, f] : fonts) {
-        const QVariant designed = w->property(kDesignedFontProperty);
-        if (designed.isValid())
-            w->setProperty(kDesignedFontProperty, scaled(designed.value<QFont>()));
-        w->setFont(f);
-    }
-    for (QWidget* w : widgets) {
-        const QRect g = w->geometry();
-        w->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
-    }
-}
-
 QImage MakePicture(QSize logical, qreal ratio) {
     const QSize size(std::max(1, logical.width()), std::max(1, logical.height()));
     if (!(ratio > 1.0)) return AllocatePicture(size);

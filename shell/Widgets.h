@@ -22,12 +22,14 @@ void InitApplication(QApplication& app);
 // A font by its design name ("Arial", "MS Sans Serif", "MS Serif") and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 
-// Scales the geometry and font pixel size of `form` and every child by M / D,
-// rounded to whole pixels. Does nothing when M == D.
-void ScaleToScreen(QWidget* form, int M, int D);
-
 // The property under which a value box keeps its designed font (scaled with the window).
 inline constexpr const char* kDesignedFontProperty = "corvaleDesignedFont";
+// Set (true) on a widget that places and sizes itself at its window's design
+// scale: scaling the window's design leaves it alone.
+inline constexpr const char* kOwnScaleProperty = "corvaleOwnScale";
+// Set (true) on a widget designed to lie over a sibling (a caption drawn over
+// a picture): the layout checks do not count it as an overlap.
+inline constexpr const char* kOverlayProperty = "corvaleOverlay";
 
 // An off-screen picture of `logical` size in logical pixels, made at the
 // device pixel ratio `ratio`: painters draw on it in logical pixels at full

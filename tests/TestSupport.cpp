@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "Accessibility.h"
+#include "DesignScale.h"
 #include "LectureTools.h"
 #include "Widgets.h"
 
@@ -127,20 +128,48 @@ std::string Describe(const QWidget& w) {
 
 std::vector<std::string> ControlsCutOff(const QWidget& window) {
     std::vector<std::string> found;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
+    auto where = [](const QWidget& w) {
+        const QRect g = w.geometry();
+        return Describe(w) + " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+               std::to_string(g.width()) + "x" + std::to_string(g.height());
+    };
+    const QList<QWidget*> all = window.findChildren<QWidget*>();
+    for (const QWidget* w : all) {
         const QWidget* parent = w->parentWidget();
         if (!parent || w->isWindow() || !w->isVisibleTo(&window)) continue;
         if (qobject_cast<const QFocusFrame*>(w)) continue;  // drawn around the focus, by design
+        const int room = shell::TextRoom(w);
+        if (room > w->width()) found.push_back(where(*w) + " text needs " + std::to_string(room));
         bool scrolled = false;
         for (const QWidget* p = parent; p && p != &window; p = p->parentWidget())
             if (qobject_cast<const QAbstractScrollArea*>(p)) scrolled = true;
         if (scrolled) continue;
         const QRect g = w->geometry();
         if (parent->rect().contains(g)) continue;
-        found.push_back(Describe(*w) + " at " + std::to_string(g.x()) + "," +
-                        std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
-                        std::to_string(g.height()) + " in " + Describe(*parent) + " " +
+        found.push_back(where(*w) + " in " + Describe(*parent) + " " +
                         std::to_string(parent->width()) + "x" + std::to_string(parent->height()));
+    }
+    // Overlaps between siblings that both show.
+    auto overlays = [](const QWidget* w) {
+        return qobject_cast<const QFocusFrame*>(w) ||
+               w->property(shell::kOwnScaleProperty).toBool() ||
+               w->property(shell::kOverlayProperty).toBool() || w->size() == QSize(1, 1);
+    };
+    for (const QWidget* parent :
+         QList<const QWidget*>{&window} + QList<const QWidget*>(all.begin(), all.end())) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent) ||
+            qobject_cast<const QAbstractSlider*>(parent) ||
+            qobject_cast<const QAbstractSpinBox*>(parent))
+            continue;
+        std::vector<const QWidget*> shown;
+        for (QObject* child : parent->children()) {
+            auto* w = qobject_cast<const QWidget*>(child);
+            if (w && !w->isWindow() && w->isVisibleTo(&window) && !overlays(w)) shown.push_back(w);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    found.push_back(where(*shown[i]) + " overlaps " + where(*shown[j]));
     }
     return found;
 }

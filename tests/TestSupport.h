@@ -116,8 +116,12 @@ QString SaveScreenshot(QWidget& window, const QString& name);
 int CountPixels(const QImage& image, const QRect& rect, QRgb rgb);
 
 // Every visible control of `window` that is not wholly inside its parent (and
-// so cut off or hidden), as "Class name at x,y wxh in parent Class name wxh".
-// Children of scrolled views are left out: they scroll into sight.
+// so cut off or hidden), as "Class name at x,y wxh in parent Class name wxh";
+// every caption narrower than its text in its font (shell::TextRoom), as
+// "... text needs N"; and every two visible siblings that overlap, as
+// "... overlaps ...". Children of scrolled views are left out of the first
+// (they scroll into sight); widgets meant to lie over another (the tools'
+// mark and bar, the focus frame, a widget with kOverlayProperty) out of the last.
 std::vector<std::string> ControlsCutOff(const QWidget& window);
 
 // A control a user can act on, as the accessibility tree shows it.

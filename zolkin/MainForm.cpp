@@ -14,6 +14,7 @@
 #include "ArmPicture.h"
 #include "Canvas.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "DragPanel.h"
 #include "Export.h"
 #include "FinalSize.h"
@@ -36,7 +37,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BuildLayout();
     const int screenWidth = shell::ScreenSize(QSize(kDesignScreenWidth, 800)).width();
     scale_ = double(screenWidth) / kDesignScreenWidth;
-    shell::ScaleToScreen(this, screenWidth, kDesignScreenWidth);
+    UseDesignScale(shell::FitScale(screenWidth, kDesignScreenWidth));
     shell::SetSmallestClientSize(this, SmallestClientSize());
     UseProgramButtons({AboutBtn,
                        {tr("Zolkin Demonstration"), "Zolkin", "1.00", "9/16/2008"},

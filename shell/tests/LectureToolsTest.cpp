@@ -131,8 +131,10 @@ TEST_F(LectureToolsFixture, MenuAndKeysListNameEveryToolWithItsKey) {
     }
     // Pause, step, slower, faster, reset, two copies, two saves, export, open
     // and save a set-up; a step back, the history bar, record, save the
-    // recording, take over.
-    EXPECT_EQ(withKeys, 17);
+    // recording, take over; larger, smaller and designed lettering, full screen.
+    EXPECT_EQ(withKeys, 21);
+    EXPECT_EQ(ActionNamed("Full screen")->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(ActionNamed("Larger lettering")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     EXPECT_EQ(ActionNamed("Step one tick back")->shortcut(), QKeySequence(Qt::Key_B));
     EXPECT_EQ(ActionNamed("Open set-up...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(ActionNamed("Save set-up...")->shortcut(),

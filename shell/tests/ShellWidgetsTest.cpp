@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,8 @@
 #include "Canvas.h"
 #include "Colors.h"
 #include "Controls.h"
+#include "DesignScale.h"
+#include "DesktopScale.h"
 #include "InstructForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -100,7 +103,7 @@ TEST(AngleText, ZeroIsHorizontalAndNineHundredRunsUpwards) {
     EXPECT_NEAR(turned.height(), flat.width(), 2);
 }
 
-TEST(ScaleToScreen, ScalesGeometryAndFontsOnce) {
+TEST(ScaleDesign, ScalesGeometryFontsAndGapsFromTheDesignEveryTime) {
     QWidget form;
     form.setGeometry(0, 0, 800, 400);
     form.setFont(PixelFont("Arial", 10));
@@ -108,11 +111,41 @@ TEST(ScaleToScreen, ScalesGeometryAndFontsOnce) {
     child->setGeometry(10, 20, 30, 41);
     auto* inherits = new QLabel("y", child);
     inherits->setGeometry(1, 1, 5, 5);
-    ScaleToScreen(&form, 3, 2);
+    auto* group = new QWidget(&form);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(6);
+    ScaleDesign(&form, 1.5);
     EXPECT_EQ(child->geometry(), QRect(15, 30, 45, 62));
+    EXPECT_EQ(form.size(), QSize(1200, 600));
     EXPECT_EQ(form.font().pixelSize(), 15);
     EXPECT_EQ(child->font().pixelSize(), 15);
     EXPECT_EQ(inherits->font().pixelSize(), 15);
+    EXPECT_EQ(layout->spacing(), 9);
+    EXPECT_EQ(DesignScaleOf(inherits), 1.5);
+    // Again at another scale: from the design, not from what the last one made.
+    ScaleDesign(&form, 2.0, /*sizeForm=*/false);
+    EXPECT_EQ(child->geometry(), QRect(20, 40, 60, 82));
+    EXPECT_EQ(form.size(), QSize(1200, 600));
+    EXPECT_EQ(inherits->font().pixelSize(), 20);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(8, 8, 8, 8));
+    ScaleDesign(&form, 1.0);
+    EXPECT_EQ(child->geometry(), QRect(10, 20, 30, 41));
+    EXPECT_EQ(inherits->font().pixelSize(), 10);
+}
+
+TEST(DesignScale, FitsNeverBelowTheDesignAndDpiTurnsIntoQuarterSteps) {
+    EXPECT_EQ(FitScale(1920, 1280), 1.5);
+    EXPECT_EQ(FitScale(1024, 1280), 1.0);
+    EXPECT_EQ(FitScale(0, 1280), 1.0);
+    EXPECT_EQ(FitScale(QSize(3840, 2160), QSize(1280, 800)), 2.7);
+    EXPECT_EQ(FitScale(QSize(1024, 768), QSize(1280, 800)), 1.0);
+    EXPECT_EQ(ScaleForDpi(96), 1.0);
+    EXPECT_EQ(ScaleForDpi(0), 1.0);
+    EXPECT_EQ(ScaleForDpi(120), 1.25);
+    EXPECT_EQ(ScaleForDpi(144), 1.5);
+    EXPECT_EQ(ScaleForDpi(192), 2.0);
+    EXPECT_EQ(ScaleForDpi(1e9), 4.0);
 }
 
 TEST(InstructForm, PlacementCoversTheLowerMiddleOfTheWorkArea) {
