@@ -209,9 +209,9 @@ void DemoWindow::UseDesignScale(double fit) {
     ScaleDesign(this, DesignScale());
 }
 
-void DemoWindow::UseDesignScaleFor(QWidget* dialog) {
-    ScaleDesign(dialog, DesignScale());
-    dialogs_.emplace_back(dialog);
+void DemoWindow::UseDesignScaleFor(QWidget* dialog, bool sizeDialog) {
+    ScaleDesign(dialog, DesignScale(), sizeDialog);
+    dialogs_.emplace_back(dialog, sizeDialog);
 }
 
 void DemoWindow::SetLetteringPercent(int percent) {
@@ -223,8 +223,8 @@ void DemoWindow::SetLetteringPercent(int percent) {
     const double scale = DesignScale();
     // Before the window is first shown its own size is the design's too.
     ScaleDesign(this, scale, /*sizeForm=*/!shownBefore_);
-    for (const QPointer<QWidget>& dialog : dialogs_)
-        if (dialog) ScaleDesign(dialog, scale);
+    for (const auto& [dialog, sizeDialog] : dialogs_)
+        if (dialog) ScaleDesign(dialog, scale, sizeDialog);
     DesignScaleChanged();
     if (tools_) tools_->DesignScaled();
     if (LoopState() == 1) {
@@ -252,7 +252,7 @@ void DemoWindow::UseProgramButtons(const ProgramButtons& buttons) {
     if (buttons.Instructions) {
         InstructForm.MakeWith([this] {
             auto* form = new TInstructForm(this);
-            UseDesignScaleFor(form);
+            UseDesignScaleFor(form, /*sizeDialog=*/false);
             return form;
         });
         const bool modal = buttons.InstructionsModal;

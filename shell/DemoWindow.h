@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AboutBox.h"
@@ -189,8 +190,9 @@ class DemoWindow : public QWidget {
     // Full screen on or off (F11; Escape leaves it too).
     void ToggleFullScreen();
     // A dialog of the window (made after it) drawn at the window's scale, now
-    // and whenever the lettering size changes.
-    void UseDesignScaleFor(QWidget* dialog);
+    // and whenever the lettering size changes; its own size too unless it is
+    // sized from the screen (`sizeDialog` false).
+    void UseDesignScaleFor(QWidget* dialog, bool sizeDialog = true);
 
   protected:
     // In the constructor, once every control is made, in place of the
@@ -288,7 +290,7 @@ class DemoWindow : public QWidget {
     QSize firstLayoutSize_;
     double fitScale_ = 1.0;
     int lettering_ = 100;
-    std::vector<QPointer<QWidget>> dialogs_;
+    std::vector<std::pair<QPointer<QWidget>, bool>> dialogs_;
 };
 
 }  // namespace shell

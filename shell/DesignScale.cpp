@@ -159,14 +159,18 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
     }
     for (QWidget* w : widgets) {
         const QRect g = w->property(kGeometry).toRect();
-        const QSize size(Scaled(g.width(), scale), Scaled(g.height(), scale));
+        // Edges are scaled, not sizes: two widgets that meet in the design
+        // meet at every scale, and never overlap by a rounded pixel.
+        const int left = Scaled(g.x(), scale), top = Scaled(g.y(), scale);
+        const QSize size(Scaled(g.x() + g.width(), scale) - left,
+                         Scaled(g.y() + g.height(), scale) - top);
         if (w == form) {
             if (sizeForm && form->minimumSize() == form->maximumSize())
                 form->setFixedSize(size);
             else if (sizeForm)
                 w->resize(size);
         } else {
-            w->setGeometry(QRect(QPoint(Scaled(g.x(), scale), Scaled(g.y(), scale)), size));
+            w->setGeometry(QRect(QPoint(left, top), size));
         }
         if (QLayout* layout = w->layout()) ScaleLayout(layout, scale);
         if (scale != 1.0 && w != form) GrowToText(w);

@@ -33,10 +33,12 @@ TInstructForm::TInstructForm(QWidget* parent) : QDialog(parent) {
 }
 
 QRect TInstructForm::Placement(const QRect& workArea) {
+    // Two thirds of the width and three fifths of the height: a page of the
+    // instructions at a time, below the middle of the window it explains.
     const int width = workArea.width() * 2 / 3;
-    const int height = workArea.height() / 3;
+    const int height = workArea.height() * 3 / 5;
     const int left = workArea.width() / 2 - width / 2;
-    const int top = workArea.height() / 2;
+    const int top = (workArea.height() - height) * 2 / 3;
     return QRect(workArea.left() + left, workArea.top() + top, width, height);
 }
 

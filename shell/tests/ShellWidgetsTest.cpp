@@ -148,9 +148,9 @@ TEST(DesignScale, FitsNeverBelowTheDesignAndDpiTurnsIntoQuarterSteps) {
     EXPECT_EQ(ScaleForDpi(1e9), 4.0);
 }
 
-TEST(InstructForm, PlacementCoversTheLowerMiddleOfTheWorkArea) {
-    EXPECT_EQ(TInstructForm::Placement(QRect(0, 0, 1280, 770)), QRect(214, 385, 853, 256));
-    EXPECT_EQ(TInstructForm::Placement(QRect(0, 0, 1001, 301)), QRect(167, 150, 667, 100));
+TEST(InstructForm, PlacementShowsAPageBelowTheMiddleOfTheWorkArea) {
+    EXPECT_EQ(TInstructForm::Placement(QRect(0, 0, 1280, 770)), QRect(214, 205, 853, 462));
+    EXPECT_EQ(TInstructForm::Placement(QRect(10, 20, 1001, 301)), QRect(177, 100, 667, 180));
 }
 
 TEST(InstructForm, IsReadOnlyWithAnAlwaysVisibleScrollBar) {

@@ -19,11 +19,14 @@
 #include <memory>
 #include <utility>
 
+#include "DesignScale.h"
+#include "DesktopScale.h"
 #include "DesktopWaits.h"
 #include "FinalSize.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Widgets.h"
+#include "WindowFrame.h"
 #include "menu/Main.h"
 
 namespace desktoptest {
@@ -109,22 +112,49 @@ void WhenInputEnds(QObject* context, std::function<void()> then) {
                      });
 }
 
+// The smallest line height of any visible text of `window`, in device pixels.
+int SmallestLettering(const QWidget& window) {
+    int smallest = 0;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || shell::TextRoom(w) == 0) continue;
+        const int height = qRound(w->fontMetrics().height() * w->devicePixelRatioF());
+        if (smallest == 0 || height < smallest) smallest = height;
+    }
+    return smallest;
+}
+
 }  // namespace
 
 int ShowOneWindow(int argc, char** argv) {
     if (argc < 4) return 2;
     GiveUpRealTimePriority();
+    // As a program does: the X desktop's DPI becomes Qt's scale.
+    shell::FollowDesktopScale();
     QApplication app(argc, argv);
     shell::InitApplication(app);
     const QString name = QString::fromLocal8Bit(argv[2]);
-    std::unique_ptr<QWidget> window = MakeWindow(name);
-    if (!window) return 3;
+    std::unique_ptr<QWidget> owned = MakeWindow(name);
+    if (!owned) return 3;
+    // Optional: the lettering size, and "framed" (in the frame a program's
+    // window has in real use, which scrolls below its smallest size) or
+    // "full-screen" (framed and full screen).
+    const int lettering = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 100;
+    const QString mode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    if (auto* demo = qobject_cast<shell::DemoWindow*>(owned.get()))
+        demo->SetLetteringPercent(lettering);
+    QWidget* window = owned.get();
+    std::unique_ptr<shell::WindowFrame> frame;
+    if (!mode.isEmpty()) frame = std::make_unique<shell::WindowFrame>(owned.release());
+    QWidget* top = frame ? static_cast<QWidget*>(frame.get()) : window;
     QEventLoop loop;
     bool ready = false;
-    window->showMaximized();
+    if (mode == "full-screen")
+        top->showFullScreen();
+    else
+        top->showMaximized();
     QWidget& shown = *window;
     WhenLaidOut(shown, [&] {
-        AfterFramesTaken(*shown.windowHandle(), kFramesTaken, [&] {
+        AfterFramesTaken(*top->windowHandle(), kFramesTaken, [&] {
             ready = true;
             Print("ready");
             WhenInputEnds(&shown, [&] { loop.quit(); });
@@ -137,11 +167,13 @@ int ShowOneWindow(int argc, char** argv) {
 
     if (!ready) Print("not-ready");
     Print("size " + SizeText(window->size()));
-    if (auto* demo = qobject_cast<shell::DemoWindow*>(window.get()))
+    if (frame) Print("frame " + SizeText(frame->size()));
+    if (auto* demo = qobject_cast<shell::DemoWindow*>(window))
         Print("first-layout " + SizeText(demo->FirstLayoutSize()));
+    Print(QStringLiteral("smallest-lettering %1").arg(SmallestLettering(*window)));
     for (const std::string& cut : testsupport::ControlsCutOff(*window))
         Print("cut-off " + QString::fromStdString(cut));
-    window->grab().save(QString::fromLocal8Bit(argv[3]));
+    top->grab().save(QString::fromLocal8Bit(argv[3]));
     return ready ? 0 : 4;
 }
 
