@@ -1,17 +1,26 @@
 #include "Main.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "Accessibility.h"
 #include "AppStyle.h"
+#include "Controls.h"
 #include "DemoTable.h"
+#include "DesignScale.h"
 #include "FinalSize.h"
 
 namespace menu {
@@ -23,6 +32,8 @@ constexpr QSize SelectSize{377, 473};
 constexpr QSize ExecuteSize{193, 41};
 constexpr QSize ExitSize{169, 41};
 constexpr int kMargin = 8;
+// Between the list and the buttons below it.
+constexpr int kButtonGap = 20;
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
     QPalette palette = widget->palette();
@@ -32,11 +43,11 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour
 
 }  // namespace
 
-ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth) {
+ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth, int gap) {
     ControlPlaces places;
     places.Select = {client.width() / 2 - select.width() / 2,
                      client.height() / 2 - select.height() / 2};
-    places.Execute = {places.Select.x(), places.Select.y() + select.height() + 20};
+    places.Execute = {places.Select.x(), places.Select.y() + select.height() + gap};
     places.Exit = {places.Select.x() + select.width() - exitWidth, places.Execute.y()};
     return places;
 }
@@ -46,7 +57,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle("Corvale Demonstrations");
+    setWindowTitle(tr("Corvale Demonstrations"));
     setFont(PixelFont("Arial", 13));
     SetColour(this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);
@@ -60,7 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->addWidget(Panel1);
 
-    DemoSelect = new QGroupBox("Selection", Panel1);
+    DemoSelect = new QGroupBox(tr("Selection"), Panel1);
     DemoSelect->setObjectName("DemoSelect");
     DemoSelect->setFont(PixelFont("Arial", 21));
     SetColour(DemoSelect, QPalette::WindowText, Qt::red);
@@ -79,29 +90,131 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
         if (checked) DemoSelectClick();
     });
 
-    ExecuteBtn = new QPushButton("Run Selected Demo", Panel1);
+    ExecuteBtn = new QPushButton(tr("Run Selected Demo"), Panel1);
     ExecuteBtn->setObjectName("ExecuteBtn");
     ExecuteBtn->setFont(PixelFont("Arial", 16, true));
     SetColour(ExecuteBtn, QPalette::ButtonText, Qt::red);
     ExecuteBtn->resize(ExecuteSize);
     connect(ExecuteBtn, &QPushButton::clicked, this, &TMainForm::ExecuteBtnClick);
 
-    ExitBtn = new QPushButton("Exit", Panel1);
+    ExitBtn = new QPushButton(tr("Exit"), Panel1);
     ExitBtn->setObjectName("ExitBtn");
     ExitBtn->setFont(PixelFont("Arial", 16, true));
     ExitBtn->resize(ExitSize);
     connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
 
     Report = [this](const QString& text) { ShowMessage(text); };
-    shell::InstallKeysHelp(this, {tr("Up, Down in the list: choose a demonstration"),
-                                  tr("Enter in the list: run the selected demonstration"),
-                                  tr("Enter on Run Selected Demo or Exit: press it")});
+    shell::InstallKeysHelp(
+        this,
+        {tr("Up, Down in the list: choose a demonstration"),
+         tr("Enter in the list: run the selected demonstration"),
+         tr("Enter on Run Selected Demo or Exit: press it"),
+         tr("Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, "
+            "200 %)"),
+         tr("F11: full screen (F11 or Escape leaves it)"),
+         tr("Menu key or right click: these in a menu")});
+    BuildMenu();
+    // The design is taken with every control at its designed size where it
+    // was made, so each scales to its size times the scale wherever it is
+    // placed; placing it follows.
+    fitScale_ = shell::FitScale(shell::ScreenSize(kDesignScreen), kDesignScreen);
+    ApplyDesignScale(/*sizeForm=*/true);
     FormCreate();
+}
+
+void TMainForm::BuildMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName("LauncherMenu");
+    // Each key works in the window, whether the menu is open or not.
+    auto add = [this](QMenu* into, const QString& text, QList<QKeySequence> keys, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        into->addAction(action);
+        return action;
+    };
+    QMenu* lettering = menu_->addMenu(tr("Lettering size"));
+    letterings_ = new QActionGroup(this);
+    for (const int percent : shell::kLetteringSizes) {
+        QAction* choice = lettering->addAction(tr("%1 %").arg(percent));
+        choice->setCheckable(true);
+        choice->setData(percent);
+        letterings_->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, percent] { ChooseLettering(percent); });
+    }
+    lettering->addSeparator();
+    add(lettering, tr("Larger lettering"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        &TMainForm::LargerLettering);
+    add(lettering, tr("Smaller lettering"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        &TMainForm::SmallerLettering);
+    add(lettering, tr("Designed lettering"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        [this] { ChooseLettering(shell::kLetteringSizes[0]); });
+    fullScreen_ =
+        add(menu_, tr("Full screen"), {QKeySequence(Qt::Key_F11)}, &TMainForm::ToggleFullScreen);
+    fullScreen_->setCheckable(true);
+    // The marks show the state as it is when the menu opens.
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        fullScreen_->setChecked(window()->isFullScreen());
+        for (QAction* choice : letterings_->actions())
+            choice->setChecked(choice->data().toInt() == lettering_);
+    });
+}
+
+void TMainForm::ApplyDesignScale(bool sizeForm) {
+    const double scale = DesignScale();
+    shell::ScaleDesign(this, scale, sizeForm);
+    const QFont font = shell::ScaledFont(QApplication::font(), scale);
+    menu_->setFont(font);
+    for (QAction* action : menu_->actions())
+        if (action->menu()) action->menu()->setFont(font);
+    PlaceControlsInClient();
+    shell::SetSmallestClientSize(this, SmallestClientSize());
+    update();
+}
+
+QSize TMainForm::SmallestClientSize() const {
     // The list, centred, and the buttons below it always fit with a small
     // margin: the list's centre is the client's.
-    shell::SetSmallestClientSize(this,
-                                 {SelectSize.width() + 2 * kMargin,
-                                  SelectSize.height() + 2 * (20 + ExecuteSize.height() + kMargin)});
+    const double scale = DesignScale();
+    const int margin = shell::Scaled(kMargin, scale);
+    const int gap = shell::Scaled(kButtonGap, scale);
+    const int width = std::max(DemoSelect->width(), ExecuteBtn->width() + ExitBtn->width());
+    return {width + 2 * margin, DemoSelect->height() + 2 * (gap + ExecuteBtn->height() + margin)};
+}
+
+void TMainForm::SetLetteringPercent(int percent) {
+    int nearest = shell::kLetteringSizes[0];
+    for (const int size : shell::kLetteringSizes)
+        if (std::abs(size - percent) < std::abs(nearest - percent)) nearest = size;
+    if (nearest == lettering_) return;
+    lettering_ = nearest;
+    // Before the window is first shown its own size is the design's too.
+    ApplyDesignScale(/*sizeForm=*/!shownBefore_);
+}
+
+void TMainForm::ChooseLettering(int percent) {
+    SetLetteringPercent(percent);
+    if (SaveLettering) SaveLettering(lettering_);
+}
+
+void TMainForm::LargerLettering() {
+    for (const int percent : shell::kLetteringSizes)
+        if (percent > lettering_) return ChooseLettering(percent);
+}
+
+void TMainForm::SmallerLettering() {
+    int smaller = 0;
+    for (const int percent : shell::kLetteringSizes)
+        if (percent < lettering_) smaller = percent;
+    if (smaller > 0) ChooseLettering(smaller);
+}
+
+void TMainForm::ToggleFullScreen() {
+    // The window the launcher is shown in: its frame in real runs.
+    QWidget* shown = window();
+    shown->setWindowState(shown->windowState() ^ Qt::WindowFullScreen);
 }
 
 void TMainForm::FormCreate() {
@@ -111,7 +224,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::PlaceControlsInClient() {
-    const ControlPlaces places = PlaceControls(size(), DemoSelect->size(), ExitBtn->width());
+    const ControlPlaces places = PlaceControls(size(), DemoSelect->size(), ExitBtn->width(),
+                                               shell::Scaled(kButtonGap, DesignScale()));
     DemoSelect->move(places.Select);
     ExecuteBtn->move(places.Execute);
     ExitBtn->move(places.Exit);
@@ -128,13 +242,25 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Buttons outside a dialog leave Enter to their window.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focused = focusWidget();
-    if (enter && focused && DemoSelect->isAncestorOf(focused)) {
+    if (event->key() == Qt::Key_Escape && window()->isFullScreen()) {
+        ToggleFullScreen();
+    } else if (enter && focused && DemoSelect->isAncestorOf(focused)) {
         ExecuteBtnClick();
     } else if (enter && (focused == ExecuteBtn || focused == ExitBtn)) {
         static_cast<QPushButton*>(focused)->click();
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void TMainForm::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shownBefore_ = true;
 }
 
 int TMainForm::ItemIndex() const {
@@ -155,21 +281,23 @@ void TMainForm::DemoSelectClick() {
 void TMainForm::ExecuteBtnClick() {
     const QString path = demoFolder_ + demoFile_;
     if (!ProgramFileExists(path)) {
-        Report("Cannot find " + demoFile_);
+        Report(tr("Cannot find %1").arg(demoFile_));
         return;
     }
     // A file that is there but will not run (no execute permission, not a
     // program) is reported too, rather than letting the click do nothing.
     const StartResult result = Starter(path, demoFolder_);
-    if (!result.Started) Report("Cannot start " + demoFile_ + " (" + result.Reason + ")");
+    if (!result.Started) Report(tr("Cannot start %1 (%2)").arg(demoFile_, result.Reason));
 }
 
 void TMainForm::ExitBtnClick() {
-    close();
+    // The window the launcher is shown in: its frame in real runs.
+    window()->close();
 }
 
 void TMainForm::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.setFont(shell::ScaledFont(QApplication::font(), DesignScale()));
     // A message box is as narrow as its text; widen it so that a window
     // manager does not cut its caption short.
     const int captionWidth = box.fontMetrics().horizontalAdvance(windowTitle()) + 160;

@@ -7,10 +7,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "DesktopScale.h"
 #include "ProgramStarter.h"
 
+class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -24,15 +28,33 @@ struct ControlPlaces {
 };
 
 // Centres the list in a client area of `client` pixels, puts the Run button
-// 20 pixels below it at its left edge and the Exit button at its right edge,
-// with integer division truncating towards zero.
-ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth);
+// `gap` pixels below it (20 as designed) at its left edge and the Exit button
+// at its right edge, with integer division truncating towards zero.
+ControlPlaces PlaceControls(QSize client, QSize select, int exitWidth, int gap = 20);
 
-// The launcher's main window, 870 x 616 as designed, opened maximized.
+// The launcher's main window, 870 x 616 as designed, opened maximized. Its
+// design is drawn at the screen's fit (designed for 1280 x 800) times the
+// lettering size; F11 shows it full screen, Ctrl+Plus, Ctrl+Minus and Ctrl+0
+// change the lettering, and a right click or the Menu key offers both.
 class TMainForm : public QWidget {
     Q_OBJECT
   public:
+    // The screen the design was made for.
+    static constexpr QSize kDesignScreen{1280, 800};
+
     explicit TMainForm(QWidget* parent = nullptr);
+
+    // The scale the design is drawn at: the screen's fit times the lettering size.
+    double DesignScale() const { return fitScale_ * lettering_ / 100.0; }
+    int LetteringPercent() const { return lettering_; }
+    // Draws the window at another lettering size (one of shell::kLetteringSizes;
+    // others are taken to the nearest) and lays it out again at once.
+    void SetLetteringPercent(int percent);
+    // Full screen on or off for the window the launcher is shown in (F11;
+    // Escape leaves it too).
+    void ToggleFullScreen();
+    // The menu a right click or the Menu key opens: full screen and lettering.
+    QMenu* ContextMenu() const { return menu_; }
 
     // Folder of the selected demonstration relative to the current directory,
     // ending with a separator, and its program file name.
@@ -56,6 +78,9 @@ class TMainForm : public QWidget {
         StartDetached;
     // Shows a message to the user; by default a message box with an OK button.
     std::function<void(const QString& text)> Report;
+    // Keeps a lettering size the user chose for the next start (tests put a
+    // recorder here).
+    std::function<void(int percent)> SaveLettering = shell::SaveLetteringPercent;
 
     QWidget* Panel1;
     QGroupBox* DemoSelect;
@@ -64,16 +89,35 @@ class TMainForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Enter on a list item runs it; Enter on a button presses it.
+    // Enter on a list item runs it; Enter on a button presses it; Escape
+    // leaves full screen.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void FormCreate();
+    void BuildMenu();
+    // Draws the design at DesignScale() and lays the window out for its size;
+    // the window's own size is scaled too when `sizeForm` (before it is shown).
+    void ApplyDesignScale(bool sizeForm);
+    // The list and the buttons below it with a small margin, at the design scale.
+    QSize SmallestClientSize() const;
     // Centres the list in the client area, with the buttons below it.
     void PlaceControlsInClient();
     void ShowMessage(const QString& text);
+    // A lettering size the user chose: drawn at once and kept for the next start.
+    void ChooseLettering(int percent);
+    void LargerLettering();
+    void SmallerLettering();
 
     QButtonGroup* items_;
+    QMenu* menu_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QActionGroup* letterings_ = nullptr;
+    double fitScale_ = 1.0;
+    int lettering_ = 100;
+    bool shownBefore_ = false;
     QString demoFolder_;
     QString demoFile_;
 };

@@ -5,10 +5,14 @@
 #include <QApplication>
 
 #include "AppStyle.h"
+#include "DesktopScale.h"
 #include "FirstFrame.h"
 #include "SetupLauncher.h"
+#include "WindowFrame.h"
 
 int main(int argc, char** argv) {
+    // As every program does: an X desktop's DPI becomes Qt's scale.
+    shell::FollowDesktopScale();
     QApplication app(argc, argv);
     menu::InitApplication(app);
     // The desktop entry the program is started from.
@@ -16,8 +20,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
     const QString setup = menu::SetupOnCommandLine(app);
     if (!setup.isEmpty()) return menu::OpenWithItsProgram(setup);
-    menu::TMainForm w;
-    shell::SetIconAfterFirstFrame(w, QStringLiteral(":/icons/corvale-menu.svg"));
-    w.showMaximized();
+    auto* w = new menu::TMainForm;
+    w->SetLetteringPercent(shell::SavedLetteringPercent());
+    shell::SetIconAfterFirstFrame(*w, QStringLiteral(":/icons/corvale-menu.svg"));
+    // The frame owns the window and scrolls it below its smallest size; it
+    // takes the window's buttons (no maximize button) as its own.
+    const Qt::WindowFlags flags = w->windowFlags();
+    shell::WindowFrame frame(w);
+    frame.setWindowFlags(flags);
+    frame.showMaximized();
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "DesignScale.h"
+#include "Widgets.h"
 
 namespace shell {
 
@@ -81,6 +82,7 @@ Announcer::Announcer(QWidget* window) {
     InstallSharedInterfaces();
     alert_ = new AlertLabel(window);
     alert_->setObjectName("Announcement");
+    alert_->setProperty(kOwnScaleProperty, true);
     alert_->setGeometry(0, 0, 1, 1);
     alert_->setAttribute(Qt::WA_TransparentForMouseEvents);
     alert_->hide();

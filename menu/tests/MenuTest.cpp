@@ -8,17 +8,21 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <set>
 
+#include "DesignScale.h"
 #include "Main.h"
 #include "TestSupport.h"
+#include "WindowFrame.h"
 
 namespace {
 
@@ -149,18 +153,20 @@ TEST(MenuLayout, PlacesControlsFromTheClientSize) {
         QSize Client, Select;
         int ExitWidth;
         QPoint Select0, Execute0, Exit0;
+        int Gap = 20;
     };
     const Case cases[] = {
         {{870, 616}, {377, 473}, 169, {247, 72}, {247, 565}, {455, 565}},
         {{871, 617}, {377, 473}, 169, {247, 72}, {247, 565}, {455, 565}},  // odd: truncated
         {{1280, 800}, {377, 473}, 169, {452, 164}, {452, 657}, {660, 657}},
         {{870, 616}, {378, 474}, 169, {246, 71}, {246, 565}, {455, 565}},
-        {{300, 200}, {377, 473}, 169, {-38, -136}, {-38, 357}, {170, 357}},  // smaller than the
-                                                                             // list
+        {{300, 200}, {377, 473}, 169, {-38, -136}, {-38, 357}, {170, 357}},      // smaller than the
+                                                                                 // list
+        {{1280, 800}, {754, 946}, 338, {263, -73}, {263, 913}, {679, 913}, 40},  // at twice
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Client.width() << "x" << c.Client.height());
-        const menu::ControlPlaces p = menu::PlaceControls(c.Client, c.Select, c.ExitWidth);
+        const menu::ControlPlaces p = menu::PlaceControls(c.Client, c.Select, c.ExitWidth, c.Gap);
         EXPECT_EQ(p.Select, c.Select0);
         EXPECT_EQ(p.Execute, c.Execute0);
         EXPECT_EQ(p.Exit, c.Exit0);
@@ -314,6 +320,8 @@ TEST(MenuWindow, F1ListsTheLaunchersKeys) {
     EXPECT_TRUE(shown.startsWith("Tab")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Enter in the list: run the selected demonstration"))
         << shown.toStdString();
+    EXPECT_TRUE(shown.contains("F11: full screen")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Ctrl+Plus, Ctrl+Minus, Ctrl+0")) << shown.toStdString();
 }
 
 // The focused item wears the yellow frame, plain on the black list.
@@ -372,6 +380,214 @@ TEST(MenuWindow, ScreenshotMaximized) {
     EXPECT_EQ(testsupport::CountPixels(shot, leftStrip, qRgb(0, 0, 0)), 200 * shot.height());
     EXPECT_GT(testsupport::CountPixels(shot, w.DemoSelect->geometry(), qRgb(255, 0, 0)), 100);
     EXPECT_GT(testsupport::CountPixels(shot, w.ExecuteBtn->geometry(), qRgb(255, 0, 0)), 20);
+}
+
+// Every lettering size draws the whole design at its scale: the window's
+// size before it is shown, every font, and a layout with every caption
+// whole and nothing overlapping, both on a whole screen and in a frame
+// smaller than the smallest size, where the design keeps that size.
+TEST(MenuLettering, EverySizeFitsOnTheScreenAndAtTheSmallestSize) {
+    struct Case {
+        int Percent;
+        QSize Designed, Smallest;
+    };
+    const Case cases[] = {
+        {100, {870, 616}, {393, 611}},
+        {150, {1305, 924}, {590, 918}},
+        {200, {1740, 1232}, {786, 1222}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Percent);
+        const double scale = c.Percent / 100.0;
+        {
+            TMainForm w;
+            w.SetLetteringPercent(c.Percent);
+            EXPECT_EQ(w.LetteringPercent(), c.Percent);
+            EXPECT_EQ(w.size(), c.Designed);
+            EXPECT_EQ(w.font().pixelSize(), shell::Scaled(13, scale));
+            EXPECT_EQ(w.DemoSelect->font().pixelSize(), shell::Scaled(21, scale));
+            EXPECT_EQ(w.Item(12)->font().pixelSize(), shell::Scaled(21, scale));
+            EXPECT_EQ(w.ExecuteBtn->font().pixelSize(), shell::Scaled(16, scale));
+            EXPECT_TRUE(w.ExecuteBtn->font().bold());
+            EXPECT_EQ(shell::SmallestDesignSize(&w), c.Smallest);
+        }
+        // In its frame, on the whole screen and smaller than the smallest
+        // size: the design keeps at least that size, and the frame scrolls.
+        for (const QSize frameSize : {QSize(1280, 800), QSize(300, 200)}) {
+            SCOPED_TRACE(frameSize.width());
+            auto* form = new TMainForm;
+            form->SetLetteringPercent(c.Percent);
+            shell::WindowFrame frame(form);
+            frame.resize(frameSize);
+            frame.show();
+            QApplication::processEvents();
+            EXPECT_EQ(form->size(), frame.viewport()->size().expandedTo(c.Smallest));
+            EXPECT_EQ(testsupport::ControlsCutOff(*form), std::vector<std::string>{});
+            EXPECT_EQ(form->DemoSelect->pos(),
+                      menu::PlaceControls(form->size(), form->DemoSelect->size(),
+                                          form->ExitBtn->width(), shell::Scaled(20, scale))
+                          .Select);
+            // The list's centre is the window's, and the buttons end inside it.
+            EXPECT_LE(std::abs(form->DemoSelect->geometry().center().x() - form->width() / 2), 1);
+            EXPECT_LE(form->ExecuteBtn->geometry().bottom(), form->height() - 1);
+        }
+    }
+}
+
+// A lettering size chosen on a shown window lays it out at once; going back
+// to 100 % gives exactly the window of before, in a frame too, which shows
+// no scroll bars again.
+TEST(MenuLettering, BackToTheDesignedSizeGivesTheSameWindow) {
+    {
+        TMainForm w;
+        w.show();
+        w.resize(1280, 800);
+        QApplication::processEvents();
+        const QImage before = w.grab().toImage();
+        const QRect select = w.DemoSelect->geometry();
+        w.SetLetteringPercent(125);
+        QApplication::processEvents();
+        EXPECT_EQ(w.size(), QSize(1280, 800));  // a shown window keeps the size it was given
+        EXPECT_EQ(w.DemoSelect->size(), QSize(471, 591));
+        EXPECT_EQ(testsupport::ControlsCutOff(w), std::vector<std::string>{});
+        w.SetLetteringPercent(100);
+        QApplication::processEvents();
+        EXPECT_EQ(w.DemoSelect->geometry(), select);
+        EXPECT_TRUE(w.grab().toImage() == before);
+    }
+    auto* form = new TMainForm;
+    shell::WindowFrame frame(form);
+    frame.resize(1000, 700);
+    frame.show();
+    QApplication::processEvents();
+    const QImage before = form->grab().toImage();
+    form->SetLetteringPercent(200);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.verticalScrollBar()->isVisible());  // taller than the frame: it scrolls
+    EXPECT_EQ(form->size(), QSize(frame.viewport()->width(), 1222));
+    form->SetLetteringPercent(100);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), frame.viewport()->size());
+    EXPECT_FALSE(frame.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(form->grab().toImage() == before);
+}
+
+// The keys: F11 turns full screen on and off for the frame the launcher is
+// shown in (Escape leaves it too); Ctrl+Plus, Ctrl+Minus and Ctrl+0 step the
+// lettering within its sizes, and each one chosen is kept for the next start.
+TEST(MenuLettering, KeysToggleFullScreenAndStepTheLettering) {
+    auto* form = new TMainForm;
+    QList<int> saved;
+    form->SaveLettering = [&](int percent) { saved += percent; };
+    shell::WindowFrame frame(form);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    form->Item(0)->setFocus();
+    QApplication::processEvents();
+
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool FullScreen;
+        int Percent;
+    };
+    const Step steps[] = {
+        {Qt::Key_F11, Qt::NoModifier, true, 100},
+        {Qt::Key_F11, Qt::NoModifier, false, 100},
+        {Qt::Key_F11, Qt::NoModifier, true, 100},
+        {Qt::Key_Escape, Qt::NoModifier, false, 100},
+        {Qt::Key_Escape, Qt::NoModifier, false, 100},  // not full screen: nothing
+        {Qt::Key_Plus, Qt::ControlModifier, false, 125},
+        {Qt::Key_Equal, Qt::ControlModifier, false, 150},
+        {Qt::Key_Plus, Qt::ControlModifier, false, 200},
+        {Qt::Key_Plus, Qt::ControlModifier, false, 200},  // the largest already
+        {Qt::Key_Minus, Qt::ControlModifier, false, 150},
+        {Qt::Key_0, Qt::ControlModifier, false, 100},
+        {Qt::Key_Minus, Qt::ControlModifier, false, 100},  // the smallest already
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.Key | step.Modifiers).toString().toStdString());
+        QTest::keyClick(frame.focusWidget(), step.Key, step.Modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(frame.isFullScreen(), step.FullScreen);
+        EXPECT_FALSE(form->isFullScreen());
+        EXPECT_EQ(form->LetteringPercent(), step.Percent);
+    }
+    EXPECT_EQ(saved, QList<int>({125, 150, 200, 150, 100}));
+}
+
+// Without a frame (as in the tests above) F11 is the window's own.
+TEST(MenuLettering, F11ToggleTheWindowWithoutAFrame) {
+    TMainForm w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_TRUE(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_FALSE(w.isFullScreen());
+}
+
+// A right click or the Menu key opens the menu of full screen and the
+// lettering sizes; its marks show the state, and a size chosen there is
+// drawn and kept.
+TEST(MenuLettering, ContextMenuOffersFullScreenAndTheLetteringSizes) {
+    TMainForm w;
+    QList<int> saved;
+    w.SaveLettering = [&](int percent) { saved += percent; };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Item(3)->setFocus();
+    QApplication::processEvents();
+
+    auto menuTexts = [](const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts += action->text();
+        return texts;
+    };
+    const auto openBy = [&](const char* how) {
+        SCOPED_TRACE(how);
+        // The Menu key reaches the focused control as the desktop's platform
+        // hands it on (the offscreen one does not): a context menu event.
+        const bool key = std::string(how) == "Menu key";
+        QWidget* target = key ? w.focusWidget() : w.Item(3);
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(key ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
+                                target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    for (const char* how : {"right click", "Menu key"}) {
+        QMenu* menu = openBy(how);
+        ASSERT_NE(menu, nullptr) << how;
+        EXPECT_EQ(menu, w.ContextMenu());
+        EXPECT_EQ(menuTexts(menu), QStringList({"Lettering size", "Full screen"}));
+        QMenu* sizes = menu->actions().front()->menu();
+        ASSERT_NE(sizes, nullptr);
+        EXPECT_EQ(menuTexts(sizes),
+                  QStringList({"100 %", "125 %", "150 %", "200 %", "Larger lettering",
+                               "Smaller lettering", "Designed lettering"}));
+        EXPECT_FALSE(menu->actions().back()->isChecked());
+        EXPECT_TRUE(sizes->actions().front()->isChecked());
+        menu->close();
+    }
+    QMenu* menu = openBy("right click");
+    ASSERT_NE(menu, nullptr);
+    menu->actions().front()->menu()->actions()[2]->trigger();  // 150 %
+    menu->close();
+    EXPECT_EQ(w.LetteringPercent(), 150);
+    EXPECT_EQ(w.DemoSelect->font().pixelSize(), 32);
+    EXPECT_EQ(saved, QList<int>{150});
+    // The menu's lettering grows with the window's.
+    EXPECT_EQ(w.ContextMenu()->font().pointSizeF(),
+              shell::ScaledFont(QApplication::font(), 1.5).pointSizeF());
+    menu = openBy("right click");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().front()->menu()->actions()[2]->isChecked());
+    menu->actions().back()->trigger();  // Full screen
+    EXPECT_TRUE(w.isFullScreen());
+    menu->close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
             result = kSkipped;
         }
     } else {
+        // Settings a test changes (the lettering size) stay out of the user's own.
+        QStandardPaths::setTestModeEnabled(true);
         QApplication app(argc, argv);
         shell::InitApplication(app);
         ::testing::InitGoogleTest(&argc, argv);

@@ -142,6 +142,8 @@ int ShowOneWindow(int argc, char** argv) {
     const QString mode = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
     if (auto* demo = qobject_cast<shell::DemoWindow*>(owned.get()))
         demo->SetLetteringPercent(lettering);
+    else if (auto* launcher = qobject_cast<menu::TMainForm*>(owned.get()))
+        launcher->SetLetteringPercent(lettering);
     QWidget* window = owned.get();
     std::unique_ptr<shell::WindowFrame> frame;
     if (!mode.isEmpty()) frame = std::make_unique<shell::WindowFrame>(owned.release());

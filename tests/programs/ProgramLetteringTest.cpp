@@ -8,6 +8,7 @@
 #include "DesignScale.h"
 #include "LectureTools.h"
 #include "ProgramTestSupport.h"
+#include "WindowFrame.h"
 
 namespace programtest {
 
@@ -25,16 +26,20 @@ TEST_P(EveryProgram, EveryLetteringSizeFitsAndTheDesignedOneComesBackExactly) {
         Calls(*window, 2);
         EXPECT_DOUBLE_EQ(window->DesignScale(), designed * percent / 100);
         EXPECT_EQ(window->font().pixelSize(), shell::Scaled(designedFont, window->DesignScale()));
-        // At its size, or at its smallest size if that is larger (the frame
-        // of real use scrolls there).
-        window->resize(window->size().expandedTo(window->minimumSize()));
+        // At its size, or at its smallest size if that is larger, and at its
+        // smallest size: the frame of real use scrolls below it, so the
+        // window is given it whole here, beyond the screen if need be.
+        const QSize smallest = shell::SmallestDesignSize(window.get());
+        window->setMinimumSize(smallest);
+        window->resize(window->size().expandedTo(smallest));
         Calls(*window, 2);
         EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{})
             << "at " << percent << " %";
-        window->resize(window->minimumSize());
+        window->resize(smallest);
         Calls(*window, 2);
         EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{})
-            << "at " << percent << " % at the smallest size";
+            << "at " << percent << " % at the smallest size " << smallest.width() << "x"
+            << smallest.height();
         window->showMaximized();
         Calls(*window, 2);
     }
