@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "DesignScale.h"
 #include "NumberFormat.h"
 
 namespace ardenwick {
 
-QPen GraphPen(shell::TColor colour) {
-    return QPen(shell::ToQColor(colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+QPen GraphPen(shell::TColor colour, double drawScale) {
+    return QPen(shell::ToQColor(colour), shell::Scaled(2, drawScale), Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
 }
 
 int PlotY(double v, int H, double Scale) {
@@ -16,7 +18,7 @@ int PlotY(double v, int H, double Scale) {
 }
 
 void PlotSeries(QPainter& painter, shell::TColor colour, const Series& Data, QSize size,
-                double Scale) {
+                double Scale, double drawScale) {
     const int W = size.width(), H = size.height();
     // Narrower than 3600 pixels, several samples share a column. Their lines
     // there cover one vertical span, so each column's run is drawn as entry,
@@ -50,7 +52,7 @@ void PlotSeries(QPainter& painter, shell::TColor colour, const Series& Data, QSi
         last = y;
     }
     flush();
-    painter.setPen(GraphPen(colour));
+    painter.setPen(GraphPen(colour, drawScale));
     if (count == 1)
         painter.drawPoint(points[0]);
     else

@@ -39,7 +39,11 @@ void TMainForm::StepDemo() {
 }
 
 void TMainForm::DrawObject() {
-    const ObjectValues& object = Run->Object;
+    // Posed for the picture as it is: a layout between two steps (a new
+    // lettering size while paused) shows the object at once as the next step will.
+    QImage& bitmap = ObjectPaint->Picture;
+    const QSize box = bitmap.deviceIndependentSize().toSize();
+    const ObjectValues object = Run->ObjectIn(box.width(), box.height());
     GrUtils5& g = *Graphics;
     // Stored in 16 bits as the unit keeps them (wrapping beyond any real window).
     g.RadiusX = static_cast<std::int16_t>(object.Radii.X);
@@ -49,7 +53,6 @@ void TMainForm::DrawObject() {
     g.MakeSphere(ObjectFaces);
     g.RotateFaces(ObjectFaces, 'x', object.TiltAngle, 0, 0, 0);
     g.ProjectFaces(ObjectFaces, object.OffsetX, 0, 0);
-    QImage& bitmap = ObjectPaint->Picture;
     ClearBitmap(clBlack, bitmap);
     DrawFaces(g, ObjectFaces, bitmap);
     ObjectPaint->update();

@@ -146,6 +146,9 @@ class TMainForm : public shell::DemoWindow {
     // Every box, graph and picture of both windows from the model as it is.
     void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The design at a new lettering size: the model window follows it, and
+    // the window lays out again with its new smallest size.
+    void DesignScaleChanged() override;
 
   private:
     // The inputs of the latest delivery, for the steps until the next one.

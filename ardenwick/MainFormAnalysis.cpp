@@ -28,6 +28,7 @@ void TMainForm::ShowAnalysis() {
 
 void TMainForm::PlotGraphs() {
     const double Scale = 1.4 * Run->DisturbAmplitude;
+    const double drawScale = DesignScale();
     const RecordedRun& d = Run->Data;
     struct Graph {
         PaintBox* box;
@@ -42,9 +43,9 @@ void TMainForm::PlotGraphs() {
         bitmap.fill(Qt::white);
         const QSize size = bitmap.deviceIndependentSize().toSize();
         QPainter painter(&bitmap);
-        PlotSeries(painter, clBlack, g.characteristic, size, Scale);
-        PlotSeries(painter, clGreen, g.disturbance, size, Scale);
-        PlotSeries(painter, clRed, d.MouseData, size, Scale);
+        PlotSeries(painter, clBlack, g.characteristic, size, Scale, drawScale);
+        PlotSeries(painter, clGreen, g.disturbance, size, Scale, drawScale);
+        PlotSeries(painter, clRed, d.MouseData, size, Scale, drawScale);
         painter.end();
         g.box->update();
     }

@@ -9,6 +9,7 @@
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "Dock.h"
 #include "Export.h"
 #include "FinalSize.h"
@@ -23,6 +24,7 @@ using namespace shell;
 
 namespace {
 
+// The layout's designed sizes, drawn at the window's design scale.
 constexpr int kControlWidth = 193, kRightWidth = 271, kInfoWidth = 263;
 constexpr int kObjectTop = 12;  // of the object panel in the upper group
 constexpr int kPadTop = 8;      // of the Control Pad group in its panel
@@ -73,6 +75,8 @@ TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
     BuildControlPanel();
     BuildUpperHalf();
     BuildLowerHalf();
+    // Designed for a screen of 1280 x 800: a larger screen draws it larger.
+    UseDesignScale(FitScale(ScreenSize(), QSize(1280, 800)));
     setWindowState(Qt::WindowMaximized);
     SetSmallestClientSize(this, SmallestClientSize());
     DockPanels();
@@ -213,32 +217,49 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
 }
 
+void TMainForm::DesignScaleChanged() {
+    // The model window is drawn at its own fit to the screen, times the same lettering.
+    ModelingForm->SetLettering(LetteringPercent() / 100.0);
+    SetSmallestClientSize(this, SmallestClientSize());
+    DockPanels();
+}
+
 QSize TMainForm::SmallestClientSize() const {
     // Each half is half the client height. The upper one holds the panel on
     // the right down to the Fit Model button; the lower one three graph
     // groups, each tall enough for its three correlations with the room
     // below them that the graph has, and beside it the Graph Key.
+    const double s = DesignScale();
     const int frame = ObjectPanel->frameWidth();
-    const int rightPanel = ModelBtn->geometry().bottom() + 1 + kPadTop;
-    const int upper = 2 * kObjectTop + 2 * frame + rightPanel;
-    const int group = kInfoTop + PositionGroup.Edits[2]->geometry().bottom() + 1 + kGraphRoom;
+    const int objectTop = Scaled(kObjectTop, s), margin = Scaled(kMainMargin, s);
+    const int rightPanel = ModelBtn->geometry().bottom() + 1 + Scaled(kPadTop, s);
+    const int upper = 2 * objectTop + 2 * frame + rightPanel;
+    const int group = Scaled(kInfoTop, s) + PositionGroup.Edits[2]->geometry().bottom() + 1 +
+                      Scaled(kGraphRoom, s);
     const int lower = std::max(3 * group, GraphKeyBox->height());
     const int half = std::max(upper, lower);
 
     // Across: the control panel, the panel on the right, and an object
     // picture as wide as the object is at its widest, so that the object
     // centred fits whole at that height.
-    const int pictureHeight = half - 2 * kObjectTop - 2 * frame;
+    const int pictureHeight = half - 2 * objectTop - 2 * frame;
     const int objectWidth = 2 * ObjectRun::Radii(ObjectRun::kShapeLimit, pictureHeight / 3).X;
-    const int width = kControlWidth + 2 * kMainMargin + 2 * frame + objectWidth + kRightWidth;
+    const int width =
+        Scaled(kControlWidth, s) + 2 * margin + 2 * frame + objectWidth + Scaled(kRightWidth, s);
     return {width, 2 * half};
 }
 
 void TMainForm::DockPanels() {
+    // Every designed amount at the window's design scale.
+    const double s = DesignScale();
+    const int objectTop = Scaled(kObjectTop, s), margin = Scaled(kMainMargin, s);
+    const int padTop = Scaled(kPadTop, s), sliderTop = Scaled(kSliderTop, s);
+    const int graphTop = Scaled(kGraphTop, s), infoTop = Scaled(kInfoTop, s);
+
     // The control panel on the left, the rest split into the upper half with
     // the object and the lower half with the three graphs.
     Dock window(size());
-    window.Left(ControlPanel, kControlWidth);
+    window.Left(ControlPanel, Scaled(kControlWidth, s));
     window.Fill(MainPanel);
     const int upper = height() / 2;
     Dock main(MainPanel->size());
@@ -248,19 +269,24 @@ void TMainForm::DockPanels() {
     // Upper half: the object panel fills the group below its top margin; the
     // Control Pad runs the full height of the panel on the right.
     const int mainWidth = MainPanel->width();
-    ObjectPanel->setGeometry(kMainMargin, kObjectTop, std::max(0, mainWidth - 2 * kMainMargin),
-                             std::max(0, upper - 2 * kObjectTop));
+    ObjectPanel->setGeometry(margin, objectTop, std::max(0, mainWidth - 2 * margin),
+                             std::max(0, upper - 2 * objectTop));
     Dock object(ObjectPanel->contentsRect());
-    object.Right(RightPanel, kRightWidth);
+    object.Right(RightPanel, Scaled(kRightWidth, s));
     object.Fill(ObjectPaint);
-    ControlPadBox->setGeometry(ControlPadBox->x(), kPadTop, ControlPadBox->width(),
-                               std::max(0, RightPanel->height() - 2 * kPadTop));
-    const int padHeight = std::max(0, ControlPadBox->height() - kPadRoom);
+    ControlPadBox->setGeometry(ControlPadBox->x(), padTop, ControlPadBox->width(),
+                               std::max(0, RightPanel->height() - 2 * padTop));
+    const int padHeight = std::max(0, ControlPadBox->height() - Scaled(kPadRoom, s));
     PadPanel->setGeometry(PadPanel->x(), PadPanel->y(), PadPanel->width(), padHeight);
-    MouseTrack->setGeometry(MouseTrack->x(), kSliderTop, MouseTrack->width(),
-                            std::max(0, padHeight - 2 * kSliderTop));
+    MouseTrack->setGeometry(MouseTrack->x(), sliderTop, MouseTrack->width(),
+                            std::max(0, padHeight - 2 * sliderTop));
     ObjectPaint->SizePictureToBox();
-    ObjectPaint->Picture.fill(Qt::black);
+    // The object as the model stands, posed for the new picture (it steps on
+    // this thread): a window laid out anew while paused shows it at once.
+    if (Run->Stepped)
+        DrawObject();
+    else
+        ObjectPaint->Picture.fill(Qt::black);
     const QSize box = ObjectPaint->Picture.deviceIndependentSize().toSize();
     Mailbox.Change([box](Inputs& in) {
         in.ObjectBoxWidth = box.width();
@@ -273,14 +299,14 @@ void TMainForm::DockPanels() {
     Dock lower(LowerPanel->size());
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup}) {
         lower.Top(g->Box, groupHeight);
-        Dock row(QRect(kMainMargin, 0, std::max(0, mainWidth - 2 * kMainMargin), groupHeight));
-        const QRect info = row.Right(kInfoWidth);
+        Dock row(QRect(margin, 0, std::max(0, mainWidth - 2 * margin), groupHeight));
+        const QRect info = row.Right(Scaled(kInfoWidth, s));
         const QRect graph = row.Rest();
-        g->GraphPanel->setGeometry(graph.x(), kGraphTop, graph.width(),
-                                   std::max(0, groupHeight - kGraphTop - kGraphRoom));
+        g->GraphPanel->setGeometry(graph.x(), graphTop, graph.width(),
+                                   std::max(0, groupHeight - graphTop - Scaled(kGraphRoom, s)));
         g->Graph->setGeometry(g->GraphPanel->contentsRect());
-        g->InfoPanel->setGeometry(info.x(), kInfoTop, info.width(),
-                                  std::max(0, groupHeight - kInfoTop - kGroupRoom));
+        g->InfoPanel->setGeometry(info.x(), infoTop, info.width(),
+                                  std::max(0, groupHeight - infoTop - Scaled(kGroupRoom, s)));
         g->Graph->SizePictureToBox();
     }
     GraphKeyBox->move(GraphKeyBox->x(), upper);

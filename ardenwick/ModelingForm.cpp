@@ -56,13 +56,10 @@ TModelingForm::TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget*
     resize(kDesignWidth, kDesignHeight);
     Build();
 
-    const QSize screen = ScreenSize();
-    ScaleDesign(this, FitScale(screen.height(), kDesignScreenHeight));
+    fit_ = FitScale(ScreenSize().height(), kDesignScreenHeight);
+    ScaleDesign(this, DesignScale());
     setFixedSize(size());
-    const QScreen* s =
-        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    move(area.left() + area.width() / 2 - width() / 2, area.top());
+    PlaceAtTop();
 
     ModelPaint->SizePictureToBox();
     ModelPaint->Picture.fill(Qt::white);
@@ -70,6 +67,29 @@ TModelingForm::TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget*
     mailbox_.Change([displayHeight](Inputs& in) { in.FitDisplayHeight = displayHeight; });
     InitModelFit();
     ConnectHandlers();
+}
+
+void TModelingForm::PlaceAtTop() {
+    const QWidget* owner = parentWidget();
+    const QScreen* s =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(area.left() + area.width() / 2 - width() / 2, area.top());
+}
+
+void TModelingForm::SetLettering(double lettering) {
+    if (lettering == lettering_) return;
+    lettering_ = lettering;
+    // The window's size is fixed: ScaleDesign keeps it fixed at the new scale.
+    ScaleDesign(this, DesignScale());
+    PlaceAtTop();
+    // The curve is drawn again by the main window's ShowModelState, which
+    // follows; the model takes the display's new height with the next delivery.
+    ModelPaint->SizePictureToBox();
+    ModelPaint->Picture.fill(Qt::white);
+    ModelPaint->update();
+    const int displayHeight = ModelPaint->Picture.deviceIndependentSize().toSize().height();
+    mailbox_.Change([displayHeight](Inputs& in) { in.FitDisplayHeight = displayHeight; });
 }
 
 void TModelingForm::AddControls(shell::ControlTable& controls) {
@@ -229,16 +249,17 @@ void TModelingForm::DrawModel(double Scale) {
     bitmap.fill(Qt::white);
     {
         QPainter painter(&bitmap);
-        painter.setPen(GraphPen(clGray));
+        const double drawScale = DesignScale();
+        painter.setPen(GraphPen(clGray, drawScale));
         painter.drawLine(0, H / 2, W, H / 2);
         // Drawn on the window's thread only. Not thread_local: every thread
         // the process starts would then clear its own copy.
         static Series error;
         for (std::size_t i = 0; i < error.size(); ++i)
             error[i] = run_.Data.MouseData[i] - run_.ModelMouse[i];
-        PlotSeries(painter, clRed, run_.Data.MouseData, size, Scale);
-        PlotSeries(painter, clLime, run_.ModelMouse, size, Scale);
-        PlotSeries(painter, clBlack, error, size, Scale);
+        PlotSeries(painter, clRed, run_.Data.MouseData, size, Scale, drawScale);
+        PlotSeries(painter, clLime, run_.ModelMouse, size, Scale, drawScale);
+        PlotSeries(painter, clBlack, error, size, Scale, drawScale);
     }
     ModelPaint->update();
     RmsBox->setText(Format("%10.2f", run_.RmsError));

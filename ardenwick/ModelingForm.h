@@ -31,6 +31,13 @@ class TModelingForm : public QDialog {
     // controls set (and whether it is shown) to the model's mailbox.
     TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget* parent);
 
+    // Draws the window at its screen's fit times `lettering`, the main
+    // window's lettering size (1 at 100 %): its design, its place at the top
+    // of the screen and its display, whose new height goes to the model.
+    void SetLettering(double lettering);
+    // The scale the window is drawn at (its fit times the lettering).
+    double DesignScale() const { return fit_ * lettering_; }
+
     // The window's controls in the main window's table ("fit-gain",
     // "fit-reference", "fit-characteristic", the last with "none" first).
     void AddControls(shell::ControlTable& controls);
@@ -76,10 +83,14 @@ class TModelingForm : public QDialog {
     // The gain up-down's value as the gain per second, for a screen reader.
     void SpeakGain();
     void PostShown(bool shown);
+    // Centred at the top of the main window's screen.
+    void PlaceAtTop();
     const ObjectRun& run_;
     RunMailbox& mailbox_;
     // The radio group is being set to the model's own choice.
     bool followingModel_ = false;
+    // The design's fit to the screen's height, and the main window's lettering.
+    double fit_ = 1.0, lettering_ = 1.0;
 };
 
 }  // namespace ardenwick

@@ -55,13 +55,19 @@ void ObjectRun::ObjectStep() {
     ShapeValue =
         static_cast<int>(std::clamp<std::int64_t>(mouse + Dist3, -kShapeLimit, kShapeLimit));
 
+    Object.TiltAngle = 2 * AxisValue;  // up to about 88 degrees either way
+    Object.Color = ObjectColor;
+    Object = ObjectIn(ObjectBoxWidth, ObjectBoxHeight);
+}
+
+ObjectValues ObjectRun::ObjectIn(int width, int height) const {
     // The size follows the box's height, the travel its width: at +-1000 the
     // centre sits about 0.38 of the width from the middle.
-    Object.Radii = Radii(ShapeValue, ObjectBoxHeight / 3);
-    Object.TiltAngle = 2 * AxisValue;  // up to about 88 degrees either way
+    ObjectValues object = Object;
+    object.Radii = Radii(ShapeValue, height / 3);
     // In 64 bits, so that SetObjectBox stays safe for any width.
-    Object.OffsetX = static_cast<int>(std::int64_t{PositionValue} * ObjectBoxWidth / 2600);
-    Object.Color = ObjectColor;
+    object.OffsetX = static_cast<int>(std::int64_t{PositionValue} * width / 2600);
+    return object;
 }
 
 StepEvent ObjectRun::RecordStep() {

@@ -129,6 +129,11 @@ class ObjectRun {
 
     // h + shape div 12 across, h - shape div 12 in height and depth.
     static ObjectRadii Radii(int shapeValue, int h);
+    // The object as the latest step posed it, sized and placed for a box of
+    // `width` x `height` pixels as a step there would: the window draws it
+    // into its picture at once when the picture is sized anew between steps.
+    // For the model's own box it is `Object`.
+    ObjectValues ObjectIn(int width, int height) const;
 
     // The program's one generator; it feeds the three disturbances.
     shell::Uniform Random;

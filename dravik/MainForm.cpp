@@ -1,12 +1,18 @@
 #include "MainForm.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <algorithm>
 
 #include "CheckedFormat.h"
+#include "Controls.h"
+#include "DesignScale.h"
 #include "Export.h"
+#include "FinalSize.h"
 #include "FirstDifference.h"
 #include "Rounding.h"
 #include "Widgets.h"
@@ -19,18 +25,51 @@ bool SteadyForceOn(const PendulumModel& m) {
     return m.ExtForce == 1.0;
 }
 
+// A dotted frame drawn over the pendulum picture around the reference tick
+// while the picture has the keyboard focus: what the arrow keys move, and
+// where the mouse grabs it. It lets the mouse through to the picture.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* picture) : QWidget(picture) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        // Placed by the window from the tick, not by the design's scaling.
+        setProperty(shell::kOwnScaleProperty, true);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int width = shell::Scaled(1, shell::DesignScaleOf(this));
+        p.setPen(QPen(Qt::black, width, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        const int in = width / 2;
+        p.drawRect(rect().adjusted(in, in, in - width, in - width));
+    }
+};
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     SetProgram("Dravik", 0);
     BuildLayout();
+    // Designed for a 1280 x 800 screen: a larger one draws it larger.
+    UseDesignScale(shell::FitScale(shell::ScreenSize(), QSize(1280, 800)));
+    ScaleFrameLines();
+    shell::SetSmallestClientSize(this, SmallestClientSize());
+    Pictures.Scale = DesignScale();
+    TickFocus = new FocusMark(Display);
     ShowStartButtons(Model);
     // Sets the first remembered positions; the pictures have no size yet.
     DrawPendulum(PoseOf(Model));
     // Room for the frames of a long stall of the window's thread.
     showing_.reserve(1024);
 
+    Display->OnMousePress = [this](QMouseEvent* e) { DisplayMousePress(e); };
     Display->OnMouseMove = [this](QMouseEvent* e) { DisplayMouseMove(e); };
+    Display->OnMouseRelease = [this](QMouseEvent*) { grabOffset_ = 0; };
+    Display->setMouseTracking(true);  // the cursor shows where the tick can be grabbed
     connect(ControlTogBtn, &QPushButton::clicked, this, &TMainForm::ControlTogBtnClick);
     connect(ForceTogBtn, &QPushButton::clicked, this, &TMainForm::ForceTogBtnClick);
     connect(ImpulseBtn, &QPushButton::clicked, this, &TMainForm::ImpulseBtnClick);
@@ -175,29 +214,93 @@ void TMainForm::CopyToScreen() {
     // Copy only what changed: a full copy of the display costs more than a period.
     Display->update(Pictures.TakeDisplayDirty());
     GraphDisplay->update(Pictures.TakeGraphDirty());
+    PlaceFocusMark();
+}
+
+void TMainForm::PlaceFocusMark() {
+    // It follows the tick whether shown or not, so that two windows showing
+    // the same picture have it in the same place.
+    const QRect area = Pictures.TickGrabArea() & Display->rect();
+    if (TickFocus->geometry() != area) TickFocus->setGeometry(area);
+    const bool shown = keyboardFocus_ && Display->hasFocus() && !Pictures.DisplayBitmap.isNull();
+    if (TickFocus->isVisible() != shown) TickFocus->setVisible(shown);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     shell::DemoWindow::resizeEvent(event);
+    if (rescaling_) return;  // DesignScaleChanged lays the window out itself
     DockPanels();
     LayOutPictures(PendulumDisplay::kResizeTrackOffset);
 }
 
+void TMainForm::DesignScaleChanged() {
+    // The new smallest size first, and the frame the window is shown in
+    // sized to it at once, so that no later resize clears the pictures the
+    // shell draws next from the model.
+    // A spin box keeps the size it reckoned from its edit's font before that
+    // font was scaled: it reckons again.
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(SpinEditImpL, &fontChange);
+    rescaling_ = true;
+    shell::SetSmallestClientSize(this, SmallestClientSize());
+    if (auto* frame = qobject_cast<QScrollArea*>(window())) {
+        // Its scroll bars come or go with the new size, which sizes the
+        // window again: twice is enough for both.
+        for (int pass = 0; pass < 2; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            frame->setWidgetResizable(true);
+        }
+    }
+    rescaling_ = false;
+    // Then as a resize does, at the new scale; the track stays where the
+    // latest layout put it, so that a return to the former scale shows the
+    // window as it was.
+    ScaleFrameLines();
+    DockPanels();
+    // Back at the designed lettering at the size of the first layout, the
+    // window is laid out as the first call laid it out.
+    const bool asFirst = LetteringPercent() == 100 && size() == FirstLayoutSize();
+    LayOutPictures(asFirst ? PendulumDisplay::kFirstTrackOffset : trackOffset_);
+}
+
 void TMainForm::LayOutPictures(int trackOffset) {
+    trackOffset_ = trackOffset;
     Pictures.Ratio = Display->PictureRatio();
-    Pictures.LayoutDisplay(Display->size(), trackOffset);
+    Pictures.Scale = DesignScale();
+    Pictures.LayoutDisplay(Display->size(), Scaled(trackOffset));
     Pictures.LayoutGraph(GraphDisplay->size());
     const int columns = Pictures.GraphWidth();
     Mailbox.Change([columns](Inputs& in) { in.GraphWidth = columns; });
+    PlaceFocusMark();
+}
+
+void TMainForm::DisplayMousePress(QMouseEvent* event) {
+    // Pressed on the tick or near it, the drag carries the tick as it was
+    // grabbed; pressed elsewhere, the tick comes to the mouse.
+    const QPoint at = event->position().toPoint();
+    const bool onTick = event->button() == Qt::LeftButton && Pictures.TickGrabArea().contains(at);
+    grabOffset_ = onTick ? Pictures.RefX - at.x() : 0;
 }
 
 void TMainForm::DisplayMouseMove(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return;
-    MoveReferenceTo(shell::ToPixel(event->position().x()));
+    if (!(event->buttons() & Qt::LeftButton)) {
+        const bool overTick = Pictures.TickGrabArea().contains(event->position().toPoint());
+        if (overTick)
+            Display->setCursor(Qt::SizeHorCursor);
+        else
+            Display->unsetCursor();
+        return;
+    }
+    MoveReferenceTo(shell::ToPixel(event->position().x()) + grabOffset_);
 }
 
 void TMainForm::MoveReferenceTo(int x) {
-    SetReference(x - Pictures.MidX);
+    // The picture draws model pixels (PixelsPerMetre) at the design scale.
+    SetReference(shell::ToPixel((x - Pictures.MidX) / Pictures.Scale));
+}
+
+int TMainForm::ReferenceOnPicture() const {
+    return Pictures.MidX + shell::ToPixel(reference_ * Pictures.Scale);
 }
 
 void TMainForm::SetReference(int pixels) {
@@ -280,6 +383,7 @@ void TMainForm::ShowModelState() {
     Pictures.TakeGraphDirty();
     Display->update();
     GraphDisplay->update();
+    PlaceFocusMark();
 }
 
 void TMainForm::RedrawPendulum() {
@@ -349,6 +453,7 @@ void TMainForm::Restart(std::uint32_t seed) {
     // from the start pose, both pictures laid out anew and white.
     frames_.Clear();
     Pictures = PendulumDisplay();
+    Pictures.Scale = DesignScale();
     DrawPendulum(PoseOf(start));
     LayOutPictures(PendulumDisplay::kFirstTrackOffset);
     CopyToScreen();

@@ -58,12 +58,16 @@ class TMainForm : public shell::DemoWindow {
     QGroupBox *DisplayPanel, *ControlPanel, *ProgramBox, *OptionsBox;
     QLabel *BannerLabel, *TimeLabel, *ImpulseLabel, *LegendLabel;
     QLabel *LegendRefLabel, *LegendBobLabel, *LegendCartLabel;
-    QFrame* GraphPanel;
+    QFrame *GraphPanel, *ImpulsePanel, *LegendPanel;
     shell::PaintBox *Display, *GraphDisplay;
+    QWidget* TickFocus;  // the frame around the tick while the picture has the focus
     QPushButton *AboutBtn, *ExitBtn, *ResetBtn, *ControlTogBtn, *ForceTogBtn, *ImpulseBtn;
     QSpinBox* SpinEditImpL;
 
-    // Handlers.
+    // Handlers. A press on the tick or within PendulumDisplay::kGrabMargin
+    // of it grabs it where it was pressed; a drag with the left button moves
+    // the reference (the tick) with the mouse.
+    void DisplayMousePress(QMouseEvent* event);
     void DisplayMouseMove(QMouseEvent* event);
     // Left and Right move the reference as a drag to that point would, Shift
     // in larger steps, Home to the middle; true when the key was one of them.
@@ -99,6 +103,10 @@ class TMainForm : public shell::DemoWindow {
     // graph and the pendulum picture drawn again as the run drew them.
     void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The lettering size changed: the panels docked and both pictures laid
+    // out again at the new scale, with the track where it was; the smallest
+    // size anew. Window-side only (the model lock is not held).
+    void DesignScaleChanged() override;
 
   private:
     // What one tick leaves for the pictures: the pose it ended in and what to
@@ -142,12 +150,31 @@ class TMainForm : public shell::DemoWindow {
     int pressesPosted_ = 0;                     // presses asked for since the last fresh start
 
     void BuildLayout();
+    // A designed length in pixels at the window's design scale.
+    int Scaled(int designed) const;
+    // The control panel's width at the present scale.
+    int ControlWidth() const;
+    // The smallest client size that shows everything whole at the present scale.
+    QSize SmallestClientSize() const;
+    // The sunken panels' frame lines at the present scale.
+    void ScaleFrameLines();
     // Every control into the table, with its key and start.
     void AddControls();
     // Names, descriptions, the reference line's keys and F1.
     void MakeAccessible();
     // The reference where a drag to `x` on the pendulum picture puts it.
     void MoveReferenceTo(int x);
+    // Where on the pendulum picture the reference stands now.
+    int ReferenceOnPicture() const;
+    // The focus frame around the tick, shown while the picture has the focus.
+    void PlaceFocusMark();
+    int grabOffset_ = 0;  // the grabbed tick's x less the mouse's, while dragged
+    // The picture's focus came from the keyboard (Tab, a shortcut) or its
+    // keys were used since: the focus frame shows (not for a click or the
+    // window's activation alone).
+    bool keyboardFocus_ = false;
+    // Follows the picture's focus and its reason.
+    void DisplayFocusChanged(const QFocusEvent* event);
     void SetReference(int pixels);
     void Post(Press press);
     // A switch's caption for its state, without posting anything.
@@ -166,9 +193,12 @@ class TMainForm : public shell::DemoWindow {
     // it the banner on top, the time caption and the graph panel at the
     // bottom, the pendulum's paint box between them.
     void DockPanels();
-    // Sizes both pictures to their paint boxes, cleared, with the track
-    // `trackOffset` below the display's middle; the model learns the graph's width.
+    // Sizes both pictures to their paint boxes at the design scale, cleared,
+    // with the track `trackOffset` designed pixels below the display's middle;
+    // the model learns the graph's width.
     void LayOutPictures(int trackOffset);
+    int trackOffset_ = PendulumDisplay::kFirstTrackOffset;  // of the latest layout
+    bool rescaling_ = false;  // in DesignScaleChanged, which lays out after any resize
     // One tick and what it leaves to draw; after a single step the pendulum
     // and its reference are drawn even without a frame.
     void TakeTick(bool singleStep);

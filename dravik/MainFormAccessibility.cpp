@@ -1,6 +1,7 @@
 // What Dravik's window offers a keyboard and a screen reader: names, the
 // pendulum and the time graph described from the model, the reference line
 // moved by the arrow keys, and the keys F1 lists.
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
@@ -43,16 +44,39 @@ void TMainForm::SpeakImpulseLength() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Display && event->type() == QEvent::KeyPress &&
-        DisplayKeyPress(static_cast<QKeyEvent*>(event)))
+        DisplayKeyPress(static_cast<QKeyEvent*>(event))) {
+        keyboardFocus_ = true;
+        PlaceFocusMark();
         return true;
+    }
+    if (watched == Display &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        DisplayFocusChanged(static_cast<QFocusEvent*>(event));
     return shell::DemoWindow::eventFilter(watched, event);
+}
+
+void TMainForm::DisplayFocusChanged(const QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;  // the window (or a menu) took it for a while: as before
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            keyboardFocus_ = event->gotFocus();
+            break;
+        default:
+            keyboardFocus_ = false;
+    }
+    // hasFocus() is already the new state; the frame follows it.
+    PlaceFocusMark();
 }
 
 bool TMainForm::DisplayKeyPress(QKeyEvent* event) {
     const int step =
-        event->modifiers() & Qt::ShiftModifier ? kReferenceShiftStep : kReferenceKeyStep;
+        Scaled(event->modifiers() & Qt::ShiftModifier ? kReferenceShiftStep : kReferenceKeyStep);
     // Where a drag would be to put the reference where it is now, kept on the picture.
-    const int now = Pictures.MidX + reference_;
+    const int now = ReferenceOnPicture();
     const int last = std::max(0, Display->width() - 1);
     switch (event->key()) {
         case Qt::Key_Left:

@@ -1,6 +1,6 @@
-// The widgets of Dravik's main window, designed for 1008 x 658: the display
-// panel on the left, the 220-pixel control panel on the right, docked to the
-// client size by DockPanels.
+// The widgets of Dravik's main window, designed for 1008 x 658 on a 1280 x 800
+// screen: the display panel on the left, the 220-pixel control panel on the
+// right, docked to the client size by DockPanels at the design scale.
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,9 +12,11 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "Dock.h"
 #include "FinalSize.h"
 #include "MainForm.h"
+#include "Rounding.h"
 #include "Widgets.h"
 
 namespace dravik {
@@ -43,17 +45,22 @@ QMargins InsideMargins(QGroupBox* box) {
                     style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, box));
 }
 
-// The smallest height of the pendulum's picture that shows the pendulum
-// standing upright on its track whole, with the track at either of its
-// offsets below the middle: above the track the rod, the bob's circle and
-// the pen (highest with the smaller offset of the first layout); below it
-// the track line and the pen (lowest with the larger offset after a resize).
-int DisplayMinHeight() {
-    constexpr int pen = 2;
-    const int aboveTrack = int(PixelsPerMetre * RodLength) + PendulumDisplay::kCircleSize / 2 + pen;
-    constexpr int belowTrack = 7 + pen;
-    return std::max(2 * (aboveTrack - PendulumDisplay::kFirstTrackOffset),
-                    2 * (PendulumDisplay::kResizeTrackOffset + belowTrack));
+// The smallest height of the pendulum's picture at `scale` that shows the
+// pendulum standing upright on its track whole, and the reference tick above
+// it, with the track at either of its offsets below the middle: above the
+// track the rod, the bob's circle and the pen, and the tick with its pen and
+// its clearance (highest with the smaller offset of the first layout); below
+// it the track line and the pen (lowest with the larger offset after a
+// resize).
+int DisplayMinHeight(double scale) {
+    const auto scaled = [scale](int designed) { return shell::Scaled(designed, scale); };
+    const int pen = scaled(2), tickPen = scaled(3);  // the tick's and the bob's
+    const int tick = scaled(PendulumDisplay::kTickLength) + 2 * tickPen + scaled(3);
+    const int aboveTrack = shell::ToPixel(PixelsPerMetre * scale * RodLength) +
+                           scaled(PendulumDisplay::kCircleSize / 2) + tickPen + tick;
+    const int belowTrack = scaled(7) + pen;
+    return std::max(2 * (aboveTrack - scaled(PendulumDisplay::kFirstTrackOffset)),
+                    2 * (scaled(PendulumDisplay::kResizeTrackOffset) + belowTrack));
 }
 
 // The narrowest width at which `label`'s text breaks into lines that fit
@@ -140,7 +147,8 @@ void TMainForm::BuildLayout() {
     ForceTogBtn = shell::MakeButton(OptionsBox, QString(), placed);
     optionsLayout->addWidget(ControlTogBtn);
     optionsLayout->addWidget(ForceTogBtn);
-    auto* impulsePanel = SunkenPanel(OptionsBox);
+    ImpulsePanel = SunkenPanel(OptionsBox);
+    auto* impulsePanel = ImpulsePanel;
     auto* impulseLayout = new QVBoxLayout(impulsePanel);
     ImpulseLabel = ColouredLabel(tr("Impulse Length"), shell::clRed, impulsePanel);
     ImpulseLabel->setAlignment(Qt::AlignCenter);
@@ -158,7 +166,8 @@ void TMainForm::BuildLayout() {
     LegendLabel = ColouredLabel(tr("Graph Legend"), shell::clRed, ControlPanel);
     LegendLabel->setAlignment(Qt::AlignCenter);
     controlLayout->addWidget(LegendLabel);
-    auto* legendPanel = SunkenPanel(ControlPanel);
+    LegendPanel = SunkenPanel(ControlPanel);
+    auto* legendPanel = LegendPanel;
     auto* legendLayout = new QVBoxLayout(legendPanel);
     LegendRefLabel = ColouredLabel(tr("Bob Position Reference"), shell::clRed, legendPanel);
     LegendBobLabel = ColouredLabel(tr("Bob Position"), shell::clGreen, legendPanel);
@@ -166,36 +175,55 @@ void TMainForm::BuildLayout() {
     for (QLabel* l : {LegendRefLabel, LegendBobLabel, LegendCartLabel}) legendLayout->addWidget(l);
     controlLayout->addWidget(legendPanel);
     controlLayout->addStretch(1);
+}
 
+int TMainForm::Scaled(int designed) const {
+    return shell::Scaled(designed, DesignScale());
+}
+
+int TMainForm::ControlWidth() const {
+    // Its designed width, or what its scaled column of controls needs.
+    return std::max(Scaled(kControlWidth), ControlPanel->minimumSizeHint().width());
+}
+
+QSize TMainForm::SmallestClientSize() const {
     // No smaller than shows the banner's text, the pendulum upright on its
-    // track, the graph and its caption, and the control panel's column whole.
+    // track with the tick above it, the graph and its caption, and the
+    // control panel's column whole.
     const QMargins inside = InsideMargins(DisplayPanel);
-    const int displayWidth = inside.left() +
-                             std::max({kDisplayMinWidth, NarrowestWidth(BannerLabel, kBannerHeight),
-                                       NarrowestWidth(TimeLabel, kCaptionHeight)}) +
-                             inside.right();
-    const int displayHeight = inside.top() + kBannerHeight + DisplayMinHeight() + kGraphHeight +
-                              kCaptionHeight + inside.bottom();
-    shell::SetSmallestClientSize(
-        this, QSize(kLeftSpace + displayWidth + kGap + kControlWidth + kGap,
-                    std::max(displayHeight, ControlPanel->minimumSizeHint().height()) + kGap));
+    const int bannerHeight = Scaled(kBannerHeight), captionHeight = Scaled(kCaptionHeight);
+    const int displayWidth =
+        inside.left() +
+        std::max({Scaled(kDisplayMinWidth), NarrowestWidth(BannerLabel, bannerHeight),
+                  NarrowestWidth(TimeLabel, captionHeight)}) +
+        inside.right();
+    const int displayHeight = inside.top() + bannerHeight + DisplayMinHeight(DesignScale()) +
+                              Scaled(kGraphHeight) + captionHeight + inside.bottom();
+    const int gap = Scaled(kGap);
+    return QSize(Scaled(kLeftSpace) + displayWidth + gap + ControlWidth() + gap,
+                 std::max(displayHeight, ControlPanel->minimumSizeHint().height()) + gap);
+}
+
+void TMainForm::ScaleFrameLines() {
+    for (QFrame* panel : {GraphPanel, ImpulsePanel, LegendPanel}) panel->setLineWidth(Scaled(1));
 }
 
 void TMainForm::DockPanels() {
-    shell::Dock client(rect().adjusted(0, 0, -kGap, -kGap));
-    client.Left(kLeftSpace);
-    client.Right(ControlPanel, kControlWidth);
-    client.Right(kGap);
+    const int gap = Scaled(kGap);
+    shell::Dock client(rect().adjusted(0, 0, -gap, -gap));
+    client.Left(Scaled(kLeftSpace));
+    client.Right(ControlPanel, ControlWidth());
+    client.Right(gap);
     client.Fill(DisplayPanel);
 
     shell::Dock display(DisplayPanel->rect() - InsideMargins(DisplayPanel));
-    display.Top(BannerLabel, kBannerHeight);
-    display.Bottom(TimeLabel, kCaptionHeight);
-    display.Bottom(GraphPanel, kGraphHeight);
+    display.Top(BannerLabel, Scaled(kBannerHeight));
+    display.Bottom(TimeLabel, Scaled(kCaptionHeight));
+    display.Bottom(GraphPanel, Scaled(kGraphHeight));
     display.Fill(Display);
 
-    const QMargins frame(kGraphFrame, kGraphFrame, kGraphFrame, kGraphFrame);
-    shell::Dock(GraphPanel->contentsRect() - frame).Fill(GraphDisplay);
+    const int f = Scaled(kGraphFrame);
+    shell::Dock(GraphPanel->contentsRect() - QMargins(f, f, f, f)).Fill(GraphDisplay);
 }
 
 }  // namespace dravik

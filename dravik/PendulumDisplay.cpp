@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Colors.h"
+#include "DesignScale.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -13,28 +14,16 @@ namespace dravik {
 
 namespace {
 
-constexpr int kPenWidth = 3;
+constexpr int kPenWidth = 3;  // designed
 constexpr double kGraphPixelsPerMetre = 25;
-
-// A painter on a picture with the pen the pictures use and a white brush.
-// Returns false for a picture with no size yet (before the first layout).
-bool Begin(QPainter& p, QImage& image, const QColor& colour) {
-    if (image.isNull()) return false;
-    p.begin(&image);
-    p.setPen(QPen(colour, kPenWidth));
-    p.setBrush(Qt::white);
-    return true;
-}
+constexpr int kCircleRadius = 7;  // designed: circles kCircleSize = 2 * 7 + 1 across
+constexpr int kCartHalfWidth = 30, kCartHeight = 15;
+constexpr int kTrackBelow = 7;                    // the track line below the track level
+constexpr int kMarkerFar = 50, kMarkerNear = 10;  // the impulse marker, left of the bob
+constexpr int kTickClearance = 3;                 // kept between the tick and the bob
 
 void Line(QPainter& p, int x1, int y1, int x2, int y2) {
     p.drawLine(x1, y1, x2, y2);
-}
-
-// Adds the box from (x1, y1) to (x2, y2), widened by the pen, to `dirty`.
-void Touch(QRect& dirty, int x1, int y1, int x2, int y2) {
-    dirty |= QRect(QPoint(x1, y1), QPoint(x2, y2))
-                 .normalized()
-                 .adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth);
 }
 
 QImage WhiteImage(QSize size, qreal ratio) {
@@ -48,20 +37,17 @@ QRect LogicalRect(const QImage& image) {
     return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
-// Room around a circle's bounding box for the pen's overhang.
-constexpr int kSpriteMargin = kPenWidth;
-
-// One 15-pixel circle in `colour` with its white fill, on a transparent picture.
-QImage CircleSprite(const QColor& colour, qreal ratio) {
-    constexpr int size = PendulumDisplay::kCircleSize;
-    const int side = size + 2 * kSpriteMargin;
+// One circle `size` pixels across in `colour` with its white fill, on a
+// transparent picture with room `pen` around it for the pen's overhang.
+QImage CircleSprite(const QColor& colour, qreal ratio, int size, int pen) {
+    const int side = size + 2 * pen;
     QImage sprite(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     sprite.setDevicePixelRatio(ratio);
     sprite.fill(Qt::transparent);
     QPainter p(&sprite);
-    p.setPen(QPen(colour, kPenWidth));
+    p.setPen(QPen(colour, pen));
     p.setBrush(Qt::white);
-    p.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, size, size));
+    p.drawEllipse(QRect(pen, pen, size, size));
     return sprite;
 }
 
@@ -72,15 +58,52 @@ const QColor kBlue(0, 0, 255);
 }  // namespace
 
 int PendulumDisplay::ScreenX(double x) const {
-    return shell::ToPixel(PixelsPerMetre * x) + MidX;
+    return shell::ToPixel(PixelsPerMetre * Scale * x) + MidX;
 }
 
 int PendulumDisplay::ScreenY(double y) const {
-    return TrackY - shell::ToPixel(PixelsPerMetre * y);
+    return TrackY - shell::ToPixel(PixelsPerMetre * Scale * y);
 }
 
 int PendulumDisplay::GraphY(double p) const {
-    return GraphMidY - shell::ToPixel(kGraphPixelsPerMetre * p);
+    return GraphMidY - shell::ToPixel(kGraphPixelsPerMetre * Scale * p);
+}
+
+int PendulumDisplay::Scaled(int designed) const {
+    return shell::Scaled(designed, Scale);
+}
+
+int PendulumDisplay::PenWidth() const {
+    return Scaled(kPenWidth);
+}
+
+int PendulumDisplay::CircleSize() const {
+    return 2 * Scaled(kCircleRadius) + 1;
+}
+
+QRect PendulumDisplay::TickArea() const {
+    // Two lines, at RefX - 1 and RefX, with square caps.
+    const int half = (PenWidth() + 1) / 2;
+    return QRect(QPoint(RefX - 1, TickTop), QPoint(RefX, TickTop + Scaled(kTickLength)))
+        .adjusted(-half, -half, half, half);
+}
+
+QRect PendulumDisplay::TickGrabArea() const {
+    const int margin = Scaled(kGrabMargin);
+    return TickArea().adjusted(-margin, -margin, margin, margin);
+}
+
+bool PendulumDisplay::Begin(QPainter& p, QImage& image, const QColor& colour) const {
+    if (image.isNull()) return false;
+    p.begin(&image);
+    p.setPen(QPen(colour, PenWidth()));
+    p.setBrush(Qt::white);
+    return true;
+}
+
+void PendulumDisplay::Touch(QRect& dirty, int x1, int y1, int x2, int y2) const {
+    const int pen = PenWidth();
+    dirty |= QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(-pen, -pen, pen, pen);
 }
 
 void PendulumDisplay::LayoutDisplay(QSize size, int trackOffset) {
@@ -89,6 +112,13 @@ void PendulumDisplay::LayoutDisplay(QSize size, int trackOffset) {
     trackUnseen_ = true;
     MidX = LogicalRect(DisplayBitmap).width() / 2;
     TrackY = LogicalRect(DisplayBitmap).height() / 2 + trackOffset;
+    // The tick at its designed place, or as much higher as keeps it clear of
+    // the bob standing upright (the highest it gets), down to a pen's width
+    // from the top edge.
+    const int pen = PenWidth();
+    const int bobTop = ScreenY(RodLength) - Scaled(kCircleRadius) - pen;
+    const int clearTop = bobTop - Scaled(kTickClearance) - pen - Scaled(kTickLength);
+    TickTop = std::clamp(clearTop, pen, std::max(pen, Scaled(kTickTop)));
 }
 
 void PendulumDisplay::LayoutGraph(QSize size) {
@@ -115,13 +145,15 @@ void PendulumDisplay::ClearDisplay() {
 void PendulumDisplay::DrawPendulum(const QColor& colour) {
     QPainter p;
     if (!Begin(p, DisplayBitmap, colour)) return;
-    Touch(displayDirty_, std::min(BobX - 7, CartX - 30), std::min(BobY - 7, TrackY - 15),
-          std::max(BobX + 7, CartX + 30), std::max(BobY + 7, CartY + 7));
+    const int r = Scaled(kCircleRadius), half = Scaled(kCartHalfWidth), high = Scaled(kCartHeight);
+    Touch(displayDirty_, std::min(BobX - r, CartX - half), std::min(BobY - r, TrackY - high),
+          std::max(BobX + r, CartX + half), std::max(BobY + r, CartY + r));
     Line(p, CartX, CartY, BobX, BobY);
-    DrawCircle(p, colour, QPoint(BobX - 7, BobY - 7));
-    p.drawRect(QRect(QPoint(CartX - 30, TrackY - 15), QPoint(CartX + 30, TrackY)));
-    DrawCircle(p, colour, QPoint(CartX - 30, CartY - 7));
-    DrawCircle(p, colour, QPoint(CartX + 16, CartY - 7));
+    DrawCircle(p, colour, QPoint(BobX - r, BobY - r));
+    p.drawRect(QRect(QPoint(CartX - half, TrackY - high), QPoint(CartX + half, TrackY)));
+    DrawCircle(p, colour, QPoint(CartX - half, CartY - r));
+    // The right wheel ends where the cart does.
+    DrawCircle(p, colour, QPoint(CartX + half + 1 - CircleSize(), CartY - r));
 }
 
 void PendulumDisplay::DrawCircle(QPainter& p, const QColor& colour, QPoint topLeft) {
@@ -129,12 +161,14 @@ void PendulumDisplay::DrawCircle(QPainter& p, const QColor& colour, QPoint topLe
     // circles of each pendulum are the same, so they are drawn once per colour
     // and copied (the same pixels, since an integer shift does not change them).
     CachedCircle& cached = colour == Qt::black ? blackCircle_ : otherCircle_;
+    const int pen = PenWidth(), side = CircleSize() + 2 * pen;
     if (cached.Sprite.isNull() || cached.Colour != colour ||
-        cached.Sprite.devicePixelRatio() != DisplayBitmap.devicePixelRatio()) {
+        cached.Sprite.devicePixelRatio() != DisplayBitmap.devicePixelRatio() ||
+        cached.Sprite.deviceIndependentSize().toSize() != QSize(side, side)) {
         cached.Colour = colour;
-        cached.Sprite = CircleSprite(colour, DisplayBitmap.devicePixelRatio());
+        cached.Sprite = CircleSprite(colour, DisplayBitmap.devicePixelRatio(), CircleSize(), pen);
     }
-    p.drawImage(topLeft - QPoint(kSpriteMargin, kSpriteMargin), cached.Sprite);
+    p.drawImage(topLeft - QPoint(pen, pen), cached.Sprite);
 }
 
 void PendulumDisplay::DrawPendulumFrame(const PendulumPose& pose) {
@@ -149,11 +183,12 @@ void PendulumDisplay::DrawPendulumFrame(const PendulumPose& pose) {
     // Erasing the wheels cuts into the track; the cuts lie inside the
     // pendulum's changed area, so the track itself never needs copying.
     const int width = LogicalRect(DisplayBitmap).width();
-    Line(p, 0, TrackY + 7, width, TrackY + 7);
+    const int trackLine = TrackY + Scaled(kTrackBelow);
+    Line(p, 0, trackLine, width, trackLine);
     // After the picture was cleared the track is new: the whole of it goes
     // to the screen once, not just the part beside the pendulum.
     if (trackUnseen_) {
-        Touch(displayDirty_, 0, TrackY + 7, width, TrackY + 7);
+        Touch(displayDirty_, 0, trackLine, width, trackLine);
         trackUnseen_ = false;
     }
 }
@@ -162,13 +197,14 @@ void PendulumDisplay::DrawReferenceTick(const PendulumPose& pose) {
     const int newRefX = ScreenX(pose.Reference);
     QPainter p;
     if (Begin(p, DisplayBitmap, Qt::white)) {
-        Touch(displayDirty_, RefX - 1, 25, RefX, 35);
-        Touch(displayDirty_, newRefX - 1, 25, newRefX, 35);
-        Line(p, RefX, 25, RefX, 35);
-        Line(p, RefX - 1, 25, RefX - 1, 35);
-        p.setPen(QPen(kRed, kPenWidth));
-        Line(p, newRefX, 25, newRefX, 35);
-        Line(p, newRefX - 1, 25, newRefX - 1, 35);
+        const int top = TickTop, bottom = TickTop + Scaled(kTickLength);
+        Touch(displayDirty_, RefX - 1, top, RefX, bottom);
+        Touch(displayDirty_, newRefX - 1, top, newRefX, bottom);
+        Line(p, RefX, top, RefX, bottom);
+        Line(p, RefX - 1, top, RefX - 1, bottom);
+        p.setPen(QPen(kRed, PenWidth()));
+        Line(p, newRefX, top, newRefX, bottom);
+        Line(p, newRefX - 1, top, newRefX - 1, bottom);
     }
     RefX = newRefX;
 }
@@ -182,9 +218,9 @@ void PendulumDisplay::DrawGraphColumn(const PendulumPose& pose, int x) {
         for (int y : {PrevRefY, refY, PrevCartY, cartY, PrevBobY, bobY})
             Touch(graphDirty_, x, y, x + 2, y);
         Line(p, x, PrevRefY, x + 2, refY);
-        p.setPen(QPen(kBlue, kPenWidth));
+        p.setPen(QPen(kBlue, PenWidth()));
         Line(p, x, PrevCartY, x + 2, cartY);
-        p.setPen(QPen(kGreen, kPenWidth));
+        p.setPen(QPen(kGreen, PenWidth()));
         Line(p, x, PrevBobY, x + 2, bobY);
         p.end();
     }
@@ -194,17 +230,18 @@ void PendulumDisplay::DrawGraphColumn(const PendulumPose& pose, int x) {
 }
 
 void PendulumDisplay::DrawImpulseMarker(const PendulumPose& pose, bool starts, bool ends) {
+    const int far = Scaled(kMarkerFar), near = Scaled(kMarkerNear);
     if (starts) {
         MarkX = ScreenX(pose.BobX);
         MarkY = ScreenY(pose.BobY);
         QPainter p;
-        if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
-        Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);
+        if (Begin(p, DisplayBitmap, kRed)) Line(p, MarkX - far, MarkY, MarkX - near, MarkY);
+        Touch(displayDirty_, MarkX - far, MarkY, MarkX - near, MarkY);
     }
     if (ends) {
         QPainter p;
-        if (Begin(p, DisplayBitmap, Qt::white)) Line(p, MarkX - 50, MarkY, MarkX - 10, MarkY);
-        Touch(displayDirty_, MarkX - 50, MarkY, MarkX - 10, MarkY);
+        if (Begin(p, DisplayBitmap, Qt::white)) Line(p, MarkX - far, MarkY, MarkX - near, MarkY);
+        Touch(displayDirty_, MarkX - far, MarkY, MarkX - near, MarkY);
     }
 }
 
@@ -230,6 +267,7 @@ void PendulumDisplay::RedrawGraph(const PendulumModel& m) {
 
 void PendulumDisplay::StartOver(const PendulumPose& start) {
     PendulumDisplay fresh;
+    fresh.Scale = Scale;
     fresh.DrawPendulumFrame(start);
     fresh.DrawReferenceTick(start);
     BobX = fresh.BobX;

@@ -31,16 +31,34 @@ class PendulumDisplay {
     int MarkX = 0, MarkY = 0;     // where the impulse marker was drawn
 
     qreal Ratio = 1;  // device pixel ratio the pictures are made at
+    // The window's design scale (DesignScale.h): metres, pens, circles and
+    // marks are drawn this many times their designed pixels.
+    double Scale = 1;
+    // Top of the red reference tick, below the picture's top edge (set by
+    // LayoutDisplay: its designed place, or higher where that would touch
+    // the upright bob of a short picture).
+    int TickTop = kTickTop;
+    static constexpr int kTickTop = 25, kTickLength = 10;  // designed, in pixels
+    // Designed pixels around the tick within which the mouse grabs it.
+    static constexpr int kGrabMargin = 5;
 
     static constexpr int kFirstTrackOffset = 30;    // below the middle at the first layout
     static constexpr int kResizeTrackOffset = 100;  // below the middle after a resize
 
-    // Screen x and y of a model position, 200 pixels per metre; clamped and
-    // NaN-safe, so no model value can overflow a pixel coordinate.
+    // Screen x and y of a model position, 200 pixels per metre at scale 1;
+    // clamped and NaN-safe, so no model value can overflow a pixel coordinate.
     int ScreenX(double x) const;
     int ScreenY(double y) const;
-    // Graph y of a position, 25 pixels per metre.
+    // Graph y of a position, 25 pixels per metre at scale 1.
     int GraphY(double p) const;
+    // A designed length in pixels at the display's scale.
+    int Scaled(int designed) const;
+    // The width of every line the pictures draw.
+    int PenWidth() const;
+    // The reference tick as drawn at RefX (its pen included), and the part
+    // of the picture where a press grabs it: the tick and a margin around it.
+    QRect TickArea() const;
+    QRect TickGrabArea() const;
 
     // Sizes the pendulum picture, centres x = 0, puts the track `trackOffset`
     // below the middle and clears it white.
@@ -79,10 +97,11 @@ class PendulumDisplay {
     QRect TakeDisplayDirty();
     QRect TakeGraphDirty();
 
-    // A circle of kCircleSize pixels across with its bounding box at
-    // `topLeft`, pen width 3, filled white: as QPainter::drawEllipse draws it.
+    // A circle of CircleSize() pixels across with its bounding box at
+    // `topLeft`, pen PenWidth(), filled white: as QPainter::drawEllipse draws it.
     void DrawCircle(QPainter& p, const QColor& colour, QPoint topLeft);
-    static constexpr int kCircleSize = 15;
+    static constexpr int kCircleSize = 15;  // designed
+    int CircleSize() const;
 
   private:
     struct CachedCircle {
@@ -90,6 +109,11 @@ class PendulumDisplay {
         QImage Sprite;
     };
     CachedCircle blackCircle_, otherCircle_;
+    // Adds the box from (x1, y1) to (x2, y2), widened by the pen, to `dirty`.
+    void Touch(QRect& dirty, int x1, int y1, int x2, int y2) const;
+    // A painter on `image` with the pictures' pen in `colour` and a white
+    // brush; false for a picture with no size yet (before the first layout).
+    bool Begin(QPainter& p, QImage& image, const QColor& colour) const;
     QRect displayDirty_;
     bool trackUnseen_ = true;  // the track has not gone to the screen since the last clear
     QRect graphDirty_;

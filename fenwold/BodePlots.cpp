@@ -1,56 +1,72 @@
 #include "BodePlots.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Canvas.h"
 #include "Colors.h"
+#include "DesignScale.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
 namespace fenwold {
 
-void DrawBodeAxes(QImage& picture, int fontPixels) {
+BodeGeometry::BodeGeometry(int w, int h, double scale)
+    : Margin(shell::Scaled(kBodeMargin, scale)),
+      Top(shell::Scaled(kBodeTopMargin, scale)),
+      XRight(w - 1 - Margin),
+      YBottom(h - 1 - Margin),
+      PlotW(XRight - Margin),
+      PlotH(YBottom - Top),
+      RowStep(PlotH / 8),
+      DecadeW(PlotW / 3),
+      CurveShift(shell::Scaled(2, scale)) {}
+
+void DrawBodeAxes(QImage& picture, int fontPixels, double scale) {
     const QSize size = shell::LogicalSize(picture);
-    const BodeGeometry g(size.width(), size.height());
+    const BodeGeometry g(size.width(), size.height(), scale);
+    const auto at = [scale](int designed) { return shell::Scaled(designed, scale); };
+    // Grid lines are a pixel wide at the design's own scale and grow with it.
+    const int line = at(1);
     QPainter p(&picture);
     p.fillRect(shell::LogicalRect(picture), shell::Q(shell::clCream));
-    p.setPen(QPen(shell::Q(shell::clGray), 1));
-    p.setFont(shell::PixelFont("Arial", fontPixels));
+    p.setPen(QPen(shell::Q(shell::clGray), line));
+    p.setFont(shell::PixelFont("Arial", std::max(1, at(fontPixels))));
     const int h = shell::TextHeight(p) / 2;
     const char* degrees[] = {"-180", "", " -90", "", " 0", "", " 90", "", "+180"};
     for (int i = 0; i <= 8; ++i) {
         const int y = g.YBottom - i * g.RowStep;
-        p.setPen(shell::Q(shell::clGray));
-        p.drawLine(kBodeMargin, y, g.XRight, y);
+        p.setPen(QPen(shell::Q(shell::clGray), line));
+        p.drawLine(g.Margin, y, g.XRight, y);
         p.setPen(shell::Q(shell::clBlack));
         const QString decibels = shell::Format("%3.0f", i * 10.0);
-        shell::TextOut(p, kBodeMargin - shell::TextWidth(p, decibels) - 5, y - h, decibels);
-        if (i % 2 == 0) shell::TextOut(p, g.XRight + 5, y - h, degrees[i]);
+        shell::TextOut(p, g.Margin - shell::TextWidth(p, decibels) - at(5), y - h, decibels);
+        if (i % 2 == 0) shell::TextOut(p, g.XRight + at(5), y - h, degrees[i]);
     }
     // Axis titles turned to read upwards, each centred on the plot's height.
     p.setPen(shell::Q(shell::clRed));
-    shell::AngleTextOut(p, 5, shell::TextWidth(p, "Decibels") / 2 + (g.YBottom - g.PlotH / 2), 900,
-                        "Decibels");
+    shell::AngleTextOut(p, at(5), shell::TextWidth(p, "Decibels") / 2 + (g.YBottom - g.PlotH / 2),
+                        900, "Decibels");
     p.setPen(shell::Q(shell::clBlue));
-    shell::AngleTextOut(p, g.XRight + 20, shell::TextWidth(p, "Degrees") / 2 + g.PlotH / 2 + 20,
-                        900, "Degrees");
+    shell::AngleTextOut(p, g.XRight + at(20),
+                        shell::TextWidth(p, "Degrees") / 2 + g.PlotH / 2 + g.Top, 900, "Degrees");
     p.setPen(shell::Q(shell::clBlack));
     const QString axis = "Radians/Second";
-    shell::TextOut(p, g.PlotW / 2 + kBodeMargin - shell::TextWidth(p, axis) / 2, g.YBottom + 20,
+    shell::TextOut(p, g.PlotW / 2 + g.Margin - shell::TextWidth(p, axis) / 2, g.YBottom + at(20),
                    axis);
     // Three decades, 0.1 to 100 rad/s, with lines at 1..9 times each power of ten.
     const int yTop = g.YBottom - 8 * g.RowStep;
     for (int i = 0; i <= 3; ++i) {
         for (int j = 1; j <= 9; ++j) {
-            const int x = shell::ToPixel((std::log10(double(j)) + i) * g.DecadeW) + kBodeMargin;
-            p.setPen(shell::Q(shell::clGray));
+            const int x = shell::ToPixel((std::log10(double(j)) + i) * g.DecadeW) + g.Margin;
+            p.setPen(QPen(shell::Q(shell::clGray), line));
             p.drawLine(x, yTop, x, g.YBottom);
             if (j == 1) {
                 p.setPen(shell::Q(shell::clBlack));
                 const QString label = shell::Format("%3.1f", std::pow(10.0, i - 1));
-                shell::TextOut(p, x - shell::TextWidth(p, label) / 2, g.YBottom + 5, label);
+                shell::TextOut(p, x - shell::TextWidth(p, label) / 2, g.YBottom + at(5), label);
                 if (i == 3) break;
             }
         }
@@ -60,9 +76,11 @@ void DrawBodeAxes(QImage& picture, int fontPixels) {
 BodeMarks MarksOf(const BodeGeometry& g, const BodePoint& pt) {
     const double omega = 2 * std::numbers::pi * pt.Frequency;
     BodeMarks m;
-    m.X = shell::ToPixel(std::log10(10 * omega) * g.PlotW / 3) + kBodeMargin;
-    m.AmplitudeY = g.YBottom - shell::ToPixel(std::log10(pt.Ratio) * 20 * g.PlotH / 80) + 2;
-    m.PhaseY = shell::ToPixel(double(pt.Phase) * g.PlotH / 360) + (g.YBottom - g.PlotH / 2) + 2;
+    m.X = shell::ToPixel(std::log10(10 * omega) * g.PlotW / 3) + g.Margin;
+    m.AmplitudeY =
+        g.YBottom - shell::ToPixel(std::log10(pt.Ratio) * 20 * g.PlotH / 80) + g.CurveShift;
+    m.PhaseY =
+        shell::ToPixel(double(pt.Phase) * g.PlotH / 360) + (g.YBottom - g.PlotH / 2) + g.CurveShift;
     return m;
 }
 
@@ -74,21 +92,24 @@ QString RatioLabel(double ratio) {
     return shell::Format("%.1f", shell::RoundHalfEven(ratio * scale) / scale);
 }
 
-void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels) {
+void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels, double scale) {
     const QSize size = shell::LogicalSize(picture);
-    const BodeGeometry g(size.width(), size.height());
+    const BodeGeometry g(size.width(), size.height(), scale);
+    const auto at = [scale](int designed) { return shell::Scaled(designed, scale); };
     QPainter p(&picture);
-    p.setFont(shell::PixelFont("Arial", fontPixels));
-    const QPen red(shell::Q(shell::clRed), 2), blue(shell::Q(shell::clBlue), 2);
+    p.setFont(shell::PixelFont("Arial", std::max(1, at(fontPixels))));
+    const QPen red(shell::Q(shell::clRed), at(2)), blue(shell::Q(shell::clBlue), at(2));
     const QColor cream = shell::Q(shell::clCream);
     BodeMarks previous{0, 0, 0};
     for (int i = 0; i < kBodeFrequencies; ++i) {
         const BodeMarks m = MarksOf(g, curve[i]);
         if (i == 0 || i == kBodeFrequencies - 1) {
             p.setPen(red);
-            shell::TextOut(p, m.X + 10, m.AmplitudeY - 15, RatioLabel(curve[i].Ratio), &cream);
+            shell::TextOut(p, m.X + at(10), m.AmplitudeY - at(15), RatioLabel(curve[i].Ratio),
+                           &cream);
             p.setPen(blue);
-            shell::TextOut(p, m.X - 5, m.PhaseY - 15, QString::number(curve[i].Phase), &cream);
+            shell::TextOut(p, m.X - at(5), m.PhaseY - at(15), QString::number(curve[i].Phase),
+                           &cream);
         }
         if (i > 0) {
             p.setPen(red);
@@ -101,11 +122,11 @@ void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels) {
 }
 
 void DrawBodePlots(const std::array<QImage*, 3>& pictures, const std::array<BodeCurve, 3>& curves,
-                   int fontPixels) {
+                   int fontPixels, double scale) {
     for (size_t c = 0; c < pictures.size(); ++c) {
         if (!pictures[c] || pictures[c]->isNull()) continue;
-        DrawBodeAxes(*pictures[c], fontPixels);
-        DrawBodeCurves(*pictures[c], curves[c], fontPixels);
+        DrawBodeAxes(*pictures[c], fontPixels, scale);
+        DrawBodeCurves(*pictures[c], curves[c], fontPixels, scale);
     }
 }
 

@@ -10,25 +10,24 @@
 
 namespace fenwold {
 
-// Pixels between a Bode picture's edge and its plot on the left, right and
-// bottom, where the scales are written (the top margin is 20).
+// Designed pixels between a Bode picture's edge and its plot on the left,
+// right and bottom, where the scales are written, and above it.
 inline constexpr int kBodeMargin = 40;
+inline constexpr int kBodeTopMargin = 20;
 
-// The plot area of a Bode picture of width w and height h, in pixels.
+// The plot area of a Bode picture of width w and height h, in pixels, with
+// its margins at `scale` of their design (the lettering in them grows alike).
 struct BodeGeometry {
-    int XRight, YBottom, PlotW, PlotH, RowStep, DecadeW;
-    explicit BodeGeometry(int w, int h)
-        : XRight(w - 1 - kBodeMargin),
-          YBottom(h - 1 - kBodeMargin),
-          PlotW(XRight - kBodeMargin),
-          PlotH(YBottom - 20),
-          RowStep(PlotH / 8),
-          DecadeW(PlotW / 3) {}
+    int Margin, Top, XRight, YBottom, PlotW, PlotH, RowStep, DecadeW;
+    int CurveShift;  // the curves lie this far below their values' rows
+    explicit BodeGeometry(int w, int h, double scale = 1.0);
 };
 
 // Draws the empty plot: grid, the decibel and degree scales, the three titles.
-// `fontPixels` is the lettering height (13 px for 10 pt, 11 px for 8 pt).
-void DrawBodeAxes(QImage& picture, int fontPixels);
+// `fontPixels` is the designed lettering height (13 px for 10 pt, 11 px for
+// 8 pt); the lettering, its gaps, the margins and the lines are drawn at
+// `scale` of their design.
+void DrawBodeAxes(QImage& picture, int fontPixels, double scale = 1.0);
 
 // Pixel positions of one point's amplitude (red) and phase (blue) marks.
 struct BodeMarks {
@@ -38,7 +37,7 @@ BodeMarks MarksOf(const BodeGeometry& g, const BodePoint& p);
 
 // Draws both curves of one measured case over its axes, with the values of
 // the first and last points written beside them.
-void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels);
+void DrawBodeCurves(QImage& picture, const BodeCurve& curve, int fontPixels, double scale = 1.0);
 
 // The amplitude ratio as written beside a point: rounded to four significant
 // digits and shown with one decimal.
@@ -47,6 +46,6 @@ QString RatioLabel(double ratio);
 // Every case's axes and measured curve into its picture (a missing or null
 // picture is skipped): what the Bode button shows after the measurement.
 void DrawBodePlots(const std::array<QImage*, 3>& pictures, const std::array<BodeCurve, 3>& curves,
-                   int fontPixels);
+                   int fontPixels, double scale = 1.0);
 
 }  // namespace fenwold

@@ -28,8 +28,12 @@ namespace fenwold {
 
 void ProportionalImage::paintEvent(QPaintEvent*) {
     if (Picture.isNull() || width() <= 0 || height() <= 0) return;
+    // The drawing at the design's scale, or smaller where the room is less.
+    const double scale = shell::DesignScaleOf(this);
+    const QSize designed(shell::Scaled(Picture.width(), scale),
+                         shell::Scaled(Picture.height(), scale));
     const QSize size = Picture.size().scaled(this->size(), Qt::KeepAspectRatio);
-    const QSize shown = size.width() < Picture.width() ? size : Picture.size();
+    const QSize shown = size.width() < designed.width() ? size : designed;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(
@@ -162,10 +166,24 @@ void TMainForm::BindSliders() {
 }
 
 void TMainForm::ArrangePanels() {
-    DiagramPanel->resize(DiagramPanel->width(), DiagramPanel->width());
-    DiagramImage->setGeometry(DiagramPanel->contentsRect());
+    SquareDiagramPanel();
     ArrangePlots();
     plotsArranged_ = true;
+}
+
+void TMainForm::SquareDiagramPanel() {
+    DiagramPanel->resize(DiagramPanel->width(), DiagramPanel->width());
+    DiagramImage->setGeometry(DiagramPanel->contentsRect());
+}
+
+void TMainForm::DesignScaleChanged() {
+    // The design came back at the new scale as it was made: the panels'
+    // sizes are read again, and what the first call arranged is arranged anew.
+    controlWidth_ = ControlBox->width();
+    timePlotHeight_ = TimePlotBox->height();
+    if (plotsArranged_) SquareDiagramPanel();
+    DockPanels();
+    shell::SetSmallestClientSize(this, SmallestClientSize());
 }
 
 void TMainForm::ArrangePlots() {
@@ -184,7 +202,7 @@ void TMainForm::ArrangePlots() {
     if (!plotsArranged_) return;
     // A new size: the run shown (if any) at once, the next tick at the new width.
     if (runShown_)
-        DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+        DrawTimePlot(model_.Run, TimePlotPaint->Picture, DesignScale());
     else
         TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
     TimePlotPaint->update();
@@ -201,7 +219,7 @@ void TMainForm::FirstCallSetup() {
 
 void TMainForm::ShowEmptyPlots() {
     for (shell::PaintBox* box : BodePaint) {
-        DrawBodeAxes(box->Picture, BodeFontPixels());
+        DrawBodeAxes(box->Picture, BodeFontPixels(), DesignScale());
         box->update();
     }
     // Until the first run the time plot shows an empty cream panel.
@@ -224,7 +242,7 @@ std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
 
 void TMainForm::SimulationTick() {
     if (!Tick(model_, inputs_).RunSimulated) return;
-    DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+    DrawTimePlot(model_.Run, TimePlotPaint->Picture, DesignScale());
     TimePlotPaint->update();
     runShown_ = true;
 }
@@ -233,7 +251,7 @@ void TMainForm::ShowTicks() {
     if (!model_.BodeMeasured || drawnBode_ == model_.Bode) return;
     drawnBode_ = model_.Bode;
     DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
-                  model_.Bode, BodeFontPixels());
+                  model_.Bode, BodeFontPixels(), DesignScale());
     for (shell::PaintBox* box : BodePaint) box->update();
 }
 
@@ -244,17 +262,18 @@ void TMainForm::ShowModelState() {
     // start to its first tick, when the plot is the empty panel.
     runShown_ = !model_.Run.empty();
     if (runShown_)
-        DrawTimePlot(model_.Run, TimePlotPaint->Picture);
+        DrawTimePlot(model_.Run, TimePlotPaint->Picture, DesignScale());
     else
         TimePlotPaint->Picture.fill(shell::Q(shell::clCream));
     TimePlotPaint->update();
     if (model_.BodeMeasured) {
         drawnBode_ = model_.Bode;
         DrawBodePlots({&BodePaint[0]->Picture, &BodePaint[1]->Picture, &BodePaint[2]->Picture},
-                      model_.Bode, BodeFontPixels());
+                      model_.Bode, BodeFontPixels(), DesignScale());
     } else {
         drawnBode_.reset();
-        for (shell::PaintBox* box : BodePaint) DrawBodeAxes(box->Picture, BodeFontPixels());
+        for (shell::PaintBox* box : BodePaint)
+            DrawBodeAxes(box->Picture, BodeFontPixels(), DesignScale());
     }
     for (shell::PaintBox* box : BodePaint) box->update();
 }

@@ -119,9 +119,14 @@ class TMainForm : public shell::DemoWindow {
     // The Bode plots of a measurement not drawn yet, after any idle call
     // (a paused one too: the measurement is no tick).
     void ShowTicks() override;
+    // The design at a new lettering size: the panels laid out again for the
+    // window's size and its smallest size set for the new scale.
+    void DesignScaleChanged() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The picture of the load as high as it is wide.
+    void SquareDiagramPanel();
     void BuildControlPanel();
     void BuildTimePlotBox();
     void BuildBodePlotsBox();
@@ -133,7 +138,8 @@ class TMainForm : public shell::DemoWindow {
     void DescribeForScreenReaders();
     // How far back the window can go, for a time plot at most as wide as the screen.
     static shell::HistoryConfig KeptPast();
-    // The Bode lettering in pixels at 96 dots per inch: 10 pt is 13 px, 8 pt is 11 px.
+    // The designed Bode lettering in pixels at 96 dots per inch: 10 pt is
+    // 13 px, 8 pt is 11 px (drawn at DesignScale() of it).
     int BodeFontPixels() const { return bodeFontSize_ == 10 ? 13 : 11; }
 
     FenwoldModel model_ = Start(0);

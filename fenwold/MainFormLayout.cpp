@@ -86,8 +86,10 @@ void TMainForm::BuildControlPanel() {
 
 void TMainForm::BuildTimePlotBox() {
     TimePlotBox = shell::MakeGroupBox(MainPanel, "Time Plot", QRect(0, 0, 565, 308));
+    // Two pixels wider and taller than its groups, which it does not show:
+    // their edges, rounded at a scale in the panel, stay inside it.
     TimePlotCtrlPanel = new QWidget(TimePlotBox);
-    TimePlotCtrlPanel->setGeometry(8, 18, 140, 282);
+    TimePlotCtrlPanel->setGeometry(8, 18, 142, 284);
 
     auto* key = shell::MakeGroupBox(TimePlotCtrlPanel, "Key", QRect(0, 0, 140, 86));
     MakeSwatch(key, QRect(10, 22, 16, 12), shell::clRed);

@@ -4,19 +4,21 @@
 #include <array>
 
 #include "Colors.h"
+#include "DesignScale.h"
 #include "Rounding.h"
 #include "Widgets.h"
 
 namespace fenwold {
 
-void DrawTimePlot(const std::vector<PlotColumn>& run, QImage& picture) {
+void DrawTimePlot(const std::vector<PlotColumn>& run, QImage& picture, double scale) {
     if (picture.isNull()) return;
     const QSize size = shell::LogicalSize(picture);
     const int W = size.width(), H = size.height();
     const int mid = H / 2;
     QPainter p(&picture);
     p.fillRect(0, 0, W, H, shell::Q(shell::clCream));
-    QPen pen(shell::Q(shell::clGray), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(shell::Q(shell::clGray), shell::Scaled(2, scale), Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
     p.setPen(pen);
     p.drawLine(0, mid, W - 1, mid);
 

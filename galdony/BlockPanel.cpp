@@ -1,6 +1,9 @@
 #include "BlockPanel.h"
 
 #include <QPainter>
+#include <algorithm>
+
+#include "DesignScale.h"
 
 namespace galdony {
 
@@ -13,16 +16,20 @@ void BlockPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outer = rect();
     painter.fillRect(outer, shell::Q(colour_));
-    // Single border, then a one-pixel raised bevel just inside it.
+    // Single border, then a raised bevel just inside it, each a pixel wide at
+    // the design's scale 1 and as many whole pixels as the scale makes of it.
+    const int line = std::max(1, shell::Scaled(1, shell::DesignScaleOf(this)));
     painter.setPen(QColor(64, 64, 64));
-    painter.drawRect(outer.adjusted(0, 0, -1, -1));
-    const QRect bevel = outer.adjusted(1, 1, -2, -2);
-    painter.setPen(Qt::white);
-    painter.drawLine(bevel.topLeft(), bevel.topRight());
-    painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
-    painter.drawLine(bevel.topRight(), bevel.bottomRight());
+    for (int i = 0; i < line; ++i) painter.drawRect(outer.adjusted(i, i, -1 - i, -1 - i));
+    for (int i = line; i < 2 * line; ++i) {
+        const QRect bevel = outer.adjusted(i, i, -1 - i, -1 - i);
+        painter.setPen(Qt::white);
+        painter.drawLine(bevel.topLeft(), bevel.topRight());
+        painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+        painter.drawLine(bevel.topRight(), bevel.bottomRight());
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(outer, Qt::AlignCenter, caption_);

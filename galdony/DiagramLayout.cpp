@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "BlockPanel.h"
+#include "DesignScale.h"
 #include "Diagram.h"
 #include "MainForm.h"
 #include "Widgets.h"
 
 namespace galdony {
+
+using shell::Scaled;
 
 namespace {
 
@@ -41,6 +44,11 @@ void Place(QWidget* w, int left, int top) {
 void CentreOn(QWidget* w, int x, int top) {
     w->move(x - w->width() / 2, top);
 }
+// The top of a caption beside a value box: it ends with the box, so that
+// its text stands on the box's line and it never reaches the control below.
+int CaptionTop(const QWidget* box, const QWidget* caption) {
+    return Bottom(box) - caption->height();
+}
 
 }  // namespace
 
@@ -61,15 +69,21 @@ DiagramRows TMainForm::RowsFor(int clientHeight) const {
 }
 
 void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
-    const DiagramRows rows = RowsFor(clientHeight);
-    const int w = clientWidth / 3;
+    // Columns of a third of the box each and rows from its height, but
+    // never narrower or shorter than a system's controls need: in a box too
+    // small for them (a window held below its smallest size) the diagram
+    // runs on past the box's edge rather than one control into the next.
+    const DiagramRows rows = RowsFor(std::max(clientHeight, shortestDiagram_));
+    const int w = std::max(clientWidth / 3, narrowestColumn_);
+    // The gap between a value box and the caption beside it.
+    const int gap = Scaled(5, DiagramScale(DesignScale()));
     for (int k = 1; k <= 3; ++k) {
         const int c = w / 2 + (k - 1) * w;
         // Reference slider with its caption above and its R box below.
         CentreOn(RefTrackBars[k], c, rows.At(2));
         CentreOn(RefLabels[k], c, Top(RefTrackBars[k]) - RefLabels[k]->height());
         CentreOn(REdits[k], c, Bottom(RefTrackBars[k]));
-        Place(RLabels[k], Right(REdits[k]) + 5, Top(REdits[k]) + 5);
+        Place(RLabels[k], Right(REdits[k]) + gap, CaptionTop(REdits[k], RLabels[k]));
         // Comparator between the input and output blocks.
         CentreOn(CompPanels[k], c, rows.At(7));
         Place(InPanels[k], Left(CompPanels[k]) - InPanels[k]->width(), rows.At(9));
@@ -78,10 +92,10 @@ void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
         CentreOn(QoEdits[k], CentreX(OutPanels[k]), Bottom(OutPanels[k]));
         // Perception and error boxes above the blocks, with their labels.
         Place(PEdits[k], Left(QiEdits[k]), Top(CompPanels[k]) - PEdits[k]->height());
-        Place(PLabels[k], Left(PEdits[k]) - PLabels[k]->width(), Top(PEdits[k]) + 5);
+        Place(PLabels[k], Left(PEdits[k]) - PLabels[k]->width(), CaptionTop(PEdits[k], PLabels[k]));
         Place(EEdits[k], Left(QoEdits[k]), Top(PEdits[k]));
-        Place(ELabels[k], Right(EEdits[k]) + 5, Top(PLabels[k]));
-        Place(QiLabels[k], Left(PLabels[k]), Top(QiEdits[k]) + 5);
+        Place(ELabels[k], Right(EEdits[k]) + gap, Top(PLabels[k]));
+        Place(QiLabels[k], Left(PLabels[k]), CaptionTop(QiEdits[k], QiLabels[k]));
         Place(QoLabels[k], Left(ELabels[k]), Top(QiLabels[k]));
         // Weight boxes in rows of three around the Qi and Qo boxes.
         for (auto [weights, anchor] : {std::pair{&InWeightEdits[k], QiEdits[k]},
@@ -106,14 +120,17 @@ void TMainForm::ArrangeDiagram(int clientWidth, int clientHeight) {
     for (int j = 1; j <= 3; ++j) {
         const int x = CentreX(DTrackBars[j]);
         CentreOn(DEdits[j], x, Top(DTrackBars[j]) - DEdits[j]->height());
-        Place(DLabels[j], Right(DEdits[j]) + 5, Top(DEdits[j]) + 5);
+        Place(DLabels[j], Right(DEdits[j]) + gap, CaptionTop(DEdits[j], DLabels[j]));
         CentreOn(DistLabels[j], x, Bottom(DTrackBars[j]));
     }
 }
 
-QSize TMainForm::SmallestClientSize() {
+void TMainForm::MeasureDiagram() {
     // How far system 2's controls reach left and right of its column centre
-    // (the same for every column: the arrangement is the same around each).
+    // (the same for every column: the arrangement is the same around each,
+    // whatever the columns' spacing).
+    narrowestColumn_ = 0;
+    shortestDiagram_ = 0;
     const QSize box = DiagramBox->size();
     ArrangeDiagram(box.width(), box.height());
     const int centre = box.width() / 3 / 2 + box.width() / 3;
@@ -130,25 +147,32 @@ QSize TMainForm::SmallestClientSize() {
         left = std::max(left, centre - Left(c));
         right = std::max(right, Right(c) - centre);
     }
-    // Neighbouring systems stay half a value box apart; the outer two stay
-    // inside the frame.
+    // Neighbouring columns as close as they may come without overlapping,
+    // the outer two inside the frame; the smallest window keeps them half a
+    // value box apart.
     const QMargins frame = DiagramBox->contentsMargins();
-    const int gap = REdits[1]->width() / 2;
-    const int columnWidth =
-        std::max({left + right + gap, 2 * (left + frame.left()), 2 * (right + frame.right())});
+    narrowestColumn_ =
+        std::max({left + right, 2 * (left + frame.left()), 2 * (right + frame.right())});
+    spacedColumn_ = std::max(narrowestColumn_, left + right + REdits[1]->width() / 2);
     // Rows 9 to 14 hold an INPUT block, its Qi box and the fan's drop to the
     // weight boxes: the unit may not shrink below a fifth of that.
-    const int drop = InPanels[1]->height() + QiEdits[1]->height() + kFanDrop;
+    const int fanDrop = Scaled(kFanDrop, DiagramScale(DesignScale()));
+    const int drop = InPanels[1]->height() + QiEdits[1]->height() + fanDrop;
     const int smallestUnit = (drop + 4) / 5;
     int height = 32 * smallestUnit;
     while (RowsFor(height).Unit < smallestUnit) ++height;
+    shortestDiagram_ = height;
+}
+
+QSize TMainForm::SmallestClientSize() {
     const int controlsHeight = Bottom(WeightsBox) + ControlBox->contentsMargins().bottom();
-    return {controlWidth_ + 3 * columnWidth, std::max(height, controlsHeight)};
+    return {controlWidth_ + 3 * spacedColumn_, std::max(shortestDiagram_, controlsHeight)};
 }
 
 DiagramGeometry TMainForm::CurrentGeometry() const {
     DiagramGeometry g;
     g.PictureOrigin = PictureOrigin();
+    g.Scale = DiagramScale(DesignScale());
     g.ValueBox = REdits[1]->size();
     for (int k = 1; k <= 3; ++k) {
         g.RBoxes[k] = REdits[k]->geometry();

@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "Dock.h"
+#include "FinalSize.h"
 #include "FirstDifference.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
@@ -98,6 +99,15 @@ void TMainForm::ClearValues() {
         for (QLineEdit* box :
              {REdits[k], PEdits[k], EEdits[k], QiEdits[k], QoEdits[k], EVEdits[k], DEdits[k]})
             box->clear();
+}
+
+void TMainForm::DesignScaleChanged() {
+    controlWidth_ = ControlBox->width();
+    MeasureDiagram();
+    // A window smaller than its new smallest size grows to it (and lays out
+    // in its resize); either way it is laid out for its size once more.
+    SetSmallestClientSize(this, SmallestClientSize());
+    DockPanels();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

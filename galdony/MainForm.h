@@ -87,12 +87,15 @@ class TMainForm : public shell::DemoWindow {
     QString DiagramDescription() const;
     // The keys this window adds to the shared ones, as F1 lists them.
     static QStringList OwnKeys();
-    // Places every diagram control from the diagram box's client size.
+    // Places every diagram control from the diagram box's client size: the
+    // systems in three columns of a third of it each, the rows from its
+    // height (RowsFor), but never narrower or shorter than one system's
+    // controls need (MeasureDiagram).
     void ArrangeDiagram(int clientWidth, int clientHeight);
     // The rows for a diagram box of this height.
     DiagramRows RowsFor(int clientHeight) const;
     // The smallest client size that shows every control whole, the three
-    // systems side by side without touching.
+    // systems side by side without touching (from MeasureDiagram).
     QSize SmallestClientSize();
     // Draws the connecting lines and arrowheads into the paint box's picture.
     void DrawDiagram();
@@ -112,6 +115,9 @@ class TMainForm : public shell::DemoWindow {
     // reference and disturbance boxes as their sliders then stood. The
     // diagram's lines depend on the layout alone.
     void ShowModelState() override;
+    // The columns measured again at the new scale, the window laid out for
+    // its size and its smallest size set.
+    void DesignScaleChanged() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -127,8 +133,17 @@ class TMainForm : public shell::DemoWindow {
     // Once the first call has set the diagram up, its controls are arranged
     // again for the box and the lines redrawn on a picture of the box's size.
     void DockPanels();
-    int controlWidth_ = 0;  // the control panel's width after the scaling
-    Inputs inputs_;         // what the latest delivery handed the tick
+    // Measures what one system's controls need at the scale they are drawn
+    // at: the narrowest a column may be, the width the smallest window gives
+    // it (the systems half a value box apart), and the height of the
+    // shortest diagram whose rows keep every control apart. The controls
+    // are arranged for the box on the way.
+    void MeasureDiagram();
+    int controlWidth_ = 0;     // the control panel's width after the scaling
+    int narrowestColumn_ = 0;  // the columns' lower limit (MeasureDiagram)
+    int spacedColumn_ = 0;     // a column of the smallest window
+    int shortestDiagram_ = 0;  // the diagram box's lower limit for its rows
+    Inputs inputs_;            // what the latest delivery handed the tick
 
   public:
     // The window's run through time, declared after the model, the inputs

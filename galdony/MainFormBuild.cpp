@@ -82,8 +82,9 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
 
     UseDesignScale(FitScale(ScreenSize(QSize(1024, 768)).width(), 1024));
     controlWidth_ = ControlBox->width();
+    MeasureDiagram();
     SetSmallestClientSize(this, SmallestClientSize());
-    // The dialogs, made at their first use, keep their own designed sizes.
+    // The dialogs, made at their first use, are drawn at the window's scale.
     UseProgramButtons(
         {AboutBtn, AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"},
          InstructionBtn, false, ExitBtn});
@@ -119,6 +120,7 @@ void TMainForm::BuildDiagramControls() {
     // Created first, so every control lies on top of the lines.
     DiagramPaint = new PaintBox(DiagramBox);
     DiagramPaint->setObjectName("DiagramPaint");
+    DiagramPaint->setProperty(kOverlayProperty, true);
 
     QWidget* box = DiagramBox;
     for (int k = 1; k <= 3; ++k) {

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "Colors.h"
+#include "DesignScale.h"
 #include "NumberFormat.h"
 #include "Widgets.h"
 
@@ -13,21 +14,30 @@ namespace kelvane {
 
 namespace {
 
-constexpr int kRightMargin = 40;
+// Designed sizes: the right margin, where the scale's numbers stand, and the
+// margin above and below the scale.
+constexpr int kRightMargin = 40, kScaleMargin = 20;
 // The key line stands this far above the bottom edge, and at least this far
 // from either side.
 constexpr int kKeyMargin = 3;
+// A point's radius, a red tick's length, and the width of every line.
+constexpr int kPointRadius = 1, kTickLength = 10, kLine = 1;
 
-QFont GraphFont() {
-    return shell::PixelFont("MS Sans Serif", 11);
+QFont GraphFont(double scale) {
+    return shell::PixelFont("MS Sans Serif", shell::Scaled(11, scale));
 }
 
 const QString kKey = "Red ticks indicate reorganizations";
 
 }  // namespace
 
-int ErrorGraph::SmallestWidth() {
-    return QFontMetrics(GraphFont()).horizontalAdvance(kKey) + 2 * kKeyMargin;
+int ErrorGraph::SmallestWidth(double scale) {
+    return QFontMetrics(GraphFont(scale)).horizontalAdvance(kKey) +
+           2 * shell::Scaled(kKeyMargin, scale);
+}
+
+int ErrorGraph::At(int designed) const {
+    return shell::Scaled(designed, Scale);
 }
 
 void ErrorGraph::SetSize(QSize logical, qreal ratio) {
@@ -45,50 +55,55 @@ void ErrorGraph::Resize(QSize logical, qreal ratio) {
 
 void ErrorGraph::DrawMark(const Mark& mark) {
     const int y = Y(mark.Rms);
+    const int r = At(kPointRadius);
     QPainter p(&Picture);
     if (mark.Point) {
-        p.setPen(Qt::black);
+        p.setPen(QPen(Qt::black, At(kLine)));
         p.setBrush(Qt::white);
-        p.drawEllipse(QRect(QPoint(mark.X - 1, y - 1), QPoint(mark.X + 1, y + 1)));
+        p.drawEllipse(QRect(QPoint(mark.X - r, y - r), QPoint(mark.X + r, y + r)));
     }
     if (mark.Tick) {
-        p.setPen(shell::Q(shell::clRed));
-        p.drawLine(mark.X, y, mark.X, y - 10);
+        p.setPen(QPen(shell::Q(shell::clRed), At(kLine)));
+        p.drawLine(mark.X, y, mark.X, y - At(kTickLength));
     }
 }
 
 int ErrorGraph::Y(double v) const {
-    const int H = Size().height();
-    return H - 20 - shell::ToPixel(std::log(v) * (H - 40) / std::log(1000.0));
+    const int H = Size().height(), margin = At(kScaleMargin);
+    return H - margin - shell::ToPixel(std::log(v) * (H - 2 * margin) / std::log(1000.0));
 }
 
 void ErrorGraph::DrawErrorFrame() {
     if (Picture.isNull()) return;
     const int W = Size().width(), H = Size().height();
     QPainter p(&Picture);
-    p.setFont(GraphFont());
+    p.setFont(GraphFont(Scale));
     p.setPen(Qt::black);
     const QString title = "Total RMS Error";
-    shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, 3, title);
+    shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, At(3), title);
     p.setPen(shell::Q(shell::clRed));
-    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2, H - shell::TextHeight(p) - kKeyMargin,
-                   kKey);
+    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2,
+                   H - shell::TextHeight(p) - At(kKeyMargin), kKey);
+    // The grid ends at the right margin; its numbers stand in the margin,
+    // beside their lines.
+    const QPen grid(shell::Q(shell::clSilver), At(kLine));
+    const int gridEnd = W - At(kRightMargin), numbers = W - At(35), above = At(8);
     for (double decade = 1; decade <= 100; decade *= 10) {
         for (int n = 1; n <= 9; ++n) {
             const int y = Y(n * decade);
-            p.setPen(shell::Q(shell::clSilver));
-            p.drawLine(0, y, W - kRightMargin, y);
+            p.setPen(grid);
+            p.drawLine(0, y, gridEnd, y);
             if (n == 1) {
                 p.setPen(Qt::black);
-                shell::TextOut(p, W - 35, y - 8, shell::Format("%.1f", decade));
+                shell::TextOut(p, numbers, y - above, shell::Format("%.1f", decade));
             }
         }
     }
     const int top = Y(1000);
-    p.setPen(shell::Q(shell::clSilver));
-    p.drawLine(0, top, W - kRightMargin, top);
+    p.setPen(grid);
+    p.drawLine(0, top, gridEnd, top);
     p.setPen(Qt::black);
-    shell::TextOut(p, W - 35, top - 8, shell::Format("%.1f", 1000.0));
+    shell::TextOut(p, numbers, top - above, shell::Format("%.1f", 1000.0));
 }
 
 void ErrorGraph::ClearErrorGraph() {
@@ -101,7 +116,7 @@ void ErrorGraph::ClearErrorGraph() {
 int ErrorGraph::PointsPerPage() const {
     // Point p of a page (from 0) stands at p / 3; the first with p / 3 >
     // W - margin clears the graph.
-    const int last = Size().width() - kRightMargin;
+    const int last = Size().width() - At(kRightMargin);
     return last < 0 ? 1 : 3 * (last + 1) + 1;
 }
 
@@ -140,11 +155,13 @@ QRect ErrorGraph::PlotError(const CycleEndRecord& cycle) {
     const int x = PointCount / 3;
     const double rms = std::sqrt(cycle.GraphMSE);
     const int y = Y(rms);
-    QRect changed(x - 2, y - 2, 5, 5);
+    // The point's circle and its pen.
+    const int reach = At(kPointRadius) + At(kLine);
+    QRect changed(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
     marks_.push_back({x, rms, true, false});
     DrawMark(marks_.back());
     ++PointCount;
-    if (x > Size().width() - kRightMargin) {
+    if (x > Size().width() - At(kRightMargin)) {
         ClearErrorGraph();
         changed = QRect(QPoint(0, 0), Size());
     }
@@ -155,7 +172,8 @@ QRect ErrorGraph::PlotError(const CycleEndRecord& cycle) {
         else
             marks_.back().Tick = true;
         DrawMark({x, rms, false, true});
-        changed |= QRect(x - 1, y - 11, 3, 13);
+        const int line = At(kLine), length = At(kTickLength);
+        changed |= QRect(x - line, y - length - line, 2 * line + 1, length + 2 * line + 1);
     }
     return changed;
 }

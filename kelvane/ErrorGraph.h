@@ -15,13 +15,17 @@ class ErrorGraph {
   public:
     QImage Picture;
     int PointCount = 0;  // points plotted since the graph was last cleared
+    // The window's design scale: lettering, margins, marks and lines are
+    // their designed sizes times this (a point still takes a third of a
+    // pixel across, at every scale).
+    double Scale = 1;
 
     // Makes the picture at its paint box's size, filled white.
     void SetSize(QSize logical, qreal ratio);
     // A new size for a drawn graph: the frame and every point and tick since
     // the graph was last cleared drawn again at their places.
     void Resize(QSize logical, qreal ratio);
-    // Height of value v: 1 at H - 20, 1000 at 20.
+    // Height of value v: 1 at H - 20, 1000 at 20 (the margins at the scale).
     int Y(double v) const;
     // Title, the red key line, the silver grid and its labels.
     void DrawErrorFrame();
@@ -37,8 +41,8 @@ class ErrorGraph {
     void ShowPoints(const CycleHistory& points);
 
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
-    // The narrowest graph that shows its key line whole.
-    static int SmallestWidth();
+    // The narrowest graph that shows its key line whole at `scale`.
+    static int SmallestWidth(double scale = 1);
 
   private:
     // What is on the graph since it was last cleared, in drawing order: a
@@ -49,6 +53,8 @@ class ErrorGraph {
         bool Point, Tick;
     };
     void DrawMark(const Mark& mark);
+    // A designed length at the scale.
+    int At(int designed) const;
     // Points on the graph from its left edge up to the one whose place passes
     // the right margin, which clears it, included.
     int PointsPerPage() const;

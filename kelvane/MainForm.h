@@ -116,7 +116,8 @@ class TMainForm : public shell::DemoWindow {
     // The smallest client size that shows everything whole: the control
     // panel, the view and pattern strips, the bottom panel and the counters at
     // their scaled sizes, a 3-D picture in which the cube shows whole at the
-    // start view, and an error graph as wide as its key line.
+    // view (and never under 200 pixels square at the scale), and an error
+    // graph as wide as its key line.
     QSize SmallestClientSize() const;
 
     // The lecture tools' pause is the Pause button's: immediate, and the
@@ -153,6 +154,11 @@ class TMainForm : public shell::DemoWindow {
     // dropped.
     void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The lettering size changed: the scaled sizes read again, the pictures
+    // made anew at the scale and the window laid out for its size, on the
+    // window's thread (the ticks go on meanwhile: only the window's own
+    // pictures are touched).
+    void DesignScaleChanged() override;
 
   private:
     // One tick and what it leaves for the screen.
@@ -234,6 +240,9 @@ class TMainForm : public shell::DemoWindow {
     // Pictures of a new size: the 3-D view centred in it with its cube (the
     // cycle's dots so far are dropped), the error graph drawn again.
     void FitPicturesToBoxes();
+    // The sizes DockPanels keeps, from the controls as scaled, and the
+    // pictures' scale.
+    void ReadScaledDesign();
     int controlWidth_ = 0, bottomHeight_ = 0, viewWidth_ = 0, patternWidth_ = 0, weightsWidth_ = 0,
         counterWidth_ = 0;
 };

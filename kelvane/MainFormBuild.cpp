@@ -30,6 +30,11 @@ namespace {
 constexpr int kDesignWidth = 1036, kDesignHeight = 741;
 constexpr int kControlWidth = 206, kBottomHeight = 282;
 constexpr int kViewWidth = 214, kPatternWidth = 195, kWeightsWidth = 420, kCounterWidth = 195;
+// The weights table, left of the Weights choice (at 340 in its box).
+constexpr int kWeightsTableWidth = 330;
+// The 3-D picture never gets smaller than this square (at the scale), even
+// where the cube at its view would fit a smaller one.
+constexpr int kSmallestViewSide = 200;
 // Where the controls start: the inputs' defaults.
 constexpr Inputs kStart{};
 
@@ -77,12 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     SetUpAccessibility();
 
     UseDesignScale(FitScale(ScreenSize().height(), 800));
-    controlWidth_ = ControlBox->width();
-    bottomHeight_ = BottomPanel->height();
-    viewWidth_ = ViewPanel->width();
-    patternWidth_ = PatternPanel->width();
-    weightsWidth_ = WeightsBox->width();
-    counterWidth_ = CounterPanel->width();
+    ReadScaledDesign();
     // The dialogs keep their own designed sizes: they are made at first use.
     UseProgramButtons({AboutBtn,
                        AboutInfo{tr("Kelvane Demonstration"), "Kelvane", "1.00", "7/13/2008"},
@@ -196,8 +196,9 @@ void TMainForm::BuildBottom() {
     WeightsPaintBox->setObjectName("WeightsPaintBox");
     WeightsPaintBox->Source = &Weights.Picture;
     WeightsPaintBox->Beyond = Q(clMoneyGreen);
-    WeightsPaintBox->setGeometry(6, kBottomHeight - 6 - 183, kWeightsWidth - 12, 183);
-    // Stands on the right part of the table, above the picture.
+    // The table's numbers end before the choice beside them: each has a
+    // place of its own.
+    WeightsPaintBox->setGeometry(6, kBottomHeight - 6 - 183, kWeightsTableWidth, 183);
     WeightRadio = MakeRadioGroup(WeightsBox, tr("Weights"), {340, kBottomHeight - 6 - 170, 72, 62},
                                  {tr("Input"), tr("Reorg")}, 0, 20, 20);
 
@@ -305,10 +306,13 @@ void TMainForm::DockPanels() {
                        DisplayBox->height() - margin.y() - 6));
     display.Left(ViewPanel, viewWidth_);
     display.Right(PatternPanel, patternWidth_);
+    // The strip's title spans the strip, whatever the rounding of the scale.
+    const QRect title = ViewLabel->geometry();
+    ViewLabel->setGeometry(0, title.y(), ViewPanel->width(), title.height());
     ThreeDPaintBox->setGeometry(AtLeastOnePixel(display.Rest()));
 
     Dock bottom(BottomPanel->size());
-    bottom.Left(weightsWidth_);
+    bottom.Left(WeightsBox, weightsWidth_);
     bottom.Fill(ReorgBox);
     const QRect graph = ReorgPaintBox->geometry();
     Dock reorg(
@@ -318,12 +322,46 @@ void TMainForm::DockPanels() {
     FitPicturesToBoxes();
 }
 
+void TMainForm::ReadScaledDesign() {
+    controlWidth_ = ControlBox->width();
+    bottomHeight_ = BottomPanel->height();
+    viewWidth_ = ViewPanel->width();
+    patternWidth_ = PatternPanel->width();
+    weightsWidth_ = WeightsBox->width();
+    counterWidth_ = CounterPanel->width();
+    // What the pictures draw: their lettering, marks and lines.
+    ThreeD.SetScale(DesignScale());
+    Weights.Scale = DesignScale();
+    Errors.Scale = DesignScale();
+}
+
+void TMainForm::DesignScaleChanged() {
+    ReadScaledDesign();
+    DockPanels();
+    // Every picture anew at the scale, as the first call makes them: the 3-D
+    // view with its cube, the table's titles, the graph's frame and points.
+    // The shell then draws them from the model.
+    if (!ThreeD.Picture.isNull()) {
+        ThreeD.SetSize(ThreeDPaintBox->size(), ThreeDPaintBox->PictureRatio());
+        ThreeD.SetView(Mailbox.Pending().View);
+        ThreeD.DrawCube();
+        ShowThreeD();
+        Weights.SetSize(WeightsPaintBox->size(), WeightsPaintBox->PictureRatio());
+        Weights.WriteWeightsTitles();
+        Errors.Resize(ReorgPaintBox->size(), ReorgPaintBox->PictureRatio());
+        WeightsPaintBox->update();
+        ReorgPaintBox->update();
+    }
+    SetSmallestClientSize(this, SmallestClientSize());
+}
+
 QSize TMainForm::SmallestClientSize() const {
     const QPoint margin = ViewPanel->pos();
-    const int viewSide = ThreeDView::SmallestSide(ThreeD.View);
+    const int viewSide =
+        std::max(ThreeDView::SmallestSide(ThreeD.View), Scaled(kSmallestViewSide, DesignScale()));
     const int display = 2 * margin.x() + viewWidth_ + patternWidth_ + viewSide;
     const int bottom = weightsWidth_ + ReorgPaintBox->x() + margin.x() + counterWidth_ +
-                       ErrorGraph::SmallestWidth();
+                       ErrorGraph::SmallestWidth(DesignScale());
     // The strips beside the picture hold their controls from their tops.
     const int strips = std::max({GraphKeyBox->geometry().bottom() + 1,
                                  PatternPanel->childrenRect().bottom() + 1, viewSide});

@@ -45,8 +45,8 @@ ProjectedPoint Project3D(const View3D& v, double x, double y, double z) {
     const double q = v.EyeDistance + z3 + v.SizeOffset;
     if (!(q > 0)) return {0, 0, false};
     // Nearest integer (halves to even, clamped), then halved toward zero.
-    const int dx = shell::ToPixel(x3 * v.EyeDistance / q) / 2;
-    const int dy = shell::ToPixel(y2 * v.EyeDistance / q) / 2;
+    const int dx = shell::ToPixel(x3 * v.EyeDistance / q * v.Scale) / 2;
+    const int dy = shell::ToPixel(y2 * v.EyeDistance / q * v.Scale) / 2;
     return {v.CX + dx, v.CY - dy, true};
 }
 

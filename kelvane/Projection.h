@@ -22,6 +22,7 @@ struct View3D {
     double EyeDistance = 1000;  // distance of the eye in the perspective
     double SizeOffset = 0;      // added to the depth; larger values draw smaller
     int CX = 0, CY = 0;         // centre of the picture
+    double Scale = 1;           // picture pixels per designed pixel (the window's scale)
 
     // Sets one rotation from an angle in degrees (a track bar position).
     void SetRotateX(double degrees);

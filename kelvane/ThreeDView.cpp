@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Colors.h"
+#include "DesignScale.h"
 #include "Widgets.h"
 
 namespace kelvane {
@@ -13,7 +14,8 @@ namespace kelvane {
 namespace {
 
 constexpr QRgb kGray = 0xFF808080;
-constexpr int kDotPen = 2;
+// Designed sizes: the pen of the cube and the dots, and a dot's radius.
+constexpr int kDotPen = 2, kDotRadius = 1;
 
 constexpr int kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
                                 {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
@@ -28,6 +30,14 @@ void ThreeDView::SetSize(QSize logical, qreal ratio) {
     Picture = shell::MakePicture(logical, ratio);
     View.CX = logical.width() / 2;
     View.CY = logical.height() / 2;
+    Clear();
+    MakeStamp();
+}
+
+void ThreeDView::SetScale(double scale) {
+    if (scale == View.Scale) return;
+    View.Scale = scale;
+    if (Picture.isNull()) return;
     Clear();
     MakeStamp();
 }
@@ -62,16 +72,17 @@ void ThreeDView::DrawCube() {
     for (int i = 0; i < 8; ++i)
         p[i] = Project3D(View, kCorners[i][0] * kCubeHalf, kCorners[i][1] * kCubeHalf,
                          kCorners[i][2] * kCubeHalf);
+    const int pen = shell::Scaled(kDotPen, View.Scale);
     QPainter painter(&Picture);
-    painter.setPen(QPen(Qt::black, kDotPen));
+    painter.setPen(QPen(Qt::black, pen));
     for (const auto& e : kEdges) {
         const ProjectedPoint &a = p[e[0]], &b = p[e[1]];
         // An edge with an end behind the eye has no sensible line; the rest
         // are clipped by the picture.
         if (!(a.Drawable && b.Drawable)) continue;
         painter.drawLine(a.X, a.Y, b.X, b.Y);
-        Touch(std::min(a.X, b.X) - kDotPen, std::min(a.Y, b.Y) - kDotPen,
-              std::max(a.X, b.X) + kDotPen, std::max(a.Y, b.Y) + kDotPen);
+        Touch(std::min(a.X, b.X) - pen, std::min(a.Y, b.Y) - pen, std::max(a.X, b.X) + pen,
+              std::max(a.Y, b.Y) + pen);
     }
 }
 
@@ -84,7 +95,7 @@ int ThreeDView::SmallestSide(const View3D& view) {
             Project3D(centred, c[0] * kCubeHalf, c[1] * kCubeHalf, c[2] * kCubeHalf);
         if (p.Drawable) reach = std::max({reach, std::abs(p.X), std::abs(p.Y)});
     }
-    return 2 * (reach + kDotPen) + 1;
+    return 2 * (reach + shell::Scaled(kDotPen, view.Scale)) + 1;
 }
 
 void ThreeDView::SetView(const ViewSettings& settings) {
@@ -105,25 +116,33 @@ void ThreeDView::PlotDot(double x, double y, double z, QRgb colour) {
     if (0 <= p.X && p.X < 2 * View.CX && 0 <= p.Y && p.Y < 2 * View.CY) WriteDot(p.X, p.Y, colour);
 }
 
-void ThreeDView::PaintDot(QPainter& painter, int X, int Y, QRgb colour) {
-    painter.setPen(QPen(QColor::fromRgb(colour), kDotPen));
+void ThreeDView::PaintDot(QPainter& painter, int X, int Y, QRgb colour, double scale) {
+    const int r = shell::Scaled(kDotRadius, scale);
+    painter.setPen(QPen(QColor::fromRgb(colour), shell::Scaled(kDotPen, scale)));
     painter.setBrush(QColor::fromRgb(kGray));
-    painter.drawEllipse(QRect(QPoint(X - 1, Y - 1), QPoint(X + 1, Y + 1)));
+    painter.drawEllipse(QRect(QPoint(X - r, Y - r), QPoint(X + r, Y + r)));
+}
+
+int ThreeDView::DotReach() const {
+    // The circle's radius and its whole pen width: the pen's outer half and
+    // the painter's rounding lie within it.
+    return shell::Scaled(kDotRadius, View.Scale) + shell::Scaled(kDotPen, View.Scale);
 }
 
 // Records which device pixels the painter's dot covers, and in which colour,
 // by drawing one into a small scratch picture at the picture's pixel ratio.
 void ThreeDView::MakeStamp() {
-    constexpr int kSide = 16, kCentre = 8;
+    // Room enough for the dot and its pen at any scale (16 pixels at 1).
+    const int centre = std::max(8, 2 * DotReach() + 2), side = 2 * centre;
     constexpr QRgb kPen = 0xFFFF0000, kUntouched = 0xFF0000FF;
     const qreal ratio = Picture.devicePixelRatio();
-    QImage scratch = shell::MakePicture(QSize(kSide, kSide), ratio);
+    QImage scratch = shell::MakePicture(QSize(side, side), ratio);
     scratch.fill(kUntouched);
     {
         QPainter painter(&scratch);
-        PaintDot(painter, kCentre, kCentre, kPen);
+        PaintDot(painter, centre, centre, kPen, View.Scale);
     }
-    const int origin = static_cast<int>(std::lround(kCentre * ratio));
+    const int origin = static_cast<int>(std::lround(centre * ratio));
     stamp_.clear();
     for (int y = 0; y < scratch.height(); ++y)
         for (int x = 0; x < scratch.width(); ++x) {
@@ -133,7 +152,8 @@ void ThreeDView::MakeStamp() {
 }
 
 void ThreeDView::WriteDot(int X, int Y, QRgb colour) {
-    Touch(X - 3, Y - 3, X + 3, Y + 3);  // the dot's stamp lies within 3 pixels
+    const int reach = DotReach();  // the dot's stamp lies within it
+    Touch(X - reach, Y - reach, X + reach, Y + reach);
     const qreal ratio = Picture.devicePixelRatio();
     const int ox = static_cast<int>(std::lround(X * ratio));
     const int oy = static_cast<int>(std::lround(Y * ratio));

@@ -25,6 +25,11 @@ class ThreeDView {
     // The view's rotations and size offset from its settings (computed again
     // only when they change); its centre stays the picture's.
     void SetView(const ViewSettings& settings);
+    // The window's design scale: the cube, its pen and the dots are drawn
+    // at their designed sizes times this. The picture is cleared when it
+    // exists (SetSize makes it anew at the scale too).
+    void SetScale(double scale);
+    double Scale() const { return View.Scale; }
     // Where the picture may differ from plain clGray since it was last
     // cleared (logical pixels): what a copy to the screen has to cover.
     QRect Drawn() const;
@@ -35,7 +40,8 @@ class ThreeDView {
     QSize Size() const { return Picture.deviceIndependentSize().toSize(); }
     // Fills the picture with clGray.
     void Clear();
-    // The twelve edges of the cube with corners (+-225, +-225, +-225), black, width 2.
+    // The twelve edges of the cube with corners (+-225, +-225, +-225), black,
+    // width 2 (at the scale).
     void DrawCube();
     // References in white, perceptions in yellow, environmental variables in aqua.
     void PlotDots(const TickDots& dots);
@@ -43,14 +49,15 @@ class ThreeDView {
     void PlotDot(double x, double y, double z, QRgb colour);
 
     // The dot as the painter draws it: an ellipse with corners (X - 1, Y - 1)
-    // and (X + 1, Y + 1), pen width 2 in `colour`, clGray brush. PlotDot writes
-    // the same pixels without a painter.
-    static void PaintDot(QPainter& painter, int X, int Y, QRgb colour);
+    // and (X + 1, Y + 1), pen width 2 in `colour`, clGray brush (each length
+    // at `scale`). PlotDot writes the same pixels without a painter.
+    static void PaintDot(QPainter& painter, int X, int Y, QRgb colour, double scale = 1);
 
     static constexpr double kCubeHalf = 225;
 
     // The side of the smallest square picture, centred on the view, in which
-    // the whole cube and its pen show under `view` (its centre is ignored).
+    // the whole cube and its pen show under `view` (at its scale; its centre
+    // is ignored).
     static int SmallestSide(const View3D& view);
 
   private:
@@ -60,6 +67,8 @@ class ThreeDView {
     };
     void MakeStamp();
     void WriteDot(int X, int Y, QRgb colour);
+    // How far from its centre a dot reaches, in logical pixels.
+    int DotReach() const;
 
     void Touch(int left, int top, int right, int bottom);
 

@@ -16,7 +16,9 @@ class WeightsTable {
   public:
     QImage Picture;
     bool ShowInputWeights = true;  // else the reorganization weights
-    int WX = 0;                    // half the picture's width
+    // The window's design scale: the table's lettering and places are its
+    // designed ones times this.
+    double Scale = 1;
 
     // Makes the picture at its paint box's size, filled clMoneyGreen.
     void SetSize(QSize logical, qreal ratio);
@@ -26,10 +28,12 @@ class WeightsTable {
     // blocks of numbers. Returns the part of the picture it changed.
     QRect WriteWeightsTable(const WeightsRecord& w);
 
-    static QFont TableFont();
+    static QFont TableFont(double scale = 1);
     static QString UpperTitle(bool showInputWeights);
 
   private:
+    // A designed place in the table at the scale.
+    int At(int designed) const;
     // The last text written in each cell: an unchanged cell is not drawn again
     // (it would give the same pixels).
     std::array<QString, 18> cells_;

@@ -1,33 +1,36 @@
 #include "BlockDiagram.h"
 
 #include <QPolygon>
+#include <algorithm>
 
 #include "Canvas.h"
 #include "Colors.h"
+#include "DesignScale.h"
 #include "Widgets.h"
 
 namespace morrowfen {
 
 using namespace shell;
 
-void DrawArrowHead(QPainter& painter, int x, int y, int direction) {
+void DrawArrowHead(QPainter& painter, int x, int y, int direction, double scale) {
+    const int l = Scaled(11, scale), w = Scaled(5, scale), n = Scaled(7, scale);
     QPolygon head;
     switch (direction) {
         case kRight:
-            head << QPoint(x, y) << QPoint(x - 11, y - 5) << QPoint(x - 7, y) << QPoint(x - 7, y)
-                 << QPoint(x - 11, y + 5);
+            head << QPoint(x, y) << QPoint(x - l, y - w) << QPoint(x - n, y) << QPoint(x - n, y)
+                 << QPoint(x - l, y + w);
             break;
         case kLeft:
-            head << QPoint(x, y) << QPoint(x + 11, y - 5) << QPoint(x + 7, y) << QPoint(x + 7, y)
-                 << QPoint(x + 11, y + 5);
+            head << QPoint(x, y) << QPoint(x + l, y - w) << QPoint(x + n, y) << QPoint(x + n, y)
+                 << QPoint(x + l, y + w);
             break;
         case kUp:
-            head << QPoint(x, y) << QPoint(x - 5, y + 11) << QPoint(x, y + 7) << QPoint(x, y + 7)
-                 << QPoint(x + 5, y + 11);
+            head << QPoint(x, y) << QPoint(x - w, y + l) << QPoint(x, y + n) << QPoint(x, y + n)
+                 << QPoint(x + w, y + l);
             break;
         case kDown:
-            head << QPoint(x, y) << QPoint(x - 5, y - 11) << QPoint(x, y - 7) << QPoint(x, y - 7)
-                 << QPoint(x + 5, y - 11);
+            head << QPoint(x, y) << QPoint(x - w, y - l) << QPoint(x, y - n) << QPoint(x, y - n)
+                 << QPoint(x + w, y - l);
             break;
         default:
             return;
@@ -41,16 +44,36 @@ void DrawArrowHead(QPainter& painter, int x, int y, int direction) {
 BlockDiagram::BlockDiagram()
     : SignFont(PixelFont("MS Sans Serif", 11)), SignColour(ToQColor(clBlack)) {}
 
-void BlockDiagram::Draw(QImage& picture, const DiagramGeometry& g) {
+namespace {
+const char kBoundaryText[] = "System-Environment Boundary";
+// The boundary's lettering as designed.
+QFont BoundaryFont() {
+    return PixelFont("Arial", 13);
+}
+
+// Where the boundary's line goes on right of its label: 5 designed pixels
+// past the label's anchor, or, where the text at `scale` is wider than the
+// anchor, the gap the line leaves left of the text (3 pixels) past its end.
+// `painter` has the label's font.
+int BoundaryLineResumes(QPainter& painter, const QRect& label, double scale) {
+    const int textEnd = label.x() - Scaled(2, scale) + TextWidth(painter, kBoundaryText);
+    return std::max(label.x() + label.width() + Scaled(5, scale), textEnd + Scaled(3, scale));
+}
+
+}  // namespace
+
+void BlockDiagram::Draw(QImage& picture, const DiagramGeometry& g, double scale) {
     const QColor face = ToQColor(clBtnFace);
     picture.fill(face);
     QPainter p(&picture);
-    p.setPen(QPen(Qt::black, 1));
+    const int lineWidth = Scaled(1, scale);
+    p.setPen(QPen(Qt::black, lineWidth));
     p.setBrush(face);
     auto line = [&p](int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); };
+    const auto at = [scale](int designed) { return Scaled(designed, scale); };
     auto sign = [&](int x, int y, const char* text) {
         p.save();
-        p.setFont(SignFont);
+        p.setFont(ScaledFont(SignFont, scale));
         p.setPen(SignColour);
         TextOut(p, x, y, text, &face);
         p.restore();
@@ -65,28 +88,28 @@ void BlockDiagram::Draw(QImage& picture, const DiagramGeometry& g) {
     // Reference down into the comparator.
     int x = cmp.x() + half(cmp.width());
     line(x, g.ReferenceAdjustPanel.y() + g.ReferenceAdjustPanel.height(), x, cmp.y());
-    DrawArrowHead(p, x, cmp.y(), kDown);
-    sign(x + 7, cmp.y() - 25, "+");
+    DrawArrowHead(p, x, cmp.y(), kDown, scale);
+    sign(x + at(7), cmp.y() - at(25), "+");
 
     // Error from the comparator into the output function.
     int y = cmp.y() + half(cmp.height());
     x = out.x() + half(out.width());
     line(cmp.x() + cmp.width(), y, x, y);
     line(x, y, x, out.y());
-    DrawArrowHead(p, x, out.y(), kDown);
+    DrawArrowHead(p, x, out.y(), kDown, scale);
 
     // Output down and left into the feedback function.
     y = fb.y() + half(fb.height());
     x = out.x() + half(out.width());
     line(fb.x() + fb.width(), y, x, y);
     line(x, y, x, out.y() + out.height());
-    DrawArrowHead(p, fb.x() + fb.width(), y, kLeft);
+    DrawArrowHead(p, fb.x() + fb.width(), y, kLeft, scale);
 
     // Feedback into the controlled quantity.
     y = cv.y() + half(cv.height());
     line(fb.x(), y, cv.x() + cv.width(), y);
-    DrawArrowHead(p, cv.x() + cv.width(), y, kLeft);
-    sign(cv.x() + cv.width() + 15, y + 2, "+");
+    DrawArrowHead(p, cv.x() + cv.width(), y, kLeft, scale);
+    sign(cv.x() + cv.width() + at(15), y + at(2), "+");
 
     // The controlled quantity (the ellipse fills the circle's bounds).
     p.drawEllipse(QRect(cv.x(), cv.y(), cv.width() - 1, cv.height() - 1));
@@ -94,32 +117,33 @@ void BlockDiagram::Draw(QImage& picture, const DiagramGeometry& g) {
     // Controlled quantity up into the input function.
     x = cv.x() + half(cv.width());
     line(x, cv.y(), x, in.y() + in.height());
-    DrawArrowHead(p, x, in.y() + in.height(), kUp);
+    DrawArrowHead(p, x, in.y() + in.height(), kUp, scale);
 
     // Perception up and right into the comparator.
     x = in.x() + half(in.width());
     y = cmp.y() + half(cmp.height());
     line(x, in.y(), x, y);
     line(x, y, cmp.x(), y);
-    DrawArrowHead(p, cmp.x(), y, kRight);
-    sign(cmp.x() - 20, y + 1, "_");
+    DrawArrowHead(p, cmp.x(), y, kRight, scale);
+    sign(cmp.x() - at(20), y + at(1), "_");
 
     // Disturbance up into the controlled quantity.
     x = cv.x() + half(cv.width());
     line(x, g.DisturbanceAdjustPanel.y(), x, cv.y() + cv.height());
-    DrawArrowHead(p, x, cv.y() + cv.height(), kUp);
-    sign(x - 12, cv.y() + cv.height() + 10, "+");
+    DrawArrowHead(p, x, cv.y() + cv.height(), kUp, scale);
+    sign(x - at(12), cv.y() + cv.height() + at(10), "+");
 
     // The dashed boundary between system (above) and environment (below).
     const QRect& b = g.BoundaryLabel;
     y = b.y() + half(b.height());
-    p.setPen(QPen(ToQColor(clRed), 1, Qt::DashLine));
-    line(0, y, b.x() - 5, y);
-    SignFont = PixelFont("Arial", 13);
+    p.setPen(QPen(ToQColor(clRed), lineWidth, Qt::DashLine));
+    line(0, y, b.x() - at(5), y);
+    SignFont = BoundaryFont();
     SignColour = ToQColor(clRed);
-    p.setFont(SignFont);
-    TextOut(p, b.x() - 2, y - 7, "System-Environment Boundary", &face);
-    line(b.x() + b.width() + 5, y, LogicalSize(picture).width(), y);
+    p.setFont(ScaledFont(SignFont, scale));
+    const int resumes = BoundaryLineResumes(p, b, scale);
+    TextOut(p, b.x() - at(2), y - at(7), kBoundaryText, &face);
+    line(resumes, y, LogicalSize(picture).width(), y);
 }
 
 }  // namespace morrowfen

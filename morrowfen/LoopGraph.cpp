@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DesignScale.h"
 #include "NumberFormat.h"
 #include "SingleLoop.h"
 #include "Widgets.h"
@@ -53,48 +54,54 @@ void Scroll(QImage& picture, const QRect& source, const QRect& destination) {
     }
 }
 
-QPen Pen(TColor colour) {
-    return QPen(ToQColor(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// The traces' pen: 4 designed pixels wide.
+int PenWidth(double scale) {
+    return Scaled(4, scale);
+}
+
+QPen Pen(TColor colour, double scale) {
+    return QPen(ToQColor(colour), PenWidth(scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // A signal's offset from the zero line in a row's column, in pixels (clamped
 // far beyond the picture: values off it are clipped).
-int Offset(const SignalRow& row, int s) {
-    return ToPixel(row.Values[s] * LoopGraph::ScaleForPosition(row.Amplitude));
+int Offset(const SignalRow& row, int s, double scale) {
+    return ToPixel(row.Values[s] * LoopGraph::ScaleForPosition(row.Amplitude) * scale);
 }
 
 // The column of `row` with its right edge at `x` (the picture's last column
 // when it is drawn), in a picture `h` high.
-void DrawColumnAt(QPainter& painter, int x, int h, const SignalRow& row,
-                  const SignalRow* previous) {
+void DrawColumnAt(QPainter& painter, int x, int h, const SignalRow& row, const SignalRow* previous,
+                  double scale) {
     const int mid = h / 2;
-    painter.setPen(Pen(clWhite));
+    painter.setPen(Pen(clWhite, scale));
     painter.drawLine(x, 0, x, h - 1);
     for (int s = 0; s < kSignals; ++s) {
         if (!row.Plotted[s]) continue;
-        painter.setPen(Pen(kSignalStyles[s].Trace));
-        painter.drawLine(x - 1, mid - (previous ? Offset(*previous, s) : 0), x,
-                         mid - Offset(row, s));
+        painter.setPen(Pen(kSignalStyles[s].Trace, scale));
+        painter.drawLine(x - 1, mid - (previous ? Offset(*previous, s, scale) : 0), x,
+                         mid - Offset(row, s, scale));
     }
+    const int tick = Scaled(5, scale);
     if (row.TickMark) {
-        painter.setPen(Pen(clBlack));
-        painter.drawLine(x, mid + 5, x, mid - 5);
+        painter.setPen(Pen(clBlack, scale));
+        painter.drawLine(x, mid + tick, x, mid - tick);
     }
-    painter.setPen(Pen(clBlack));
+    painter.setPen(Pen(clBlack, scale));
     painter.drawLine(x - 1, mid, x, mid);
 }
 
 // Whether a column draws anything on the bottom row of pixels besides its
-// white edge: a 4-pixel pen reaches two pixels past a line.
-bool ReachesBottomRow(const SignalRow& row, const SignalRow* previous, int h) {
+// white edge: the round pen reaches half its width past a line.
+bool ReachesBottomRow(const SignalRow& row, const SignalRow* previous, int h, double scale) {
     const int mid = h / 2;
-    int lowest = row.TickMark ? mid + 5 : mid;
+    int lowest = row.TickMark ? mid + Scaled(5, scale) : mid;
     for (int s = 0; s < kSignals; ++s) {
         if (!row.Plotted[s]) continue;
-        lowest =
-            std::max({lowest, mid - Offset(row, s), mid - (previous ? Offset(*previous, s) : 0)});
+        lowest = std::max({lowest, mid - Offset(row, s, scale),
+                           mid - (previous ? Offset(*previous, s, scale) : 0)});
     }
-    return lowest + 2 >= h - 1;
+    return lowest + (PenWidth(scale) + 1) / 2 >= h - 1;
 }
 
 }  // namespace
@@ -103,7 +110,7 @@ void LoopGraph::DrawColumn(QImage& picture, const SignalRow& row, const SignalRo
     const QSize size = LogicalSize(picture);
     Scroll(picture, ScrollSource, ScrollDestination);
     QPainter painter(&picture);
-    DrawColumnAt(painter, size.width() - 1, size.height(), row, previous);
+    DrawColumnAt(painter, size.width() - 1, size.height(), row, previous, Scale);
 }
 
 void LoopGraph::Redraw(QImage& picture, const SignalHistory& rows) const {
@@ -120,17 +127,17 @@ void LoopGraph::Redraw(QImage& picture, const SignalHistory& rows) const {
     // `back` steps before the newest stands `back` pixels left of where it
     // was drawn, without what lay beyond the picture's edge then. Those
     // further back have scrolled out.
-    for (std::size_t i = n - std::min(n, std::size_t(w) + 4); i < n; ++i) {
+    for (std::size_t i = n - std::min(n, std::size_t(w) + PenWidth(Scale)); i < n; ++i) {
         const int back = int(n - 1 - i);
         painter.setClipRect(QRect(-back, 0, w, h - 1));
-        DrawColumnAt(painter, w - 1 - back, h, rows[i], previous(i));
+        DrawColumnAt(painter, w - 1 - back, h, rows[i], previous(i), Scale);
     }
     // The bottom row stays where every column drew it; each one's white edge
     // covers what the one before drew there but its traces' left ends.
     painter.setClipRect(QRect(0, h - 1, w, 1));
     for (std::size_t i = 0; i < n; ++i)
-        if (i + 1 == n || ReachesBottomRow(rows[i], previous(i), h))
-            DrawColumnAt(painter, w - 1, h, rows[i], previous(i));
+        if (i + 1 == n || ReachesBottomRow(rows[i], previous(i), h, Scale))
+            DrawColumnAt(painter, w - 1, h, rows[i], previous(i), Scale);
 }
 
 }  // namespace morrowfen

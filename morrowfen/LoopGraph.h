@@ -39,6 +39,9 @@ class LoopGraph {
 
     // Scroll source and destination as (left, top, right, bottom), right and bottom exclusive.
     QRect ScrollSource, ScrollDestination;
+    // The window's design scale: the traces' pen, the tick mark and the
+    // pixels per unit of the amplitude grow with it.
+    double Scale = 1.0;
 
     static double ScaleForPosition(int position) { return (11 - position) / 3.0; }
 };

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "DesignScale.h"
@@ -24,15 +25,11 @@ namespace morrowfen {
 using namespace shell;
 
 namespace {
-constexpr int kDesignScreenWidth = 1280;
+// The screen the window is designed for.
+const QSize kDesignScreen(1280, 800);
 constexpr int kControlPanelWidth = 153;
 constexpr int kGraphPanelHeight = 201;
 constexpr int kGraphControlsWidth = 258;
-
-// A design length at the screen's scale, as the docked panels take it.
-int ScaledToScreen(int v) {
-    return v * ScreenSize(QSize(kDesignScreenWidth, 800)).width() / kDesignScreenWidth;
-}
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
@@ -44,8 +41,9 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     BuildDiagram();
     BuildGraphPanel();
     DockPanels();
-    UseDesignScale(
-        FitScale(ScreenSize(QSize(kDesignScreenWidth, 800)).width(), kDesignScreenWidth));
+    // Fitted to the screen's width and height both: on a screen wider than
+    // the design's (16:9) the diagram and the graph strip still fit its height.
+    UseDesignScale(FitScale(ScreenSize(kDesignScreen), kDesignScreen));
     SetSmallestClientSize(this, SmallestClientSize());
     UseProgramButtons({AboutButton,
                        {"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"},
@@ -65,37 +63,41 @@ TMainForm::~TMainForm() = default;
 
 // ---- Layout -------------------------------------------------------------------
 
+int TMainForm::Design(int designed) const {
+    return Scaled(designed, DesignScale());
+}
+
 void TMainForm::DockPanels() {
     // The graph panel across the bottom, the control panel on the left of
     // what remains, the diagram in the rest.
-    const int graphHeight = ScaledToScreen(kGraphPanelHeight);
+    const int graphHeight = Design(kGraphPanelHeight);
     Dock window(rect());
     if (Panel1->isVisibleTo(this))
         window.Bottom(Panel1, graphHeight);
     else  // hidden, it keeps its place: the chart goes on being drawn at its size
         Panel1->setGeometry(Dock(rect()).Bottom(graphHeight));
-    window.Left(ControlPanel, ScaledToScreen(kControlPanelWidth));
+    window.Left(ControlPanel, Design(kControlPanelWidth));
     window.Fill(DiagramPanel);
     Dock graph(Panel1->rect());
-    graph.Right(GraphControlsPanel, ScaledToScreen(kGraphControlsWidth));
+    graph.Right(GraphControlsPanel, Design(kGraphControlsWidth));
     graph.Fill(GraphPanel);
-    GraphSpace->setGeometry(6, 18, std::max(1, GraphPanel->width() - 12),
-                            std::max(1, graphHeight - 24));
+    Graph.Scale = DesignScale();
+    GraphSpace->setGeometry(Design(6), Design(18), std::max(1, GraphPanel->width() - Design(12)),
+                            std::max(1, graphHeight - Design(24)));
 }
 
 QSize TMainForm::SmallestClientSize() const {
     // The diagram's panel whole inside its box, with the graph strip shown
     // below it; the control panel beside them, down to its last box.
     const QMargins frame = DiagramPanel->contentsMargins();
-    const int width =
-        ScaledToScreen(kControlPanelWidth) + frame.left() + Panel2->width() + frame.right();
+    const int width = Design(kControlPanelWidth) + frame.left() + Panel2->width() + frame.right();
     const int diagramHeight = frame.top() + Panel2->height() + frame.bottom();
     const int controlsHeight =
         ProgramBox->geometry().bottom() + 1 + ControlPanel->contentsMargins().bottom();
-    return {width, std::max(diagramHeight + ScaledToScreen(kGraphPanelHeight), controlsHeight)};
+    return {width, std::max(diagramHeight + Design(kGraphPanelHeight), controlsHeight)};
 }
 
-void TMainForm::CentrePanel2(bool vertically) {
+void TMainForm::CentrePanel2(bool vertically, bool keepsPlace) {
     const int left = DiagramPanel->width() / 2 - Panel2->width() / 2;
     int top = vertically ? DiagramPanel->height() / 2 - Panel2->height() / 2 : Panel2->y();
     // Where the box has grown shorter than the panel's place (a smaller window,
@@ -104,21 +106,32 @@ void TMainForm::CentrePanel2(bool vertically) {
     const QRect inside = DiagramPanel->contentsRect();
     top = std::max(std::min(top, inside.bottom() + 1 - Panel2->height()), inside.top());
     Panel2->move(left, top);
+    if (!keepsPlace) panel2Top_ = top / DesignScale();
 }
 
 void TMainForm::SizePictures() {
     Diagram->SizePictureToBox();
-    // The chart keeps what it has drawn; new area is white.
-    const QImage old = GraphSpace->Picture;
+    // The chart at another size is drawn again from the model's record, its
+    // newest column at the right edge as the steps would have drawn it.
+    const QSize old = GraphSpace->Picture.size();
     GraphSpace->SizePictureToBox();
-    if (GraphSpace->Picture.size() != old.size()) {
-        GraphSpace->Picture.fill(Qt::white);
-        for (int y = 0; y < std::min(old.height(), GraphSpace->Picture.height()); ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(old.constScanLine(y)),
-                        std::min(old.width(), GraphSpace->Picture.width()),
-                        reinterpret_cast<QRgb*>(GraphSpace->Picture.scanLine(y)));
-    }
     Graph.SetPictureSize(LogicalSize(GraphSpace->Picture));
+    if (GraphSpace->Picture.size() != old) Graph.Redraw(GraphSpace->Picture, Model.History);
+}
+
+void TMainForm::DesignScaleChanged() {
+    // The panel down its box where it stood before (the scaled design put it
+    // back to its designed place), then laid out as a resize does; the shell
+    // draws the pictures from the model afterwards. Where the box is too
+    // short at this scale, the panel moves up only for now: back at the
+    // scale before, it stands where it stood.
+    Panel2->move(Panel2->x(), static_cast<int>(std::lround(panel2Top_ * DesignScale())));
+    DockPanels();
+    SetSmallestClientSize(this, SmallestClientSize());
+    if (LoopState() == 1) {
+        SizePictures();
+        CentrePanel2(false, true);
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -126,7 +139,10 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
     if (LoopState() == 1) {
         SizePictures();
-        CentrePanel2(false);
+        // Held at its smallest height (a frame that scrolls, a larger
+        // lettering size) the window shows the panel at its box's top for
+        // now, and keeps its place for a taller window.
+        CentrePanel2(false, height() <= minimumHeight());
     }
 }
 
@@ -143,7 +159,8 @@ DiagramGeometry TMainForm::CurrentGeometry() const {
 
 void TMainForm::DrawBlockDiagram() {
     // A paint before the first call has made the picture has nothing to draw on.
-    if (!Diagram->Picture.isNull()) DiagramDrawing.Draw(Diagram->Picture, CurrentGeometry());
+    if (!Diagram->Picture.isNull())
+        DiagramDrawing.Draw(Diagram->Picture, CurrentGeometry(), DesignScale());
 }
 
 // ---- Hooks of the paced loop ------------------------------------------------------

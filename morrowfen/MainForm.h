@@ -129,6 +129,9 @@ class TMainForm : public shell::DemoWindow {
     // the model's history) as they stood after the moment gone back to.
     void ShowModelState() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The lettering size changed: the panels docked at the new scale, the
+    // diagram's panel centred across its box again, both pictures sized.
+    void DesignScaleChanged() override;
 
   private:
     // The counters of the quantities around the loop: perception, output,
@@ -151,12 +154,16 @@ class TMainForm : public shell::DemoWindow {
     void AddControls();
     // The pictures' names and descriptions, and F1.
     void DescribeForScreenReaders();
+    // A designed length at the window's design scale.
+    int Design(int designed) const;
     // Lays the aligned panels out from the window's size.
     void DockPanels();
     void SizePictures();
     // Centres the diagram's panel across its box, and down it too if
     // `vertically`; otherwise it keeps its height unless it would be cut off.
-    void CentrePanel2(bool vertically);
+    // The place it takes is where it stays at another scale, unless
+    // `keepsPlace` (it moved up only to stay whole at this scale).
+    void CentrePanel2(bool vertically, bool keepsPlace = false);
     // The smallest client size that shows every panel whole, graph shown.
     QSize SmallestClientSize() const;
     DiagramGeometry CurrentGeometry() const;
@@ -164,6 +171,10 @@ class TMainForm : public shell::DemoWindow {
     // The output gain's counter as the inputs say it was shown (the slider
     // moved since they were handed over shows its own text).
     void ShowOutputGainAsAt(const Inputs& in);
+
+    // Where the diagram's panel stands down its box, in designed pixels:
+    // where it stays when the design is drawn at another scale.
+    double panel2Top_ = 0;
 
     // The inputs the latest delivery handed over, for the ticks until the next.
     Inputs inputs_;

@@ -85,6 +85,8 @@ void TMainForm::BuildDiagram() {
     Diagram = new PaintBox(Panel2);
     Diagram->setGeometry(0, 0, 847, 496);
     Diagram->OnPaint = [this] { DrawBlockDiagram(); };
+    // The drawing lies under every panel of the diagram, by design.
+    Diagram->setProperty(kOverlayProperty, true);
 
     ComparatorBox = Block(Panel2, QRect(376, 160, 89, 49), "Comparator");
     InputBox = Block(Panel2, QRect(180, 200, 113, 49), "Input Function");
@@ -141,6 +143,8 @@ void TMainForm::BuildDiagram() {
     NameControl(OutputTCCounter, tr("Time Constant value"));
 
     FeedbackAdjustPanel = Panel(Panel2, QRect(440, 368, 117, 81));
+    // Its top row lies over the feedback block's bottom edge, as designed.
+    FeedbackAdjustPanel->setProperty(kOverlayProperty, true);
     auto* feedbackGainCaption =
         Label(FeedbackAdjustPanel, "Feedback Gain", QRect(0, 2, 117, 16), 13);
     FeedbackGainCounter = Counter(FeedbackAdjustPanel, 36, 22, "  1.00");
@@ -213,7 +217,9 @@ void TMainForm::BuildGraphPanel() {
         SetBackground(swatch, kSignalStyles[s].Swatch);
     }
     SetScalePanel = new QWidget(GraphControlsPanel);
-    SetScalePanel->setGeometry(179, 16, 77, 183);
+    // A pixel wider than its caption: at every scale the caption's rounded
+    // width stays inside it.
+    SetScalePanel->setGeometry(179, 16, 78, 183);
     auto* amplitudeCaption = Label(SetScalePanel, "Amplitude", QRect(0, 2, 77, 16), 12);
     SetScale = Slider(SetScalePanel, QRect(22, 20, 34, 150), kAmplitudePositions, Qt::Vertical);
     NameControl(SetScale, tr("Amplitude"), amplitudeCaption);

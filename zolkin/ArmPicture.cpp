@@ -6,7 +6,7 @@
 
 namespace zolkin {
 
-void DrawArm(const ArmModel& Arm, QImage& Bitmap) {
+void DrawArm(const ArmModel& Arm, QImage& Bitmap, int lineWidth) {
     if (Bitmap.isNull()) return;
     ClearBitmap(shell::clGray, Bitmap);
     const QSize size = LogicalSize(Bitmap);
@@ -15,7 +15,7 @@ void DrawArm(const ArmModel& Arm, QImage& Bitmap) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The wrist lines go first: the faces cover them where they are nearer.
     QPen red(shell::Q(shell::clRed));
-    red.setWidth(1);
+    red.setWidth(lineWidth);
     painter.setPen(red);
     auto at = [w, h](const Point3& s) {
         const Point2D p = FloatGraphics3D::ScreenPoint(s.X, s.Y, w, h);

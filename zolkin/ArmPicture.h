@@ -9,7 +9,8 @@
 
 namespace zolkin {
 
-// Draws the posed arm into Bitmap (grey background).
-void DrawArm(const ArmModel& Arm, QImage& Bitmap);
+// Draws the posed arm into Bitmap (grey background), the wrist lines
+// `lineWidth` pixels wide (1 in the design, more at a larger lettering size).
+void DrawArm(const ArmModel& Arm, QImage& Bitmap, int lineWidth = 1);
 
 }  // namespace zolkin

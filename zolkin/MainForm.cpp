@@ -29,6 +29,7 @@ using shell::Format;
 
 namespace {
 constexpr int kDesignScreenWidth = 1280;
+constexpr int kCaptionGap = 5;  // between the vertical view slider and its caption
 constexpr double kRadToDeg = 180 / std::numbers::pi;
 }  // namespace
 
@@ -36,7 +37,6 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     SetProgram("Zolkin", 0);
     BuildLayout();
     const int screenWidth = shell::ScreenSize(QSize(kDesignScreenWidth, 800)).width();
-    scale_ = double(screenWidth) / kDesignScreenWidth;
     UseDesignScale(shell::FitScale(screenWidth, kDesignScreenWidth));
     shell::SetSmallestClientSize(this, SmallestClientSize());
     UseProgramButtons({AboutBtn,
@@ -61,11 +61,12 @@ TMainForm::~TMainForm() = default;
 // ---- Hooks of the paced loop ------------------------------------------------------
 
 void TMainForm::FirstCallSetup() {
-    // Maximizing resizes the window, which docks the panels again. The
-    // controls' values and the picture's width reach the model before its
-    // first step, as every later change does: the model after no tick is
-    // the start's.
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Maximizing resizes the window (through the frame it is in), which
+    // docks the panels again. The controls' values and the picture's width
+    // reach the model before its first step, as every later change does: the
+    // model after no tick is the start's.
+    QWidget* shown = window();
+    shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
     DockPanels();
 }
 
@@ -77,7 +78,7 @@ void TMainForm::SimulationTick() {
     // The model senses the pose of the last step's joint angles and steps
     // from it; the picture shows that pose.
     Tick(Model, inputs_);
-    DrawArm(Model.Arm, ArmPaintBox->Picture);
+    DrawArm(Model.Arm, ArmPaintBox->Picture, WristLineWidth());
     ArmPaintBox->update();
     if (DebugPanel->isVisible()) WriteDebugLabels();
 }
@@ -87,13 +88,15 @@ void TMainForm::ShowTicks() {
     redrawDue_ = false;
     // Before the first step there is no pose to show; running, the tick drew it.
     if (!IsPaused() || LoopState() == 0 || Model.Record.Size() == 0) return;
-    DrawArm(PoseShown(Model), ArmPaintBox->Picture);
+    DrawArm(PoseShown(Model), ArmPaintBox->Picture, WristLineWidth());
     ArmPaintBox->update();
 }
 
 void TMainForm::ShowModelState() {
-    // The picture is drawn again at once: nothing waits to be redrawn.
-    redrawDue_ = false;
+    // The picture is drawn again at once: nothing waits to be redrawn, unless
+    // the picture took a width the model has not yet been handed (a new
+    // lettering size): the standing arm is drawn to it once the model has it.
+    redrawDue_ = Mailbox.Pending().PictureWidth != inputs_.PictureWidth;
     // No step since the (fresh) start: the picture is grey and the labels
     // empty, as a restart leaves them. Else the arm as the moment's tick
     // posed and drew it.
@@ -101,7 +104,7 @@ void TMainForm::ShowModelState() {
         ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
         for (QLabel* label : DebugLabels) label->clear();
     } else {
-        DrawArm(Model.Arm, ArmPaintBox->Picture);
+        DrawArm(Model.Arm, ArmPaintBox->Picture, WristLineWidth());
         if (DebugPanel->isVisible()) WriteDebugLabels();
     }
     ArmPaintBox->update();
@@ -151,6 +154,15 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     DockPanels();
 }
 
+void TMainForm::DesignScaleChanged() {
+    shell::SetSmallestClientSize(this, SmallestClientSize());
+    DockPanels();
+}
+
+QString TMainForm::RotateVertCaption() {
+    return tr("Rotate View About Horizontal Axis");
+}
+
 void TMainForm::RtDisplayPaintPaint() {
     RtDisplayPaint->SizePictureToBox();
     QImage& picture = RtDisplayPaint->Picture;
@@ -158,8 +170,8 @@ void TMainForm::RtDisplayPaintPaint() {
     QPainter p(&picture);
     p.setFont(RtDisplayPaint->font());
     p.setPen(Qt::black);
-    const QString caption = "Rotate View About Horizontal Axis";
-    const int x = RotateVertTrack->x() + RotateVertTrack->width() + 5;
+    const QString caption = RotateVertCaption();
+    const int x = RotateVertTrack->x() + RotateVertTrack->width() + Scaled(kCaptionGap);
     const int y =
         shell::TextWidth(p, caption) / 2 + RotateVertTrack->y() + RotateVertTrack->height() / 2;
     shell::AngleTextOut(p, x, y, 900, caption);

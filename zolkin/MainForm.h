@@ -5,6 +5,7 @@
 // but never shown. Every control posts to the input mailbox; the loop hands
 // the model what they posted before each tick.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ class TMainForm : public shell::DemoWindow {
     // The gains' sliders back to the positions of their defaults.
     void GainResetBtnClick();
     void RtDisplayPaintPaint();
+    // The caption drawn turned beside the vertical view slider.
+    static QString RotateVertCaption();
 
     // A fresh start from `seed`: the picture empty until the first step, the
     // diagnostic labels cleared, the restart posted.
@@ -83,8 +86,9 @@ class TMainForm : public shell::DemoWindow {
     // picture's width, to which the arm is scaled.
     void DockPanels();
 
-    // The window maximizes itself in its first idle call, so it shows normally.
-    void ShowAtStart() override { show(); }
+    // The window maximizes itself (or the frame it is in) in its first idle
+    // call, so it shows normally.
+    void ShowAtStart() override { window()->show(); }
 
   protected:
     // Maximizes the window and lays it out, taking no step; the model takes
@@ -101,6 +105,10 @@ class TMainForm : public shell::DemoWindow {
     void ShowTicks() override;
     // Docks the panels again for the new size.
     void resizeEvent(QResizeEvent* event) override;
+    // The design at a new lettering size: docked again for the window's
+    // size, the picture's width posted (so the arm is drawn to it) and the
+    // smallest size taken anew.
+    void DesignScaleChanged() override;
 
   private:
     void BuildLayout();
@@ -115,12 +123,14 @@ class TMainForm : public shell::DemoWindow {
     void PostTarget(const std::function<void(Inputs&)>& change);
     // Names for the controls, descriptions of the pictures, and F1.
     void SetUpAccessibility();
+    // A designed length at the window's design scale.
     int Scaled(int v) const;
+    // The width of the picture's wrist lines at that scale.
+    int WristLineWidth() const { return std::max(1, Scaled(1)); }
     // The smallest client size that shows every control whole (see the layout).
     QSize SmallestClientSize() const;
 
-    double scale_ = 1.0;  // screen width / 1280
-    Inputs inputs_;       // what the last delivery handed the model
+    Inputs inputs_;  // what the last delivery handed the model
     // A control changed what the standing arm's picture shows.
     bool redrawDue_ = false;
     // The recent past, to go back in. A tick costs about 40 us of model work

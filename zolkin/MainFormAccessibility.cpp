@@ -23,7 +23,7 @@ void TMainForm::SetUpAccessibility() {
     shell::NameControl(TargetZTrack, Label1->text(), Label1);
     shell::NameControl(RotateHorizTrack, RotateViewHorizLabel->text(), RotateViewHorizLabel);
     // Its caption is drawn beside it, not a label.
-    shell::NameControl(RotateVertTrack, tr("Rotate View About Horizontal Axis"));
+    shell::NameControl(RotateVertTrack, RotateVertCaption());
     shell::NameControl(KoTrack, tr("Ko"), KoLabel);
     shell::NameControl(KvTrack, tr("Kv"), KvLabel);
     shell::NameControl(KdTrack, tr("Kd"), KdLabel);

@@ -1,6 +1,7 @@
 // The widgets of Zolkin's main window, designed at 995 x 659 for a screen
 // 1280 wide: the control panel on the left (265 wide), the arm controls on
 // the right (217 wide) and the display panel between them.
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ArmPicture.h"
 #include "Controls.h"
+#include "DesignScale.h"
 #include "Dock.h"
 #include "DragPanel.h"
 #include "MainForm.h"
@@ -32,6 +35,11 @@ constexpr int kGroupCaptionTop = 20;  // of a group's contents below its caption
 constexpr int kDisplayTop = 18;       // of the display panel's strips below its caption
 constexpr int kDisplayMargin = 6;     // round the display panel's strips
 constexpr int kPictureFrame = 1;      // the sunken frame round the arm picture
+// The smallest arm picture, across and down: the arm whole at a size still
+// worth watching. The view sliders beside and under it are as long as it,
+// up to their designed length.
+constexpr int kSmallestPicture = 240;
+constexpr int kViewSliderLength = 401;
 
 // The narrowest arm picture that shows the shoulder whole, a few pixels in
 // from the left edge: the arm is drawn a fixed number of pixels left of the
@@ -69,7 +77,7 @@ QFrame* Panel(QWidget* parent, QFrame::Shadow shadow) {
 }  // namespace
 
 int TMainForm::Scaled(int v) const {
-    return static_cast<int>(std::lround(v * scale_));
+    return shell::Scaled(v, DesignScale());
 }
 
 void TMainForm::BuildLayout() {
@@ -118,8 +126,8 @@ void TMainForm::BuildDisplayPanel() {
     ArmPaintBox->Beyond = shell::Q(shell::clGray);
 
     DisplayBotPanel = Panel(DisplayPanel, QFrame::Plain);
-    RotateHorizTrack =
-        Track(DisplayBotPanel, Qt::Horizontal, {0, 4, 401, 33}, kViewYawPositions, 100);
+    RotateHorizTrack = Track(DisplayBotPanel, Qt::Horizontal, {0, 4, kViewSliderLength, 33},
+                             kViewYawPositions, 100);
     RotateViewHorizLabel =
         MakeLabel(DisplayBotPanel, "Rotate View About Vertical Axis", {0, 42, 0, 16});
     RotateViewHorizLabel->adjustSize();
@@ -127,9 +135,11 @@ void TMainForm::BuildDisplayPanel() {
     DisplayRtPanel = Panel(DisplayPanel, QFrame::Plain);
     RtDisplayPaint = new shell::PaintBox(DisplayRtPanel);
     RtDisplayPaint->Beyond = shell::Q(shell::clBtnFace);
-    // Made after the paint box, so it lies on top of it.
-    RotateVertTrack =
-        Track(DisplayRtPanel, Qt::Vertical, {8, 0, 33, 401}, kViewPitchPositions, 100);
+    // Made after the paint box, which draws its turned caption beside it,
+    // so it lies on top of it.
+    RotateVertTrack = Track(DisplayRtPanel, Qt::Vertical, {8, 0, 33, kViewSliderLength},
+                            kViewPitchPositions, 100);
+    RotateVertTrack->setProperty(shell::kOverlayProperty, true);
 }
 
 void TMainForm::BuildArmControls() {
@@ -157,18 +167,25 @@ void TMainForm::BuildArmControls() {
 
 QSize TMainForm::SmallestClientSize() const {
     // Across: the two columns, and the display panel wide enough for the arm
-    // picture and for the horizontal view slider (and its caption) centred
-    // under it beside the right strip.
-    const int underPicture = std::max({RotateHorizTrack->width(), RotateViewHorizLabel->width(),
-                                       NarrowestArmPicture() + 2 * kPictureFrame});
+    // picture at its smallest and for the horizontal view slider's caption
+    // centred under it beside the right strip (the slider is as long as the
+    // picture is wide).
+    const int smallestPicture = Scaled(kSmallestPicture) + 2 * kPictureFrame;
+    const int underPicture = std::max({RotateViewHorizLabel->width(),
+                                       NarrowestArmPicture() + 2 * kPictureFrame, smallestPicture});
     const int displayWidth = 2 * Scaled(kDisplayMargin) + underPicture + Scaled(kRtPanelWidth);
     const int width = Scaled(kControlPanelWidth) + displayWidth + Scaled(kArmControlsWidth);
 
-    // Down: the tallest of the three columns. The right strip holds the
-    // vertical view slider whole; the target's drag panel is at least as tall
-    // as it is wide; the arm controls end with the Arm group.
-    const int displayHeight = Scaled(kDisplayTop) + RotateVertTrack->height() +
-                              Scaled(kBotPanelHeight) + Scaled(kDisplayMargin);
+    // Down: the tallest of the three columns. The right strip beside the
+    // picture at its smallest holds the turned caption of the vertical view
+    // slider (as long as the strip is tall) along it; the target's drag
+    // panel is at least as tall as it is wide; the arm controls end with the
+    // Arm group.
+    const int captionLength =
+        QFontMetrics(RtDisplayPaint->font()).horizontalAdvance(RotateVertCaption());
+    const int besidePicture = std::max(captionLength, smallestPicture);
+    const int displayHeight =
+        Scaled(kDisplayTop) + besidePicture + Scaled(kBotPanelHeight) + Scaled(kDisplayMargin);
     const int dragWidth = Scaled(kControlPanelWidth) - 4 * Scaled(kColumnMargin);
     const int leftHeight = Scaled(kTargetBoxTop) + Scaled(kGroupCaptionTop) + dragWidth +
                            Scaled(kPanel2Height) + 2 * Scaled(kColumnMargin);
@@ -214,9 +231,20 @@ void TMainForm::DockPanels() {
                              std::max(1, DisplayMainPanel->height() - 2 * kPictureFrame));
     shell::Dock(DisplayRtPanel->rect()).Fill(RtDisplayPaint);
 
-    // The picture takes its box's size; the view sliders centre on it.
+    // The picture takes its box's size and shows the last pose there at once
+    // (drawn to the new width once the model has it); the view sliders
+    // centre on it.
     ArmPaintBox->SizePictureToBox();
-    ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
+    if (Model.Record.Size() == 0)
+        ArmPaintBox->Picture.fill(shell::Q(shell::clGray));
+    else
+        DrawArm(Model.Arm, ArmPaintBox->Picture, WristLineWidth());
+    const int sliderLength = Scaled(kViewSliderLength);
+    RotateVertTrack->resize(RotateVertTrack->width(),
+                            std::min(sliderLength, DisplayRtPanel->height()));
+    RotateHorizTrack->resize(
+        std::min(sliderLength, DisplayBotPanel->width() - DisplayRtPanel->width()),
+        RotateHorizTrack->height());
     RotateVertTrack->move(RotateVertTrack->x(),
                           DisplayRtPanel->height() / 2 - RotateVertTrack->height() / 2);
     RotateHorizTrack->move(

@@ -61,6 +61,57 @@ TEST(DrawBodeAxes, ShowsGridScalesAndTurnedTitlesOnly) {
     }
 }
 
+// A picture twice the size at twice the scale (a lettering size of 200 %):
+// the margins, the lettering and every line grow with it, so the picture is
+// the one of scale 1 drawn twice as large.
+TEST(DrawBodePlots, AtTwiceTheScaleLetteringMarginsAndLinesAreTwiceAsLarge) {
+    FenwoldModel m;
+    m.Load = Gains(1.5, 60);
+    MeasureBode(m);
+    const BodeGeometry small(234, 234), large(468, 468, 2.0);
+    EXPECT_EQ(large.Margin, 2 * small.Margin);
+    EXPECT_EQ(large.Top, 2 * small.Top);
+    EXPECT_NEAR(large.PlotW, 2 * small.PlotW, 2);
+    EXPECT_NEAR(large.PlotH, 2 * small.PlotH, 2);
+    const BodeMarks low = MarksOf(small, m.Bode[0][0]), high = MarksOf(large, m.Bode[0][0]);
+    EXPECT_NEAR(high.X, 2 * low.X, 2);
+    EXPECT_NEAR(high.AmplitudeY, 2 * low.AmplitudeY, 3);
+
+    struct Drawn {
+        QImage image;
+        BodeGeometry g;
+        QRect decibels;  // the red title left of the scale
+        int red;         // red pixels of the curve and its values inside the plot
+        int gridRows;    // rows a grid line covers
+    };
+    const auto draw = [&](int side, double scale) {
+        Drawn d{
+            QImage(side, side, QImage::Format_RGB32), BodeGeometry(side, side, scale), {}, 0, 0};
+        DrawBodePlots({&d.image, nullptr, nullptr}, m.Bode, 13, scale);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < d.g.Margin - 5; ++x) {
+                const QColor c(d.image.pixel(x, y));
+                if (c.red() > 180 && c.green() < 120 && c.blue() < 120)
+                    d.decibels |= QRect(x, y, 1, 1);
+            }
+        d.red = testsupport::CountPixels(
+            d.image, QRect(d.g.Margin + 1, d.g.Top, d.g.PlotW - 1, d.g.PlotH), kRed);
+        const int middle = d.g.YBottom - 4 * d.g.RowStep, x = d.g.XRight - 3;
+        for (int y = middle - 4; y <= middle + 4; ++y)
+            d.gridRows += (d.image.pixel(x, y) & 0xFFFFFF) == kGray;
+        return d;
+    };
+    const Drawn one = draw(234, 1.0), two = draw(468, 2.0);
+    EXPECT_EQ(one.gridRows, 1);
+    EXPECT_EQ(two.gridRows, 2);
+    ASSERT_FALSE(one.decibels.isEmpty());
+    EXPECT_NEAR(two.decibels.height(), 2 * one.decibels.height(), 4);
+    EXPECT_NEAR(two.decibels.width(), 2 * one.decibels.width(), 3);
+    // Twice as long and twice as thick: about four times the pixels.
+    EXPECT_GT(two.red, 3 * one.red);
+    EXPECT_LT(two.red, 6 * one.red);
+}
+
 TEST(BodeMarks, MapFrequencyDecibelsAndDegreesToPixels) {
     const BodeGeometry g(234, 234);
     const double f1 = kLowestAngularFrequency / (2 * std::numbers::pi);

@@ -24,10 +24,12 @@
 
 #include "AboutBox.h"
 #include "BodePlots.h"
+#include "Colors.h"
 #include "InstructForm.h"
 #include "MainForm.h"
 #include "TestSupport.h"
 #include "Widgets.h"
+#include "WindowFrame.h"
 
 namespace fenwold {
 namespace {
@@ -213,36 +215,95 @@ TEST_F(MainFormTest, InstructionsOpenWithoutBlockingAndAboutNamesTheProgram) {
     EXPECT_EQ(form->AboutBox->TitleLabel->text(), "Fenwold Demonstration");
 }
 
-// From the smallest size up (a smaller size comes out at the smallest): the
-// plots are arranged again for each size, nothing is cut off, each picture is
-// the size of its box and the next run fills the time plot's new width.
+// From the smallest size up (a smaller size comes out at the smallest), at
+// each lettering size: the plots are arranged again for each size, nothing is
+// cut off or overlaps, every caption shows its whole text, each picture is the
+// size of its box and the next run fills the time plot's new width.
 TEST_F(MainFormTest, EverySizeFromTheSmallestShowsEverythingWhole) {
     Idle(2);
-    const QSize smallest = form->SmallestClientSize();
-    ASSERT_EQ(form->minimumSize(), smallest);
     form->showNormal();
     QApplication::processEvents();
-    for (const QSize size :
-         {smallest, QSize(636, 740), QSize(1280, 760), QSize(900, 600), smallest - QSize(40, 30)}) {
-        form->resize(size);
-        QApplication::processEvents();
-        Idle(1);
-        ASSERT_EQ(form->size(), size.expandedTo(smallest));
-        EXPECT_EQ(testsupport::ControlsCutOff(*form), std::vector<std::string>{});
-        const int gap = (form->BodePlotsBox->width() - 3 * form->BodePaint[0]->width()) / 4;
-        EXPECT_GE(gap, form->BodeUpDateBtn->x());
-        EXPECT_EQ(form->BodePanel[0]->x(), gap);
-        for (const shell::PaintBox* box :
-             {form->TimePlotPaint, form->BodePaint[0], form->BodePaint[1], form->BodePaint[2]})
-            EXPECT_EQ(shell::LogicalSize(box->Picture), box->size());
-        const QImage& plot = form->TimePlotPaint->Picture;
-        EXPECT_EQ(form->Model().PlotColumns, plot.width());
-        EXPECT_EQ(form->Model().Run.size(), static_cast<size_t>(plot.width()));
-        // The step of the target reaches the right end of the plot.
-        EXPECT_GT(
-            testsupport::CountPixels(plot, QRect(plot.width() - 20, 0, 20, plot.height()), kRed),
-            0);
+    QSize smallestAt100;
+    for (const int percent : {100, 125, 150, 200}) {
+        SCOPED_TRACE(percent);
+        form->SetLetteringPercent(percent);
+        const QSize smallest = form->SmallestClientSize();
+        ASSERT_EQ(shell::SmallestDesignSize(form.get()), smallest);
+        std::vector<QSize> sizes = {smallest, smallest + QSize(300, 160)};
+        if (percent == 100) {
+            // The test screen holds the smallest size here, so the window
+            // itself keeps to it (larger lettering scrolls in its frame).
+            ASSERT_EQ(form->minimumSize(), smallest);
+            smallestAt100 = smallest;
+            sizes = {smallest, QSize(636, 740), QSize(1280, 760), QSize(900, 600),
+                     smallest - QSize(40, 30)};
+        } else {
+            // The controls take their scaled room: the smallest size grows with them.
+            EXPECT_GE(smallest.width(), smallestAt100.width() * percent / 100 - 4);
+            EXPECT_GE(smallest.height(), smallestAt100.height() * percent / 100 - 4);
+        }
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            form->resize(size);
+            QApplication::processEvents();
+            Idle(1);
+            ASSERT_EQ(form->size(), size.expandedTo(smallest));
+            EXPECT_EQ(testsupport::ControlsCutOff(*form), std::vector<std::string>{});
+            const int gap = (form->BodePlotsBox->width() - 3 * form->BodePaint[0]->width()) / 4;
+            EXPECT_GE(gap, form->BodeUpDateBtn->x());
+            EXPECT_EQ(form->BodePanel[0]->x(), gap);
+            EXPECT_EQ(form->DiagramPanel->height(), form->DiagramPanel->width());
+            EXPECT_GE(form->TimePlotPanel->width(), form->BodePanel[0]->width());
+            for (const shell::PaintBox* box :
+                 {form->TimePlotPaint, form->BodePaint[0], form->BodePaint[1], form->BodePaint[2]})
+                EXPECT_EQ(shell::LogicalSize(box->Picture), box->size());
+            const QImage& plot = form->TimePlotPaint->Picture;
+            EXPECT_EQ(form->Model().PlotColumns, plot.width());
+            EXPECT_EQ(form->Model().Run.size(), static_cast<size_t>(plot.width()));
+            // The step of the target reaches the right end of the plot.
+            EXPECT_GT(testsupport::CountPixels(plot, QRect(plot.width() - 20, 0, 20, plot.height()),
+                                               kRed),
+                      0);
+        }
     }
+}
+
+// The picture of the load, the lettering and lines of the Bode plots and the
+// traces of the time plot grow with the lettering size; back at 100 % the
+// window is exactly what it was.
+TEST_F(MainFormTest, LetteringSizeScalesThePicturesAndComesBackExactly) {
+    Idle(2);
+    form->BodeUpDateBtn->click();
+    Idle(1);
+    // Where a picture is not its background colour.
+    const auto inked = [](const QImage& image, QRgb background) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != background) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    // The Bode picture's lettering under its plot, and the load's drawing.
+    const auto bodeAxisLettering = [&] {
+        const QImage& bode = form->BodePaint[0]->Picture;
+        const BodeGeometry g(bode.width(), bode.height(), form->DesignScale());
+        const int below = g.YBottom + 3;  // clear of the bottom grid line
+        return inked(bode.copy(0, below, bode.width(), bode.height() - below),
+                     shell::Q(shell::clCream).rgb() & 0xFFFFFF);
+    };
+    const auto drawing = [&] { return inked(form->DiagramImage->grab().toImage(), 0xFFFFFF); };
+    const QImage before = form->grab().toImage();
+    const QRect lettering = bodeAxisLettering(), load = drawing();
+    ASSERT_FALSE(lettering.isEmpty());
+    ASSERT_FALSE(load.isEmpty());
+
+    form->SetLetteringPercent(150);
+    const double grown = 1.5;
+    EXPECT_NEAR(bodeAxisLettering().height(), lettering.height() * grown, 3);
+    EXPECT_NEAR(drawing().width(), load.width() * grown, 3);
+    EXPECT_NEAR(drawing().height(), load.height() * grown, 3);
+    form->SetLetteringPercent(100);
+    EXPECT_EQ(form->grab().toImage(), before);
 }
 
 // The model takes a reset at the next call; a resize before it redraws the

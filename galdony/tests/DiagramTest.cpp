@@ -66,5 +66,31 @@ TEST(DrawDiagram, LinesFollowTheGeometryInEachSystemsColour) {
     EXPECT_TRUE(none.isNull());
 }
 
+// At a larger diagram scale the lines are wider and the arrowheads longer:
+// system 1's reference line (x 150, from its R box's bottom at 44 down to its
+// comparator) and the head at its top.
+TEST(DrawDiagram, LinesAndArrowheadsGrowWithTheDiagramsScale) {
+    const QRgb yellow = Rgb(shell::clYellow);
+    const struct {
+        double scale;
+        int lineWidth;  // yellow pixels across the line at y 80
+        bool headAt25;  // the head still covers x 144 at 25 px below its tip
+    } cases[] = {{1, 2, false}, {1.5, 3, false}, {2, 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        DiagramGeometry g = Columns(QPoint(0, 0));
+        g.Scale = c.scale;
+        QImage picture(900, 640, QImage::Format_RGB32);
+        DrawDiagram(picture, g);
+        int width = 0;
+        for (int x = 140; x <= 160; ++x) width += (picture.pixel(x, 80) & 0xFFFFFF) == yellow;
+        EXPECT_EQ(width, c.lineWidth);
+        EXPECT_EQ((picture.pixel(144, 44 + 25) & 0xFFFFFF) == yellow, c.headAt25);
+    }
+    EXPECT_EQ(DiagramScale(1.0), 1.0);
+    EXPECT_EQ(DiagramScale(1.25), 1.0);
+    EXPECT_EQ(DiagramScale(2.5), 2.0);
+}
+
 }  // namespace
 }  // namespace galdony

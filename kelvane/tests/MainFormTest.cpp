@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "DesignScale.h"
 #include "FirstDifference.h"
 #include "InstructForm.h"
+#include "LectureTools.h"
 #include "MainForm.h"
 #include "NumberFormat.h"
 #include "Spoken.h"
@@ -402,6 +404,84 @@ TEST_F(KelvaneWindow, EverySizeFromTheSmallestShowsEverythingWhole) {
         }
         EXPECT_EQ(pointPixels(), points);
     }
+}
+
+namespace {
+
+// The rightmost column of `picture` holding anything but its background.
+int LastDrawnColumn(const QImage& picture, QRgb background) {
+    for (int x = picture.width() - 1; x >= 0; --x)
+        for (int y = 0; y < picture.height(); ++y)
+            if ((picture.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) return x;
+    return -1;
+}
+
+}  // namespace
+
+// At every lettering size the pictures draw at the scale (the table's and the
+// graph's lettering, the cube), the controls take their scaled room and the
+// 3-D view what is left, never less than a square of 200 at the scale; from
+// the smallest size up nothing is cut off or overlaps, and the table's
+// numbers end inside their picture. Back at 100 % the window is exactly as
+// before, its pictures drawn again from the model.
+TEST_F(KelvaneWindow, EveryLetteringSizeFitsFromItsSmallestSizeAndTheDesignedOneComesBack) {
+    testsupport::StartFrom(*w, 7);
+    Idle(1);
+    Idle(700);  // one cycle end: a point on the graph, numbers in the table
+    w->PauseBtn->click();
+    Idle(2);
+    QApplication::processEvents();
+    const QImage before = w->Tools()->GrabWindow(1);
+    const QSize designedSmallest = w->SmallestClientSize();
+    const QRgb tableBackground = w->Weights.Picture.pixel(0, w->Weights.Picture.height() - 1);
+    for (const int percent : {125, 150, 200}) {
+        const std::string at = std::to_string(percent) + " %";
+        w->SetLetteringPercent(percent);
+        const double scale = w->DesignScale();
+        ASSERT_EQ(scale, percent / 100.0);
+        EXPECT_EQ(w->Weights.Scale, scale) << at;
+        EXPECT_EQ(w->Errors.Scale, scale) << at;
+        EXPECT_EQ(w->ThreeD.Scale(), scale) << at;
+        EXPECT_EQ(kelvane::WeightsTable::TableFont(scale).pixelSize(), shell::Scaled(13, scale));
+        const QSize smallest = w->SmallestClientSize();
+        EXPECT_GT(smallest.width(), designedSmallest.width()) << at;
+        EXPECT_GT(smallest.height(), designedSmallest.height()) << at;
+        w->showNormal();
+        for (const QSize size : {smallest, smallest + QSize(300, 200)}) {
+            w->resize(size);
+            QApplication::processEvents();
+            Idle(1);
+            ASSERT_EQ(w->size(), size) << at;
+            EXPECT_EQ(testsupport::ControlsCutOff(*w), std::vector<std::string>{}) << at;
+            const QSize view = w->ThreeDPaintBox->size();
+            EXPECT_GE(std::min(view.width(), view.height()), shell::Scaled(200, scale)) << at;
+            EXPECT_EQ(w->ThreeD.Size(), view) << at;
+            EXPECT_EQ(shell::LogicalSize(w->Weights.Picture), w->WeightsPaintBox->size()) << at;
+            EXPECT_EQ(w->Errors.Size(), w->ReorgPaintBox->size()) << at;
+            EXPECT_GE(w->ReorgPaintBox->width(), kelvane::ErrorGraph::SmallestWidth(scale)) << at;
+            // The cube, drawn larger at the scale, shows whole.
+            for (int corner = 0; corner < 8; ++corner) {
+                const double h = kelvane::ThreeDView::kCubeHalf;
+                const kelvane::ProjectedPoint p = kelvane::Project3D(
+                    w->ThreeD.View, corner & 1 ? h : -h, corner & 2 ? h : -h, corner & 4 ? h : -h);
+                EXPECT_TRUE(QRect(QPoint(2, 2), view - QSize(4, 4)).contains(p.X, p.Y))
+                    << at << ": " << p.X << "," << p.Y;
+            }
+            // The table drawn from the model at the scale: its numbers stand
+            // clear of the picture's right edge.
+            const QImage& table = w->Weights.Picture;
+            const int last = LastDrawnColumn(table, tableBackground);
+            EXPECT_GT(last, shell::Scaled(300, scale)) << at;
+            EXPECT_LT(last, table.width() - 4) << at;
+        }
+        w->showMaximized();
+        QApplication::processEvents();
+    }
+    w->SetLetteringPercent(100);
+    QApplication::processEvents();
+    Idle(2);
+    EXPECT_EQ(w->SmallestClientSize(), designedSmallest);
+    EXPECT_TRUE(w->Tools()->GrabWindow(1) == before);
 }
 
 TEST_F(KelvaneWindow, ScreenshotsAtSlowAndAfterManyCyclesAtFast) {

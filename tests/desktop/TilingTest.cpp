@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QProcess>
+#include <QScrollBar>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Widgets.h"
+#include "WindowFrame.h"
 #include "menu/Main.h"
 
 namespace {
@@ -123,5 +125,46 @@ TEST(TilingLauncher, LaunchersListAndAProgramBesideItAreWhole) {
     program->close();
     launcher.close();
 }
+
+// In a third of the screen, beside two other windows, a program's window in
+// the frame of real use keeps its whole design: at least its smallest size,
+// nothing cut or overlapping, and the frame's scroll bars reach what the
+// tile does not show.
+class TilingFramed : public ::testing::TestWithParam<ProgramWindow> {};
+
+TEST_P(TilingFramed, AThirdTileScrollsToTheWholeDesign) {
+    auto* window = GetParam().Make().release();
+    shell::WindowFrame frame(window);
+    frame.showMaximized();
+    ASSERT_TRUE(testsupport::RunEventsUntil([&] { return window->LoopState() == 1; }));
+    QWidget first, second;
+    for (QWidget* beside : {&first, &second}) {
+        beside->setWindowTitle("beside");
+        beside->show();
+    }
+    const int screenWidth = frame.screen()->availableGeometry().width();
+    testsupport::RunEventsUntil([&] { return frame.width() < screenWidth / 2; });
+    // Settled: the frame's size holds across a tick and a frame drawn at it.
+    QSize before;
+    for (int round = 0; round < 20 && frame.size() != before; ++round) {
+        before = frame.size();
+        RunTicks(*window, 1);
+        desktoptest::RunUntilDrawn(frame);
+    }
+    const QSize smallest = shell::SmallestDesignSize(window);
+    EXPECT_GE(window->width(), smallest.width());
+    EXPECT_GE(window->height(), smallest.height());
+    EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{});
+    if (window->width() > frame.viewport()->width()) {
+        EXPECT_TRUE(frame.horizontalScrollBar()->isVisible());
+    }
+    if (window->height() > frame.viewport()->height()) {
+        EXPECT_TRUE(frame.verticalScrollBar()->isVisible());
+    }
+    desktoptest::SaveScreen(QStringLiteral("i3-third-") + GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, TilingFramed, ::testing::ValuesIn(desktoptest::ProgramWindows),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

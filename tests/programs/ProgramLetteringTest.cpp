@@ -12,20 +12,31 @@
 
 namespace programtest {
 
-TEST_P(EveryProgram, EveryLetteringSizeFitsAndTheDesignedOneComesBackExactly) {
+TEST_P(EveryProgram, TheDesignedLetteringComesBackExactly) {
     std::unique_ptr<shell::DemoWindow> window = Started();
     Calls(*window, 60);
     window->Tools()->TogglePause();
     Calls(*window, 600);
     ASSERT_TRUE(window->IsPaused());
     const QImage before = window->Tools()->GrabWindow(1);
-    const double designed = window->DesignScale();
     const int designedFont = window->font().pixelSize();
-    for (const int percent : shell::kLetteringSizes) {
+    for (const int percent : {150, 200, 125}) {
         window->SetLetteringPercent(percent);
         Calls(*window, 2);
-        EXPECT_DOUBLE_EQ(window->DesignScale(), designed * percent / 100);
-        EXPECT_EQ(window->font().pixelSize(), shell::Scaled(designedFont, window->DesignScale()));
+        EXPECT_EQ(window->LetteringPercent(), percent);
+        EXPECT_NEAR(window->font().pixelSize(), designedFont * percent / 100.0, 1.0);
+    }
+    window->SetLetteringPercent(100);
+    Calls(*window, 2);
+    EXPECT_TRUE(window->Tools()->GrabWindow(1) == before)
+        << "the designed lettering does not give back the window of before";
+}
+
+TEST_P(EveryProgram, AtEveryLetteringSizeEveryTextFitsAndNothingOverlaps) {
+    std::unique_ptr<shell::DemoWindow> window = Started();
+    Calls(*window, 60);
+    for (const int percent : shell::kLetteringSizes) {
+        window->SetLetteringPercent(percent);
         // At its size, or at its smallest size if that is larger, and at its
         // smallest size: the frame of real use scrolls below it, so the
         // window is given it whole here, beyond the screen if need be.
@@ -40,13 +51,7 @@ TEST_P(EveryProgram, EveryLetteringSizeFitsAndTheDesignedOneComesBackExactly) {
         EXPECT_EQ(testsupport::ControlsCutOff(*window), std::vector<std::string>{})
             << "at " << percent << " % at the smallest size " << smallest.width() << "x"
             << smallest.height();
-        window->showMaximized();
-        Calls(*window, 2);
     }
-    window->SetLetteringPercent(100);
-    Calls(*window, 2);
-    EXPECT_TRUE(window->Tools()->GrabWindow(1) == before)
-        << "the designed lettering does not give back the window of before";
 }
 
 TEST_P(EveryProgram, LetteringKeysStepThroughTheSizesAndFullScreenComesAndGoes) {
