@@ -1,5 +1,7 @@
 #include "DesignScale.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -137,10 +139,15 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
     std::vector<QWidget*> widgets{form};
     for (QWidget* child : form->findChildren<QWidget*>()) {
         // Dialogs and menus are windows of their own, scaled by their owners.
-        bool inOtherWindow = false;
+        // So are the parts a spin box or a scrolled view lays out itself (its
+        // line edit, viewport and scroll bars), which take its font.
+        bool scaledElsewhere = false;
         for (QWidget* p = child; p && p != form; p = p->parentWidget())
-            if (p->isWindow() || PlacesItself(p)) inOtherWindow = true;
-        if (!inOtherWindow) widgets.push_back(child);
+            if (p->isWindow() || PlacesItself(p) ||
+                qobject_cast<QAbstractSpinBox*>(p->parentWidget()) ||
+                qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+                scaledElsewhere = true;
+        if (!scaledElsewhere) widgets.push_back(child);
     }
     // Every design is taken before anything changes, so an inherited font is
     // taken as designed, not as already scaled.
@@ -162,8 +169,20 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
         // Edges are scaled, not sizes: two widgets that meet in the design
         // meet at every scale, and never overlap by a rounded pixel.
         const int left = Scaled(g.x(), scale), top = Scaled(g.y(), scale);
-        const QSize size(Scaled(g.x() + g.width(), scale) - left,
-                         Scaled(g.y() + g.height(), scale) - top);
+        QSize size(Scaled(g.x() + g.width(), scale) - left,
+                   Scaled(g.y() + g.height(), scale) - top);
+        // A widget inside its parent in the design stays inside it, however
+        // the parent's own edges rounded.
+        const QWidget* parent = w->parentWidget();
+        if (w != form && parent && parent != form && parent->property(kGeometry).isValid()) {
+            const QRect p = parent->property(kGeometry).toRect();
+            const int parentWidth = Scaled(p.x() + p.width(), scale) - Scaled(p.x(), scale);
+            const int parentHeight = Scaled(p.y() + p.height(), scale) - Scaled(p.y(), scale);
+            if (g.x() + g.width() <= p.width())
+                size.setWidth(std::min(size.width(), parentWidth - left));
+            if (g.y() + g.height() <= p.height())
+                size.setHeight(std::min(size.height(), parentHeight - top));
+        }
         if (w == form) {
             if (sizeForm && form->minimumSize() == form->maximumSize())
                 form->setFixedSize(size);
