@@ -150,7 +150,10 @@ class FocusFrameStyle : public QProxyStyle {
     // window they are in, as its lettering does.
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        const double scale = DesignScaleOf(widget);
+        // Some metrics are asked for with the option's widget only.
+        const QWidget* of =
+            widget ? widget : qobject_cast<const QWidget*>(option ? option->styleObject : nullptr);
+        const double scale = DesignScaleOf(of);
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
             return Scaled(kFocusFrameWidth, scale);
         const int designed = QProxyStyle::pixelMetric(metric, option, widget);

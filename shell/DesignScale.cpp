@@ -136,6 +136,9 @@ QFont ScaledFont(QFont designed, double scale) {
 }
 
 void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
+    // First, so that the style's marks and the focus frame already take the
+    // new scale while the widgets move.
+    SetDesignScale(form, scale);
     std::vector<QWidget*> widgets{form};
     for (QWidget* child : form->findChildren<QWidget*>()) {
         // Dialogs and menus are windows of their own, scaled by their owners.
@@ -199,7 +202,6 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
         if (layout->parentWidget() && layout != layout->parentWidget()->layout() &&
             std::find(widgets.begin(), widgets.end(), layout->parentWidget()) != widgets.end())
             ScaleLayout(layout, scale);
-    SetDesignScale(form, scale);
 }
 
 double DesignScaleOf(const QWidget* widget) {
