@@ -20,6 +20,8 @@ class Later {
     }
     Form* operator->() { return get(); }
     Form& operator*() { return *get(); }
+    // Whether a maker was given (the program has this window).
+    bool CanMake() const { return bool(make_); }
     // Whether the window has been made yet.
     bool Made() const { return form_ != nullptr; }
 

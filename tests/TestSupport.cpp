@@ -12,9 +12,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFocusFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -327,6 +330,85 @@ std::string ExportedText(shell::DemoWindow& window) {
         return ::testing::AssertionFailure()
                << "left in the folder: " << left.join(", ").toStdString();
     return ::testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+
+const QString kOpen = QStringLiteral("\u27e6"), kClose = QStringLiteral("\u27e7");
+
+class PseudoTranslator : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return kOpen + QString::fromUtf8(source) + kClose;
+    }
+};
+
+void CheckText(const QObject& owner, const QString& text, std::vector<std::string>& found) {
+    if (text.isEmpty() || NeedsNoTranslation(text)) return;
+    if (text.contains(kOpen) && text.contains(kClose)) return;
+    found.push_back(QString("%1 %2: %3")
+                        .arg(owner.metaObject()->className(), owner.objectName(), text)
+                        .toStdString());
+}
+
+}  // namespace
+
+PseudoTranslationScope::PseudoTranslationScope() : translator_(new PseudoTranslator) {
+    QCoreApplication::installTranslator(translator_.get());
+}
+
+PseudoTranslationScope::~PseudoTranslationScope() {
+    QCoreApplication::removeTranslator(translator_.get());
+}
+
+bool NeedsNoTranslation(const QString& text) {
+    static const QRegularExpression kNoWords(
+        QStringLiteral("^[\\s\\d.,:;+\\-−*/=%()<>\\[\\]_&!?'\"…]*$"));
+    static const QStringList kNames = {"Corvale", "Ardenwick", "Morrowfen", "Fenwold", "Galdony",
+                                       "Kelvane", "Zolkin",    "Dravik",    "Menu"};
+    QString rest = text;
+    for (const QString& name : kNames) rest.remove(name);
+    return kNoWords.match(rest).hasMatch();
+}
+
+std::vector<std::string> UntranslatedTexts(const QWidget& widget) {
+    std::vector<std::string> found;
+    QList<const QWidget*> all{&widget};
+    for (const QWidget* w : widget.findChildren<QWidget*>()) all.push_back(w);
+    for (const QWidget* w : all) {
+        // Value boxes show numbers the program writes; what a user types is theirs.
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) {
+            CheckText(*w, w->accessibleName(), found);
+            continue;
+        }
+        if (w->isWindow()) CheckText(*w, w->windowTitle(), found);
+        if (auto* label = qobject_cast<const QLabel*>(w)) CheckText(*w, label->text(), found);
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            CheckText(*w, button->text(), found);
+        if (auto* group = qobject_cast<const QGroupBox*>(w)) CheckText(*w, group->title(), found);
+        CheckText(*w, w->toolTip(), found);
+        CheckText(*w, w->accessibleName(), found);
+        CheckText(*w, w->accessibleDescription(), found);
+    }
+    return found;
+}
+
+std::vector<std::string> UntranslatedTexts(const QMenu& menu) {
+    std::vector<std::string> found;
+    CheckText(menu, menu.title(), found);
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        CheckText(*action, action->text(), found);
+        if (action->menu())
+            for (const std::string& text : UntranslatedTexts(*action->menu()))
+                found.push_back(text);
+    }
+    return found;
 }
 
 }  // namespace testsupport

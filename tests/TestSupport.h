@@ -5,10 +5,13 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QMenu>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,5 +175,33 @@ std::string ExportedText(shell::DemoWindow& window);
 // so in a message box naming the file, and leave the old file byte for byte
 // and nothing else in the folder.
 ::testing::AssertionResult FailedExportKeepsTheOldFile(shell::DemoWindow& window);
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+// A test language: every text asked of the translation functions, in any
+// context, comes back wrapped in "⟦" and "⟧". Installed while it lives.
+class PseudoTranslationScope {
+  public:
+    PseudoTranslationScope();
+    ~PseudoTranslationScope();
+    PseudoTranslationScope(const PseudoTranslationScope&) = delete;
+    PseudoTranslationScope& operator=(const PseudoTranslationScope&) = delete;
+
+  private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// Every text `widget` and the widgets in it show or give a screen reader
+// (captions, buttons, group titles, window titles, tool tips, accessible
+// names and descriptions, menu items) that does not carry the pseudo
+// translation's markers, as "Class name: text". Numbers, punctuation and
+// the suite's names (Corvale and its programs) need none.
+std::vector<std::string> UntranslatedTexts(const QWidget& widget);
+// The same for the texts of a menu and its submenus.
+std::vector<std::string> UntranslatedTexts(const QMenu& menu);
+// Whether `text` needs no translation (numbers, punctuation, the suite's names).
+bool NeedsNoTranslation(const QString& text);
 
 }  // namespace testsupport

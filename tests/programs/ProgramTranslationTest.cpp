@@ -1,0 +1,34 @@
+// Every text of every program goes through the translation functions: in a
+// test language that marks each translated text, the window, its tools
+// menu, its F1 list and its About and Instructions windows show no text
+// without the marks (apart from numbers and the suite's names).
+#include <QMenu>
+
+#include "LectureTools.h"
+#include "ProgramTestSupport.h"
+
+namespace programtest {
+
+TEST_P(EveryProgram, EveryTextGoesThroughTheTranslationFunctions) {
+    testsupport::PseudoTranslationScope pseudo;
+    std::unique_ptr<shell::DemoWindow> window = Started();
+    Calls(*window, 120);
+    EXPECT_EQ(testsupport::UntranslatedTexts(*window), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::UntranslatedTexts(*window->Tools()->Menu()), std::vector<std::string>{});
+    const QString keys = testsupport::KeysListOf(*window);
+    for (const QString& line : keys.split('\n')) {
+        EXPECT_TRUE(testsupport::NeedsNoTranslation(line) ||
+                    line.contains(QStringLiteral("\u27e6")))
+            << line.toStdString();
+    }
+    if (window->AboutBox.CanMake()) {
+        EXPECT_EQ(testsupport::UntranslatedTexts(*window->AboutBox), std::vector<std::string>{});
+    }
+    // The Instructions window's title and buttons (its document is one per language).
+    if (window->InstructForm.CanMake()) {
+        EXPECT_EQ(testsupport::UntranslatedTexts(*window->InstructForm),
+                  std::vector<std::string>{});
+    }
+}
+
+}  // namespace programtest
