@@ -241,14 +241,18 @@ function(corvale_embed_icon target icon)
 endfunction()
 
 # corvale_embed_instructions(<library target> <document>)
-# Embeds a program's Instructions document as the resource ":/INSTRUCT".
+# Embeds a program's Instructions document as the resource ":/INSTRUCT", and
+# its translations beside it (INSTRUCT.de, INSTRUCT.pt_BR, ...) as
+# ":/INSTRUCT.<language>".
 function(corvale_embed_instructions target document)
   get_filename_component(name ${document} NAME)
   get_filename_component(folder ${document} DIRECTORY)
   if(NOT name STREQUAL "INSTRUCT")
     message(FATAL_ERROR "the Instructions document must be a file named INSTRUCT")
   endif()
-  qt_add_resources(${target} "${target}_instruct" PREFIX "/" BASE ${folder} FILES ${document})
+  file(GLOB translated CONFIGURE_DEPENDS ${folder}/INSTRUCT.*)
+  qt_add_resources(${target} "${target}_instruct" PREFIX "/" BASE ${folder}
+    FILES ${document} ${translated})
 endfunction()
 
 # corvale_precompile_qt_headers()

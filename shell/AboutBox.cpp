@@ -24,14 +24,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, TColor
 }  // namespace
 
 QString TAboutBox::CreditsText() {
-    return QStringLiteral(
+    //: The About box's credits, three lines of about 40 characters.
+    return tr(
         "Corvale: interactive demonstrations of\n"
         "negative-feedback control, written to\n"
         "accompany the textbook.");
 }
 
 TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
     setFixedSize(400, 211);
@@ -51,9 +52,9 @@ TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
 
     const QFont caption = PixelFont("MS Serif", 16);
     const QFont value = PixelFont("MS Serif", 13);
-    AddLabel(this, "Program:", caption, clRed, 56, 56);
-    AddLabel(this, "Version:", caption, clRed, 56, 80);
-    AddLabel(this, "Date:", caption, clRed, 56, 104);
+    AddLabel(this, tr("Program:"), caption, clRed, 56, 56);
+    AddLabel(this, tr("Version:"), caption, clRed, 56, 80);
+    AddLabel(this, tr("Date:"), caption, clRed, 56, 104);
     ProgramValue = AddLabel(this, info.Program, value, clBlack, 136, 58);
     VersionValue = AddLabel(this, info.Version, value, clBlack, 136, 82);
     DateValue = AddLabel(this, info.Date, value, clBlack, 136, 106);

@@ -6,10 +6,12 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "Translations.h"
+
 namespace shell {
 
 TInstructForm::TInstructForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Instructions");
+    setWindowTitle(tr("Instructions"));
     // A dialog of the main window (its parent), so that it stays above that
     // window, and only that one, on every desktop: window managers and
     // compositors keep a dialog above the window it belongs to.
@@ -43,7 +45,10 @@ QRect TInstructForm::Placement(const QRect& workArea) {
 }
 
 bool TInstructForm::LoadInstructions() {
-    QFile file(":/INSTRUCT");
+    // The document in the language spoken, where there is one.
+    const QString spoken = SpokenLanguage();
+    QFile file(spoken.isEmpty() || !QFile::exists(":/INSTRUCT." + spoken) ? QString(":/INSTRUCT")
+                                                                          : ":/INSTRUCT." + spoken);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QString text = QString::fromUtf8(file.readAll());
     file.close();

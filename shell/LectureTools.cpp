@@ -29,13 +29,10 @@ namespace shell {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QApplication::translate("shell", text);
-}
-
 // "1/4 speed" for 4.
 QString SpeedCaption(int divisor) {
-    return divisor == 1 ? Tr("Real time") : Tr("1/%1 speed").arg(divisor);
+    return divisor == 1 ? QApplication::translate("shell", "Real time")
+                        : QApplication::translate("shell", "1/%1 speed").arg(divisor);
 }
 
 constexpr int kMarkMargin = 6;
@@ -77,9 +74,11 @@ QAction* LectureTools::AddAction(const QString& text, const QList<QKeySequence>&
 void LectureTools::BuildMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName("LectureToolsMenu");
-    pause_ = AddAction(Tr("Pause"), {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
+    pause_ = AddAction(QApplication::translate("shell", "Pause"),
+                       {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
                        &LectureTools::TogglePause);
-    step_ = AddAction(Tr("Step one tick"), {QKeySequence(Qt::Key_N)}, &LectureTools::Step);
+    step_ = AddAction(QApplication::translate("shell", "Step one tick"), {QKeySequence(Qt::Key_N)},
+                      &LectureTools::Step);
     menu_->addAction(pause_);
     menu_->addAction(step_);
     time_ =
@@ -90,7 +89,7 @@ void LectureTools::BuildMenu() {
     time_->AddTo(menu_);
     menu_->addSeparator();
 
-    QMenu* speed = menu_->addMenu(Tr("Speed"));
+    QMenu* speed = menu_->addMenu(QApplication::translate("shell", "Speed"));
     speeds_ = new QActionGroup(this);
     for (int divisor : kSlowMotions) {
         QAction* choice = speed->addAction(SpeedCaption(divisor));
@@ -101,30 +100,34 @@ void LectureTools::BuildMenu() {
         connect(choice, &QAction::triggered, this, [this, divisor] { SetSlowMotion(divisor); });
     }
     speed->addSeparator();
-    speed->addAction(AddAction(Tr("Slower"), {QKeySequence(Qt::Key_Minus)}, &LectureTools::Slower));
-    speed->addAction(AddAction(Tr("Faster"),
+    speed->addAction(AddAction(QApplication::translate("shell", "Slower"),
+                               {QKeySequence(Qt::Key_Minus)}, &LectureTools::Slower));
+    speed->addAction(AddAction(QApplication::translate("shell", "Faster"),
                                {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
                                &LectureTools::Faster));
-    menu_->addAction(AddAction(Tr("Reset everything"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                               &LectureTools::Reset));
+    menu_->addAction(AddAction(QApplication::translate("shell", "Reset everything"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_R)}, &LectureTools::Reset));
     menu_->addSeparator();
-    menu_->addAction(AddAction(Tr("Copy picture"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                               &LectureTools::CopyPicture));
-    menu_->addAction(AddAction(Tr("Copy window"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+    menu_->addAction(AddAction(QApplication::translate("shell", "Copy picture"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_C)}, &LectureTools::CopyPicture));
+    menu_->addAction(AddAction(QApplication::translate("shell", "Copy window"),
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                &LectureTools::CopyWindow));
-    menu_->addAction(AddAction(Tr("Save picture..."), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                               &LectureTools::SavePicture));
-    menu_->addAction(AddAction(Tr("Save window..."),
+    menu_->addAction(AddAction(QApplication::translate("shell", "Save picture..."),
+                               {QKeySequence(Qt::CTRL | Qt::Key_S)}, &LectureTools::SavePicture));
+    menu_->addAction(AddAction(QApplication::translate("shell", "Save window..."),
                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                &LectureTools::SaveWindow));
-    QAction* exportData = AddAction(Tr("Export data..."), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-                                    &LectureTools::ExportData);
+    QAction* exportData =
+        AddAction(QApplication::translate("shell", "Export data..."),
+                  {QKeySequence(Qt::CTRL | Qt::Key_E)}, &LectureTools::ExportData);
     exportData->setEnabled(bool(setup_.ExportCsv));
     menu_->addAction(exportData);
     menu_->addSeparator();
-    menu_->addAction(AddAction(Tr("Open set-up..."), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-                               &LectureTools::OpenSetup));
-    menu_->addAction(AddAction(Tr("Save set-up..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    menu_->addAction(AddAction(QApplication::translate("shell", "Open set-up..."),
+                               {QKeySequence(Qt::CTRL | Qt::Key_O)}, &LectureTools::OpenSetup));
+    menu_->addAction(AddAction(QApplication::translate("shell", "Save set-up..."),
+                               {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
                                &LectureTools::SaveSetup));
     menu_->addSeparator();
     BuildViewMenu();
@@ -132,10 +135,11 @@ void LectureTools::BuildMenu() {
 }
 
 void LectureTools::BuildViewMenu() {
-    QMenu* lettering = menu_->addMenu(Tr("Lettering size"));
+    QMenu* lettering = menu_->addMenu(QApplication::translate("shell", "Lettering size"));
     letterings_ = new QActionGroup(this);
     for (const int percent : kLetteringSizes) {
-        QAction* choice = lettering->addAction(Tr("%1 %").arg(percent));
+        QAction* choice =
+            lettering->addAction(QApplication::translate("shell", "%1 %").arg(percent));
         choice->setCheckable(true);
         choice->setChecked(percent == window_->LetteringPercent());
         choice->setData(percent);
@@ -144,16 +148,17 @@ void LectureTools::BuildViewMenu() {
     }
     lettering->addSeparator();
     lettering->addAction(
-        AddAction(Tr("Larger lettering"),
+        AddAction(QApplication::translate("shell", "Larger lettering"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                   &LectureTools::LargerLettering));
-    lettering->addAction(AddAction(Tr("Smaller lettering"),
+    lettering->addAction(AddAction(QApplication::translate("shell", "Smaller lettering"),
                                    {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                                    &LectureTools::SmallerLettering));
-    lettering->addAction(AddAction(Tr("Designed lettering"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    lettering->addAction(AddAction(QApplication::translate("shell", "Designed lettering"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                    &LectureTools::DesignedLettering));
-    fullScreen_ =
-        AddAction(Tr("Full screen"), {QKeySequence(Qt::Key_F11)}, &LectureTools::ToggleFullScreen);
+    fullScreen_ = AddAction(QApplication::translate("shell", "Full screen"),
+                            {QKeySequence(Qt::Key_F11)}, &LectureTools::ToggleFullScreen);
     fullScreen_->setCheckable(true);
     menu_->addAction(fullScreen_);
 }
@@ -161,7 +166,8 @@ void LectureTools::BuildViewMenu() {
 void LectureTools::SetLettering(int percent) {
     window_->SetLetteringPercent(percent);
     SaveLetteringPercent(window_->LetteringPercent());
-    announcer_->Announce(Tr("Lettering %1 %").arg(window_->LetteringPercent()));
+    announcer_->Announce(
+        QApplication::translate("shell", "Lettering %1 %").arg(window_->LetteringPercent()));
 }
 
 void LectureTools::LargerLettering() {
@@ -222,18 +228,25 @@ QList<QAction*> LectureTools::Actions() const {
 
 QStringList LectureTools::KeyLines() {
     QStringList lines = {
-        Tr("P or Pause: pause or resume the simulation"),
-        Tr("N: one tick forward while paused"),
-        Tr("Minus, Plus: slower, faster (real time, 1/2, 1/4, 1/10 speed)"),
-        Tr("Ctrl+R: reset everything to the start"),
-        Tr("Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window"),
-        Tr("Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG"),
-        Tr("Ctrl+E: export the data as CSV"),
-        Tr("Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)"),
-        Tr("Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, "
-           "200 %)"),
-        Tr("F11: full screen (F11 or Escape leaves it)"),
-        Tr("Menu key or right click: all of these in a menu"),
+        QApplication::translate("shell", "P or Pause: pause or resume the simulation"),
+        QApplication::translate("shell", "N: one tick forward while paused"),
+        QApplication::translate("shell",
+                                "Minus, Plus: slower, faster (real time, 1/2, 1/4, 1/10 speed)"),
+        QApplication::translate("shell", "Ctrl+R: reset everything to the start"),
+        QApplication::translate("shell",
+                                "Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window"),
+        QApplication::translate("shell",
+                                "Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG"),
+        QApplication::translate("shell", "Ctrl+E: export the data as CSV"),
+        QApplication::translate(
+            "shell",
+            "Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)"),
+        QApplication::translate(
+            "shell",
+            "Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, "
+            "200 %)"),
+        QApplication::translate("shell", "F11: full screen (F11 or Escape leaves it)"),
+        QApplication::translate("shell", "Menu key or right click: all of these in a menu"),
     };
     // The tools of time after the single step.
     for (const QString& line : TimeTools::KeyLines()) lines.insert(lines.size() - 9, line);
@@ -294,15 +307,15 @@ QString LectureTools::MarkText() const {
     const int divisor = SlowMotion();
     QString text;
     if (paused && divisor > 1)
-        text = Tr("Paused, %1").arg(SpeedCaption(divisor));
+        text = QApplication::translate("shell", "Paused, %1").arg(SpeedCaption(divisor));
     else if (paused)
-        text = Tr("Paused");
+        text = QApplication::translate("shell", "Paused");
     else if (divisor > 1)
         text = SpeedCaption(divisor);
     QStringList parts;
     for (const QString& part : {time_->MarkPart(), text, time_->PastPart()})
         if (!part.isEmpty()) parts += part;
-    static const QString comma = Tr(", ");
+    static const QString comma = QApplication::translate("shell", ", ");
     return parts.join(comma);
 }
 
@@ -326,7 +339,8 @@ void LectureTools::ShowState() {
     shownSlowMotion_ = divisor;
     shownText_ = text;
     shownStateName_ = stateName;
-    pause_->setText(paused ? Tr("Resume") : Tr("Pause"));
+    pause_->setText(paused ? QApplication::translate("shell", "Resume")
+                           : QApplication::translate("shell", "Pause"));
     step_->setEnabled(paused);
     for (QAction* choice : speeds_->actions())
         choice->setChecked(choice->data().toInt() == divisor);
@@ -334,7 +348,9 @@ void LectureTools::ShowState() {
     mark_->setAccessibleName(text);
     mark_->setVisible(!text.isEmpty());
     PlaceMark();
-    if (announce) announcer_->Announce(text.isEmpty() ? Tr("Running at real time") : text);
+    if (announce)
+        announcer_->Announce(
+            text.isEmpty() ? QApplication::translate("shell", "Running at real time") : text);
 }
 
 void LectureTools::PlaceMark() {
@@ -402,12 +418,12 @@ QImage LectureTools::GrabWindow(qreal ratio) const {
 
 void LectureTools::CopyPicture() {
     QGuiApplication::clipboard()->setImage(GrabPicture(ScreenRatio()));
-    announcer_->Announce(Tr("Picture copied"));
+    announcer_->Announce(QApplication::translate("shell", "Picture copied"));
 }
 
 void LectureTools::CopyWindow() {
     QGuiApplication::clipboard()->setImage(GrabWindow(ScreenRatio()));
-    announcer_->Announce(Tr("Window copied"));
+    announcer_->Announce(QApplication::translate("shell", "Window copied"));
 }
 
 QString LectureTools::AskFileName(const QString& title, const QString& suffix,
@@ -422,20 +438,24 @@ QString LectureTools::AskFileName(const QString& title, const QString& suffix,
 void LectureTools::SavePicture() {
     const QImage image = GrabPicture(ScreenRatio());
     const QString path =
-        AskFileName(Tr("Save the picture"), " picture.png", Tr("PNG images (*.png)"));
+        AskFileName(QApplication::translate("shell", "Save the picture"), " picture.png",
+                    QApplication::translate("shell", "PNG images (*.png)"));
     if (!path.isEmpty()) SaveImageTo(path, image);
 }
 
 void LectureTools::SaveWindow() {
     const QImage image = GrabWindow(ScreenRatio());
     const QString path =
-        AskFileName(Tr("Save the window"), " window.png", Tr("PNG images (*.png)"));
+        AskFileName(QApplication::translate("shell", "Save the window"), " window.png",
+                    QApplication::translate("shell", "PNG images (*.png)"));
     if (!path.isEmpty()) SaveImageTo(path, image);
 }
 
 void LectureTools::ExportData() {
     if (!setup_.ExportCsv) return;
-    const QString path = AskFileName(Tr("Export the data"), " data.csv", Tr("CSV files (*.csv)"));
+    const QString path =
+        AskFileName(QApplication::translate("shell", "Export the data"), " data.csv",
+                    QApplication::translate("shell", "CSV files (*.csv)"));
     if (!path.isEmpty()) ExportTo(path);
 }
 
@@ -445,7 +465,7 @@ bool LectureTools::SaveImageTo(const QString& path, const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     QString reason;
     if (!image.save(&buffer, "PNG"))
-        reason = Tr("the picture could not be made into a PNG");
+        reason = QApplication::translate("shell", "the picture could not be made into a PNG");
     else
         reason = WriteFileAtomically(path, bytes);
     if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
@@ -466,8 +486,9 @@ bool LectureTools::ExportTo(const QString& path) {
 }
 
 void LectureTools::OpenSetup() {
-    const QString path = QFileDialog::getOpenFileName(window_, Tr("Open a set-up or a recording"),
-                                                      LastSaveFolder(), OpenFilter());
+    const QString path = QFileDialog::getOpenFileName(
+        window_, QApplication::translate("shell", "Open a set-up or a recording"), LastSaveFolder(),
+        OpenFilter());
     if (path.isEmpty()) return;
     LastSaveFolder() = QFileInfo(path).absolutePath();
     OpenSetupFrom(path);
@@ -478,17 +499,19 @@ void LectureTools::SaveSetup() {
         auto lock = window_->LockModel();
         return SetupBytes(*window_);
     }();
-    const QString path = AskFileName(Tr("Save the set-up"), ".corvale", SetupFilter());
+    const QString path =
+        AskFileName(QApplication::translate("shell", "Save the set-up"), ".corvale", SetupFilter());
     if (path.isEmpty()) return;
     const QString reason = WriteFileAtomically(path, bytes);
     if (!reason.isEmpty()) ShowSaveFailure(window_, path, reason);
 }
 
 void LectureTools::ShowOpenFailure(const QString& path, const QString& problem) {
-    auto* box = new QMessageBox(QMessageBox::Warning, Tr("Set-up not opened"),
-                                Tr("\"%1\" is not a set-up %2 can open. Nothing was changed.")
-                                    .arg(QFileInfo(path).fileName(), window_->ProgramName()),
-                                QMessageBox::Ok, window_);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QApplication::translate("shell", "Set-up not opened"),
+        QApplication::translate("shell", "\"%1\" is not a set-up %2 can open. Nothing was changed.")
+            .arg(QFileInfo(path).fileName(), window_->ProgramName()),
+        QMessageBox::Ok, window_);
     // The file's name and the value it quotes are shown as they are, never
     // read as markup.
     box->setTextFormat(Qt::PlainText);
@@ -514,7 +537,8 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
         SetupError fault;
         TimelineControl* timeline = window_->Timeline();
         if (!timeline) {
-            ShowOpenFailure(path, Tr("%1 cannot replay recordings.").arg(window_->ProgramName()));
+            ShowOpenFailure(path, QApplication::translate("shell", "%1 cannot replay recordings.")
+                                      .arg(window_->ProgramName()));
             return false;
         }
         if (!timeline->StartReplay(*opening.Replay, opening.Moves, fault)) {
@@ -523,12 +547,14 @@ bool LectureTools::OpenSetupFrom(const QString& path) {
         }
         window_->ApplySetup(*opening.Read, opening.Positions);
         ShowState();
-        announcer_->Announce(Tr("Replaying %1").arg(QFileInfo(path).fileName()));
+        announcer_->Announce(
+            QApplication::translate("shell", "Replaying %1").arg(QFileInfo(path).fileName()));
         return true;
     }
     window_->ApplySetup(*opening.Read, opening.Positions);
     ShowState();
-    announcer_->Announce(Tr("Set-up %1 opened").arg(QFileInfo(path).fileName()));
+    announcer_->Announce(
+        QApplication::translate("shell", "Set-up %1 opened").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -536,13 +562,16 @@ void LectureTools::ReplayEnded(bool matched) {
     time_->ReplayEnded(matched);
     ShowState();
     if (matched) {
-        announcer_->Announce(Tr("Replay finished: the model ended as recorded"));
+        announcer_->Announce(
+            QApplication::translate("shell", "Replay finished: the model ended as recorded"));
         return;
     }
     auto* box = new QMessageBox(
-        QMessageBox::Warning, Tr("Replay differs"),
-        Tr("The replay did not end in the state the recording ended in. The file was changed "
-           "after it was saved, or another version of %1 made it.")
+        QMessageBox::Warning, QApplication::translate("shell", "Replay differs"),
+        QApplication::translate(
+            "shell",
+            "The replay did not end in the state the recording ended in. The file was changed "
+            "after it was saved, or another version of %1 made it.")
             .arg(window_->ProgramName()),
         QMessageBox::Ok, window_);
     box->setTextFormat(Qt::PlainText);

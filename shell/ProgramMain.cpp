@@ -7,6 +7,7 @@
 
 #include "DesktopScale.h"
 #include "FirstFrame.h"
+#include "Translations.h"
 #include "Version.h"
 #include "Widgets.h"
 #include "WindowFrame.h"
@@ -17,6 +18,7 @@ int RunDemo(int argc, char** argv, const DemoProgram& program) {
     FollowDesktopScale();
     QApplication app(argc, argv);
     InitApplication(app);
+    UseLanguage(ChosenLanguage(app.arguments()));
     const QString name = QString::fromUtf8(program.Name);
     // The desktop entry the program is started from, and the application's
     // own title (task bar and window class), set before any window.
@@ -30,6 +32,12 @@ int RunDemo(int argc, char** argv, const DemoProgram& program) {
             .arg(name));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QApplication::translate("shell",
+                                "The language to speak (de, es, fr, pt_BR, zh_CN, en), in place of "
+                                "the desktop's."),
+        QApplication::translate("shell", "language")));
     parser.addPositionalArgument(
         QApplication::translate("shell", "set-up"),
         QApplication::translate(

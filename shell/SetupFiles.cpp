@@ -11,10 +11,6 @@ namespace shell {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QApplication::translate("shell", text);
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -22,15 +18,17 @@ QString Q(const std::string& text) {
 }  // namespace
 
 QString SetupFilter() {
-    return Tr("Corvale set-ups (*.corvale);;All files (*)");
+    return QApplication::translate("shell", "Corvale set-ups (*.corvale);;All files (*)");
 }
 
 QString OpenFilter() {
-    return Tr("Corvale set-ups and recordings (*.corvale *.corvale-recording);;All files (*)");
+    return QApplication::translate(
+        "shell", "Corvale set-ups and recordings (*.corvale *.corvale-recording);;All files (*)");
 }
 
 QString RecordingFilter() {
-    return Tr("Corvale recordings (*.corvale-recording);;All files (*)");
+    return QApplication::translate("shell",
+                                   "Corvale recordings (*.corvale-recording);;All files (*)");
 }
 
 QString SetupProblemText(const SetupError& e, const QString& program) {
@@ -40,84 +38,123 @@ QString SetupProblemText(const SetupError& e, const QString& program) {
         case SetupProblem::None:
             return {};
         case SetupProblem::Empty:
-            return Tr("The file is empty.");
+            return QApplication::translate("shell", "The file is empty.");
         case SetupProblem::TooLarge:
-            return Tr("The file is larger than %1 kB; a set-up is a few hundred bytes.")
+            return QApplication::translate(
+                       "shell", "The file is larger than %1 kB; a set-up is a few hundred bytes.")
                 .arg(kSetupMaxBytes / 1024);
         case SetupProblem::NotText:
-            return Tr("Line %1 is not text: the file holds bytes no set-up has.").arg(line);
+            return QApplication::translate(
+                       "shell", "Line %1 is not text: the file holds bytes no set-up has.")
+                .arg(line);
         case SetupProblem::NoHeader:
-            return Tr("Line %1: a set-up starts with \"corvale-setup = %2\".")
+            return QApplication::translate("shell",
+                                           "Line %1: a set-up starts with \"corvale-setup = %2\".")
                 .arg(line)
                 .arg(kSetupVersion);
         case SetupProblem::NewerVersion:
-            return Tr("Line %1: the set-up has format version %2, and this program reads "
-                      "version %3. A newer Corvale wrote it.")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: the set-up has format version %2, and this program reads "
+                       "version %3. A newer Corvale wrote it.")
                 .arg(line, value)
                 .arg(kSetupVersion);
         case SetupProblem::BadVersion:
-            return Tr("Line %1: \"%2\" is not a format version.").arg(line, value);
+            return QApplication::translate("shell", "Line %1: \"%2\" is not a format version.")
+                .arg(line, value);
         case SetupProblem::NoEquals:
-            return Tr("Line %1: expected \"key = value\" or \"end\".").arg(line);
+            return QApplication::translate("shell", "Line %1: expected \"key = value\" or \"end\".")
+                .arg(line);
         case SetupProblem::BadKey:
-            return Tr("Line %1: \"%2\" is not a key (letters, digits and '-' only).")
+            return QApplication::translate(
+                       "shell", "Line %1: \"%2\" is not a key (letters, digits and '-' only).")
                 .arg(line, key);
         case SetupProblem::EmptyValue:
-            return Tr("Line %1: \"%2\" has no value.").arg(line, key);
+            return QApplication::translate("shell", "Line %1: \"%2\" has no value.").arg(line, key);
         case SetupProblem::RepeatedKey:
-            return Tr("Line %1: \"%2\" is given twice.").arg(line, key);
+            return QApplication::translate("shell", "Line %1: \"%2\" is given twice.")
+                .arg(line, key);
         case SetupProblem::OtherProgram:
-            return Tr("Line %1: this is a set-up of %2, not of %3.").arg(line, value, program);
+            return QApplication::translate("shell", "Line %1: this is a set-up of %2, not of %3.")
+                .arg(line, value, program);
         case SetupProblem::BadSeed:
-            return Tr("Line %1: the seed must be a whole number from 0 to 4294967295, not \"%2\".")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: the seed must be a whole number from 0 to 4294967295, not \"%2\".")
                 .arg(line, value);
         case SetupProblem::BadSpeed:
-            return Tr("Line %1: the speed must be 1, 1/2, 1/4 or 1/10, not \"%2\".")
+            return QApplication::translate(
+                       "shell", "Line %1: the speed must be 1, 1/2, 1/4 or 1/10, not \"%2\".")
                 .arg(line, value);
         case SetupProblem::BadPaused:
-            return Tr("Line %1: paused must be yes or no, not \"%2\".").arg(line, value);
+            return QApplication::translate("shell",
+                                           "Line %1: paused must be yes or no, not \"%2\".")
+                .arg(line, value);
         case SetupProblem::MissingKey:
-            return Tr("Line %1: the set-up ends without giving \"%2\".").arg(line, key);
+            return QApplication::translate("shell",
+                                           "Line %1: the set-up ends without giving \"%2\".")
+                .arg(line, key);
         case SetupProblem::Truncated:
-            return Tr("The file stops at line %1 without its \"end\" line: it was cut short.")
+            return QApplication::translate(
+                       "shell",
+                       "The file stops at line %1 without its \"end\" line: it was cut short.")
                 .arg(line);
         case SetupProblem::AfterEnd:
-            return Tr("Line %1: nothing may follow \"end\".").arg(line);
+            return QApplication::translate("shell", "Line %1: nothing may follow \"end\".")
+                .arg(line);
         case SetupProblem::RecordingTooLarge:
-            return Tr("The file is larger than %1 MB; no recording is that long.")
+            return QApplication::translate(
+                       "shell", "The file is larger than %1 MB; no recording is that long.")
                 .arg(kRecordingMaxBytes / (1024 * 1024));
         case SetupProblem::BadRecording:
-            return Tr("Line %1: after its set-up a recording goes on with \"recording = %2\".")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: after its set-up a recording goes on with \"recording = %2\".")
                 .arg(line)
                 .arg(kRecordingVersion);
         case SetupProblem::NoBlock:
-            return Tr("Line %1: \"%2\" comes before any \"at = TICK\" line.").arg(line, key);
+            return QApplication::translate("shell",
+                                           "Line %1: \"%2\" comes before any \"at = TICK\" line.")
+                .arg(line, key);
         case SetupProblem::BadTick:
-            return Tr("Line %1: a tick must be a whole number from 0 on, not \"%2\".")
+            return QApplication::translate(
+                       "shell", "Line %1: a tick must be a whole number from 0 on, not \"%2\".")
                 .arg(line, value);
         case SetupProblem::TickTooLarge:
-            return Tr("Line %1: tick %2 is past the longest recording, %3 ticks.")
+            return QApplication::translate(
+                       "shell", "Line %1: tick %2 is past the longest recording, %3 ticks.")
                 .arg(line, value)
                 .arg(kRecordingMaxTicks);
         case SetupProblem::TickOutOfOrder:
-            return Tr("Line %1: tick %2 comes before the tick of the line above it: the "
-                      "recording is out of order.")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: tick %2 comes before the tick of the line above it: the "
+                       "recording is out of order.")
                 .arg(line, value);
         case SetupProblem::BadRecordedKey:
-            return Tr("Line %1: \"%2\" is not a recorded input (restart, input.NAME, ask.NAME "
-                      "or control.NAME).")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: \"%2\" is not a recorded input (restart, input.NAME, ask.NAME "
+                       "or control.NAME).")
                 .arg(line, key);
         case SetupProblem::NoRestartFirst:
-            return Tr("Line %1: a recording begins with \"at = 0\" and its \"restart\".").arg(line);
+            return QApplication::translate(
+                       "shell", "Line %1: a recording begins with \"at = 0\" and its \"restart\".")
+                .arg(line);
         case SetupProblem::BadCheck:
-            return Tr("Line %1: the check value must be 16 hexadecimal digits, not \"%2\".")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: the check value must be 16 hexadecimal digits, not \"%2\".")
                 .arg(line, value);
         case SetupProblem::NoEnding:
-            return Tr("Line %1: a recording ends with \"ticks\", \"check\" and \"end\", in "
-                      "that order.")
+            return QApplication::translate(
+                       "shell",
+                       "Line %1: a recording ends with \"ticks\", \"check\" and \"end\", in "
+                       "that order.")
                 .arg(line);
         case SetupProblem::UnknownInput:
-            return Tr("Line %1: %2 has no input \"%3\" that takes \"%4\".")
+            return QApplication::translate("shell",
+                                           "Line %1: %2 has no input \"%3\" that takes \"%4\".")
                 .arg(line, program, key, value);
     }
     return {};
@@ -130,18 +167,23 @@ QString ControlFaultText(const ControlFault& f, const QString& program) {
         case ControlProblem::None:
             return {};
         case ControlProblem::UnknownKey:
-            return Tr("Line %1: %2 has no control \"%3\".").arg(line, program, key);
+            return QApplication::translate("shell", "Line %1: %2 has no control \"%3\".")
+                .arg(line, program, key);
         case ControlProblem::MissingKey:
-            return Tr("Line %1: the set-up ends without a value for the control \"%2\".")
+            return QApplication::translate(
+                       "shell", "Line %1: the set-up ends without a value for the control \"%2\".")
                 .arg(line, key);
         case ControlProblem::NotANumber:
-            return Tr("Line %1: \"%2\" must be a number (with a point), not \"%3\".")
+            return QApplication::translate(
+                       "shell", "Line %1: \"%2\" must be a number (with a point), not \"%3\".")
                 .arg(line, key, value);
         case ControlProblem::OutOfRange:
-            return Tr("Line %1: %2 is outside the range of \"%3\", %4.")
+            return QApplication::translate("shell",
+                                           "Line %1: %2 is outside the range of \"%3\", %4.")
                 .arg(line, value, key, allowed);
         case ControlProblem::NotAChoice:
-            return Tr("Line %1: \"%2\" must be one of %3, not \"%4\".")
+            return QApplication::translate("shell",
+                                           "Line %1: \"%2\" must be one of %3, not \"%4\".")
                 .arg(line, key, allowed, value);
     }
     return {};
@@ -154,22 +196,24 @@ namespace {
 std::optional<QByteArray> ReadBytes(const QString& path, std::size_t limit, QString& problem) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        problem = Tr("It is a folder, not a set-up file.");
+        problem = QApplication::translate("shell", "It is a folder, not a set-up file.");
         return std::nullopt;
     }
     // A pipe or a device could keep a read waiting for ever.
     if (info.exists() && !info.isFile()) {
-        problem = Tr("It is not a file but a device or a pipe.");
+        problem = QApplication::translate("shell", "It is not a file but a device or a pipe.");
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        problem =
+            QApplication::translate("shell", "It cannot be read: %1.").arg(file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.read(qint64(limit) + 1);
     if (file.error() != QFileDevice::NoError) {
-        problem = Tr("It cannot be read: %1.").arg(file.errorString());
+        problem =
+            QApplication::translate("shell", "It cannot be read: %1.").arg(file.errorString());
         return std::nullopt;
     }
     return bytes;

@@ -22,10 +22,6 @@ namespace shell {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QApplication::translate("shell", text);
-}
-
 constexpr int kBarMargin = 6;
 
 }  // namespace
@@ -38,25 +34,29 @@ TimeTools::TimeTools(DemoWindow* window, PacedLoop& loop, QWidget* picture, Anno
       picture_(picture),
       announcer_(announcer),
       askFileName_(std::move(askFileName)),
-      recordingText_(Tr("Recording")),
-      replayText_(Tr("Replay")) {
-    back_ = Add(Tr("Step one tick back"), QKeySequence(Qt::Key_B), &TimeTools::StepBack);
-    focus_ = Add(Tr("Go back in time..."), QKeySequence(Qt::Key_H), &TimeTools::FocusHistory);
-    record_ = Add(Tr("Start recording"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-                  &TimeTools::ToggleRecording);
-    save_ = Add(Tr("Save recording..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R),
-                &TimeTools::SaveRecording);
-    takeOver_ = Add(Tr("Take over"), QKeySequence(Qt::Key_T), &TimeTools::TakeOver);
+      recordingText_(QApplication::translate("shell", "Recording")),
+      replayText_(QApplication::translate("shell", "Replay")) {
+    back_ = Add(QApplication::translate("shell", "Step one tick back"), QKeySequence(Qt::Key_B),
+                &TimeTools::StepBack);
+    focus_ = Add(QApplication::translate("shell", "Go back in time..."), QKeySequence(Qt::Key_H),
+                 &TimeTools::FocusHistory);
+    record_ = Add(QApplication::translate("shell", "Start recording"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TimeTools::ToggleRecording);
+    save_ = Add(QApplication::translate("shell", "Save recording..."),
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), &TimeTools::SaveRecording);
+    takeOver_ = Add(QApplication::translate("shell", "Take over"), QKeySequence(Qt::Key_T),
+                    &TimeTools::TakeOver);
 
     // The bar lies along the bottom of the picture while paused: the whole
     // kept past from its left end to now at its right.
     bar_ = new QSlider(Qt::Horizontal, picture_);
     bar_->setObjectName("HistoryBar");
     bar_->setProperty(kOwnScaleProperty, true);
-    bar_->setAccessibleName(Tr("History"));
-    bar_->setAccessibleDescription(
-        Tr("Goes back and forth over the recent past while paused; resuming goes on from the "
-           "moment shown"));
+    bar_->setAccessibleName(QApplication::translate("shell", "History"));
+    bar_->setAccessibleDescription(QApplication::translate(
+        "shell",
+        "Goes back and forth over the recent past while paused; resuming goes on from the "
+        "moment shown"));
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setAutoFillBackground(true);
     bar_->hide();
@@ -99,11 +99,14 @@ void TimeTools::AddTo(QMenu* menu) {
 
 QStringList TimeTools::KeyLines() {
     return {
-        Tr("B: one tick back while paused"),
-        Tr("H: the history bar (arrows, Page Up, Page Down, Home, End go back and forth)"),
-        Tr("Ctrl+Shift+R: start recording from a fresh start, or stop"),
-        Tr("Ctrl+Alt+R: save the recording"),
-        Tr("T: take over from a replay and go on live"),
+        QApplication::translate("shell", "B: one tick back while paused"),
+        QApplication::translate(
+            "shell",
+            "H: the history bar (arrows, Page Up, Page Down, Home, End go back and forth)"),
+        QApplication::translate("shell",
+                                "Ctrl+Shift+R: start recording from a fresh start, or stop"),
+        QApplication::translate("shell", "Ctrl+Alt+R: save the recording"),
+        QApplication::translate("shell", "T: take over from a replay and go on live"),
     };
 }
 
@@ -153,7 +156,7 @@ void TimeTools::ToggleRecording() {
     auto lock = window_->LockModel();
     if (timeline->RecordingOn()) {
         timeline->StopRecording();
-        announcer_.Announce(Tr("Recording stopped"));
+        announcer_.Announce(QApplication::translate("shell", "Recording stopped"));
     } else {
         if (timeline->Replaying()) timeline->TakeOver();
         // A recording replays from its set-up, so it begins with a fresh
@@ -161,15 +164,15 @@ void TimeTools::ToggleRecording() {
         const Setup setup = window_->CurrentSetup();
         timeline->ArmRecording(setup);
         window_->ApplySetup(setup, window_->Controls().Positions());
-        announcer_.Announce(Tr("Recording from a fresh start"));
+        announcer_.Announce(QApplication::translate("shell", "Recording from a fresh start"));
     }
     ShowState();
 }
 
 void TimeTools::SaveRecording() {
     if (!window_->Timeline()) return;
-    const QString path =
-        askFileName_(Tr("Save the recording"), "." + QString(kRecordingSuffix), RecordingFilter());
+    const QString path = askFileName_(QApplication::translate("shell", "Save the recording"),
+                                      "." + QString(kRecordingSuffix), RecordingFilter());
     if (!path.isEmpty()) SaveRecordingTo(path);
 }
 
@@ -199,7 +202,8 @@ void TimeTools::TakeOver() {
         if (!timeline->Replaying()) return;
         timeline->TakeOver();
     }
-    announcer_.Announce(Tr("Replay stopped: going on live from here"));
+    announcer_.Announce(
+        QApplication::translate("shell", "Replay stopped: going on live from here"));
     ShowState();
 }
 
@@ -208,11 +212,12 @@ QString TimeTools::MarkPart() const {
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (timeline->Replaying())
-        return Tr("Replay %1 of %2 s")
+        return QApplication::translate("shell", "Replay %1 of %2 s")
             .arg(Format("%.1f", Seconds(timeline->ReplayTick())),
                  Format("%.1f", Seconds(timeline->ReplayLength())));
     if (timeline->RecordingOn()) return recordingText_;
-    if (endedAsRecorded_ && window_->IsPaused()) return Tr("Replay ended as recorded");
+    if (endedAsRecorded_ && window_->IsPaused())
+        return QApplication::translate("shell", "Replay ended as recorded");
     return {};
 }
 
@@ -221,7 +226,7 @@ QString TimeTools::PastPart() const {
     if (!timeline) return {};
     auto lock = window_->LockModel();
     if (!timeline->ViewingPast()) return {};
-    return Tr("%1 s back: resuming drops what came after")
+    return QApplication::translate("shell", "%1 s back: resuming drops what came after")
         .arg(Format("%.2f", Seconds(timeline->Newest() - timeline->Now())));
 }
 
@@ -249,7 +254,7 @@ QString TimeTools::StateName() const {
     const TimelineControl* timeline = window_->Timeline();
     if (!timeline) return {};
     auto lock = window_->LockModel();
-    if (timeline->Replaying()) return Tr("Replay");
+    if (timeline->Replaying()) return QApplication::translate("shell", "Replay");
     if (timeline->RecordingOn()) return recordingText_;
     return {};
 }
@@ -283,7 +288,7 @@ void TimeTools::ShowState() {
         const int frame = std::max(1, int(std::lround(loop_.StepsPerSecond() / 60)));
         bar_->setSingleStep(frame);
         bar_->setPageStep(std::max(1, int(std::lround(loop_.StepsPerSecond()))));
-        const QString where = Tr("%1 s back of %2 s kept")
+        const QString where = QApplication::translate("shell", "%1 s back of %2 s kept")
                                   .arg(Format("%.2f", Seconds(newest - now)),
                                        Format("%.2f", Seconds(newest - oldest)));
         if (bar_->accessibleDescription() != where) bar_->setAccessibleDescription(where);
@@ -295,7 +300,8 @@ void TimeTools::ShowState() {
     }
     back_->setEnabled(paused && now > oldest);
     focus_->setEnabled(true);
-    record_->setText(shown.Recording ? Tr("Stop recording") : Tr("Start recording"));
+    record_->setText(shown.Recording ? QApplication::translate("shell", "Stop recording")
+                                     : QApplication::translate("shell", "Start recording"));
     record_->setEnabled(true);
     save_->setEnabled(timeline->HasRecorded());
     takeOver_->setEnabled(timeline->Replaying());

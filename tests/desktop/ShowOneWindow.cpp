@@ -25,6 +25,7 @@
 #include "FinalSize.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
+#include "Translations.h"
 #include "Widgets.h"
 #include "WindowFrame.h"
 #include "menu/Main.h"
@@ -132,6 +133,8 @@ int ShowOneWindow(int argc, char** argv) {
     shell::FollowDesktopScale();
     QApplication app(argc, argv);
     shell::InitApplication(app);
+    // Optional after the mode: the language to speak.
+    if (argc > 6) shell::UseLanguage(QString::fromLocal8Bit(argv[6]));
     const QString name = QString::fromLocal8Bit(argv[2]);
     std::unique_ptr<QWidget> owned = MakeWindow(name);
     if (!owned) return 3;
