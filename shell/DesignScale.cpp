@@ -17,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Translations.h"
 #include "Widgets.h"
 
 namespace shell {
@@ -195,7 +196,8 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
             w->setGeometry(QRect(QPoint(left, top), size));
         }
         if (QLayout* layout = w->layout()) ScaleLayout(layout, scale);
-        if (scale != 1.0 && w != form) GrowToText(w);
+        // The design's English texts fit their places at scale 1.
+        if ((scale != 1.0 || !SpokenLanguage().isEmpty()) && w != form) GrowToText(w);
     }
 
     for (QLayout* layout : form->findChildren<QLayout*>())

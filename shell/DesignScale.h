@@ -34,9 +34,9 @@ QFont ScaledFont(QFont designed, double scale);
 
 // Draws `form` and every widget in it (not windows of their own: dialogs and
 // menus scale themselves) at `scale` of their design: geometry, font and
-// the gaps of their layouts. At a scale other than 1 a caption whose
-// scaled place is narrower than its text grows to it, about its anchor
-// (rounded glyphs do not grow exactly with the scale). The design is what each had the first time
+// the gaps of their layouts. A caption whose scaled place is narrower than
+// its text grows to it, about its anchor (rounded glyphs do not grow exactly
+// with the scale, and a translation may be longer than the design's text). The design is what each had the first time
 // this ran, so a later call with another scale is exact too, and a call with the same scale changes
 // nothing. The form's own size is scaled only when `sizeForm` (at creation, before a window manager
 // sized it); its position never is.
