@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "Accessibility.h"
 #include "DesignScale.h"
@@ -343,9 +344,14 @@ const QString kOpen = QStringLiteral("\u27e6"), kClose = QStringLiteral("\u27e7"
 class PseudoTranslator : public QTranslator {
   public:
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int) const override {
+        // Qt's own classes ask for their texts too; ours have contexts of our own.
+        if (context && context[0] != 'Q')
+            asked.insert({context, source ? source : "", disambiguation ? disambiguation : ""});
         return kOpen + QString::fromUtf8(source) + kClose;
     }
+    mutable std::set<PseudoTranslationScope::Asked> asked;
 };
 
 void CheckText(const QObject& owner, const QString& text, std::vector<std::string>& found) {
@@ -364,6 +370,27 @@ PseudoTranslationScope::PseudoTranslationScope() : translator_(new PseudoTransla
 
 PseudoTranslationScope::~PseudoTranslationScope() {
     QCoreApplication::removeTranslator(translator_.get());
+}
+
+std::vector<PseudoTranslationScope::Asked> PseudoTranslationScope::AskedTexts() const {
+    const auto& asked = static_cast<const PseudoTranslator&>(*translator_).asked;
+    return {asked.begin(), asked.end()};
+}
+
+std::vector<std::string> MissingTranslations(
+    const std::vector<PseudoTranslationScope::Asked>& asked, const QString& language) {
+    QTranslator catalogue;
+    if (!catalogue.load(QStringLiteral(":/i18n/corvale_%1.qm").arg(language)))
+        return {language.toStdString() + ": no catalogue"};
+    std::vector<std::string> missing;
+    for (const PseudoTranslationScope::Asked& text : asked) {
+        const QString translated = catalogue.translate(
+            text.Context.c_str(), text.Source.c_str(),
+            text.Disambiguation.empty() ? nullptr : text.Disambiguation.c_str());
+        if (translated.isEmpty())
+            missing.push_back(language.toStdString() + " " + text.Context + ": " + text.Source);
+    }
+    return missing;
 }
 
 bool NeedsNoTranslation(const QString& text) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DemoWindow.h"
@@ -186,12 +187,27 @@ class PseudoTranslationScope {
   public:
     PseudoTranslationScope();
     ~PseudoTranslationScope();
+    // Every text of ours asked for while it lived (not Qt's own), as
+    // context, text and disambiguation.
+    struct Asked {
+        std::string Context, Source, Disambiguation;
+        bool operator<(const Asked& other) const {
+            return std::tie(Context, Source, Disambiguation) <
+                   std::tie(other.Context, other.Source, other.Disambiguation);
+        }
+    };
+    std::vector<Asked> AskedTexts() const;
     PseudoTranslationScope(const PseudoTranslationScope&) = delete;
     PseudoTranslationScope& operator=(const PseudoTranslationScope&) = delete;
 
   private:
     std::unique_ptr<QTranslator> translator_;
 };
+
+// Each of `asked` that the catalogue of `language` (":/i18n/corvale_<language>.qm")
+// does not translate, as "language context: text".
+std::vector<std::string> MissingTranslations(
+    const std::vector<PseudoTranslationScope::Asked>& asked, const QString& language);
 
 // Every text `widget` and the widgets in it show or give a screen reader
 // (captions, buttons, group titles, window titles, tool tips, accessible

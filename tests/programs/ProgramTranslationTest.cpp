@@ -1,7 +1,8 @@
 // Every text of every program goes through the translation functions: in a
 // test language that marks each translated text, the window, its tools
 // menu, its F1 list and its About and Instructions windows show no text
-// without the marks (apart from numbers and the suite's names).
+// without the marks (apart from numbers and the suite's names), and every
+// text so asked for is translated in each of the suite's catalogues.
 #include <QMenu>
 
 #include "LectureTools.h"
@@ -29,6 +30,11 @@ TEST_P(EveryProgram, EveryTextGoesThroughTheTranslationFunctions) {
         EXPECT_EQ(testsupport::UntranslatedTexts(*window->InstructForm),
                   std::vector<std::string>{});
     }
+    // Every text the window asked for is in every catalogue, translated: its
+    // context is one the translation tools found, and no translator left it.
+    for (const char* language : {"de", "es", "fr", "pt_BR", "zh_CN"})
+        EXPECT_EQ(testsupport::MissingTranslations(pseudo.AskedTexts(), language),
+                  std::vector<std::string>{});
 }
 
 }  // namespace programtest
