@@ -77,7 +77,7 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     connect(ResetBtn, &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     UseTimeline(History);
     UseProgramButtons({AboutBtn,
-                       {"Dravik Demonstration", "Dravik", "1.10", "10/11/2009"},
+                       {tr("Dravik Demonstration"), "Dravik", "1.10", "10/11/2009"},
                        nullptr,
                        false,
                        ExitBtn});
@@ -325,7 +325,9 @@ void TMainForm::ShowForce(bool on) {
 
 void TMainForm::ShowStartButtons(const PendulumModel& m) {
     ShowControl(m.ControlOn);
-    if (m.ControlOn) ControlTogBtn->setText(tr(kControlOffStartCaption));
+    // At start the Control button's caption has a leading space, which the
+    // button's own toggling does not write: the same caption for translators.
+    if (m.ControlOn) ControlTogBtn->setText(QLatin1Char(' ') + tr("Turn &Control OFF"));
     ShowForce(SteadyForceOn(m));
 }
 

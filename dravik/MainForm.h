@@ -43,9 +43,6 @@ class TMainForm : public shell::DemoWindow {
     // The reference row of the control table reaches this many pixels (50 m)
     // either side of the centre: farther than any drag on a screen goes.
     static constexpr int kReferenceRange = 10000;
-    // The Control button's caption at start (with a leading space, which the
-    // button's own toggling does not write).
-    static constexpr const char* kControlOffStartCaption = QT_TR_NOOP(" Turn &Control OFF");
 
     // Model and pictures (read by tests and benchmarks). The model starts as
     // it is made (its start takes no seed), before the history keeps its first copy.

@@ -39,6 +39,7 @@ void TMainForm::MakeAccessible() {
 
 void TMainForm::SpeakImpulseLength() {
     const int steps = SpinEditImpL->value();
+    //: the impulse length: a number of simulation steps and the seconds they last
     SpinEditImpL->setAccessibleDescription(tr("%1 steps, %2 s").arg(steps).arg(steps * PhysicsDt));
 }
 
@@ -97,19 +98,25 @@ QString TMainForm::DisplayDescription() const {
     const PendulumModel m = CopyBetweenTicks(Model);
     const double lean = std::atan2(m.Bob.X - m.Cart.X, m.Bob.Y - m.Cart.Y);
     const QString degrees = shell::Format("%.1f", std::abs(lean) * 180 / M_PI);
-    const QString pendulum = degrees == "0.0" ? tr("upright")
-                             : lean < 0       ? tr("%1 degrees left of upright").arg(degrees)
-                                              : tr("%1 degrees right of upright").arg(degrees);
-    QString text =
-        tr("Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.")
-            .arg(Metres(m.Cart.X), pendulum, Metres(m.Bob.X), Metres(m.MouseRefX / PixelsPerMetre));
+    QString pendulum;
+    if (degrees == "0.0")
+        //: the pendulum's lean, in "Cart at %1 m, pendulum %2, ..."
+        pendulum = tr("upright");
+    else if (lean < 0)
+        pendulum = tr("%1 degrees left of upright").arg(degrees);
+    else
+        pendulum = tr("%1 degrees right of upright").arg(degrees);
+    // One sentence a string; the description reads them one after another.
+    QStringList sentences{tr("Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.")
+                              .arg(Metres(m.Cart.X), pendulum, Metres(m.Bob.X),
+                                   Metres(m.MouseRefX / PixelsPerMetre))};
     if (!m.ControlOn)
-        text += tr(" Control off: nothing balances the pendulum, and the red reference line "
-                   "stays at %1 m.")
-                    .arg(Metres(m.BobPosSys.Reference));
-    if (m.ExtForce == 1.0) text += tr(" A steady push of 1 N to the right on the bob.");
-    if (m.ImpulseTimer > 0) text += tr(" An impulse pushes the bob to the right.");
-    return text;
+        sentences += tr("Control off: nothing balances the pendulum, and the red reference line "
+                        "stays at %1 m.")
+                         .arg(Metres(m.BobPosSys.Reference));
+    if (m.ExtForce == 1.0) sentences += tr("A steady push of 1 N to the right on the bob.");
+    if (m.ImpulseTimer > 0) sentences += tr("An impulse pushes the bob to the right.");
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString TMainForm::GraphDescription() const {

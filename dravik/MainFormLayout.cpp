@@ -126,20 +126,26 @@ void TMainForm::BuildLayout() {
     GraphPanel = SunkenPanel(DisplayPanel);
     GraphDisplay = new shell::PaintBox(GraphPanel);
     GraphDisplay->Source = &Pictures.GraphBitmap;
+    //: caption under the time graph of the three positions
     TimeLabel = WhiteStrip(tr("Position as a Function of Time"), shell::clBlack, DisplayPanel);
 
     // Right: program buttons, options, legend.
     ControlPanel = shell::MakeGroupBox(this, tr("Control Panel"), placed);
     auto* controlLayout = new QVBoxLayout(ControlPanel);
 
+    //: group box of the About, Exit and Reset buttons
     ProgramBox = shell::MakeGroupBox(ControlPanel, tr("Program"), placed);
     auto* programLayout = new QVBoxLayout(ProgramBox);
+    //: button: opens the About window
     AboutBtn = shell::MakeButton(ProgramBox, tr("About ..."), placed);
+    //: button: ends the program
     ExitBtn = shell::MakeButton(ProgramBox, tr("E&xit"), placed);
+    //: button: the pendulum back to its start
     ResetBtn = shell::MakeButton(ProgramBox, tr("&Reset"), placed);
     for (QPushButton* b : {AboutBtn, ExitBtn, ResetBtn}) programLayout->addWidget(b);
     controlLayout->addWidget(ProgramBox);
 
+    //: group box of the control, force and impulse buttons
     OptionsBox = shell::MakeGroupBox(ControlPanel, tr("Options"), placed);
     auto* optionsLayout = new QVBoxLayout(OptionsBox);
     // Their captions follow the switches' states (ShowStartButtons).
@@ -150,6 +156,7 @@ void TMainForm::BuildLayout() {
     ImpulsePanel = SunkenPanel(OptionsBox);
     auto* impulsePanel = ImpulsePanel;
     auto* impulseLayout = new QVBoxLayout(impulsePanel);
+    //: caption of the spin box: how many steps an impulse on the bob lasts
     ImpulseLabel = ColouredLabel(tr("Impulse Length"), shell::clRed, impulsePanel);
     ImpulseLabel->setAlignment(Qt::AlignCenter);
     SpinEditImpL = new QSpinBox(impulsePanel);
@@ -163,6 +170,7 @@ void TMainForm::BuildLayout() {
     optionsLayout->addWidget(impulsePanel);
     controlLayout->addWidget(OptionsBox);
 
+    //: caption over the three coloured names of the time graph's traces
     LegendLabel = ColouredLabel(tr("Graph Legend"), shell::clRed, ControlPanel);
     LegendLabel->setAlignment(Qt::AlignCenter);
     controlLayout->addWidget(LegendLabel);

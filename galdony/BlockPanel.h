@@ -1,6 +1,7 @@
 #pragma once
 // A block of the diagram: a coloured panel with a single dark border, a raised
-// inner bevel and its caption centred ("COMP", "INPUT", "EV 1", ...).
+// inner bevel and its caption centred ("COMP", "INPUT", "EV 1", ...), made
+// smaller where it would not fit.
 
 #include <QWidget>
 
@@ -13,6 +14,10 @@ class BlockPanel : public QWidget {
   public:
     BlockPanel(const QString& caption, shell::TColor colour, QWidget* parent);
     QString Caption() const { return caption_; }
+    // The font the caption is painted in: the panel's own, made smaller only
+    // while the caption (a translated name may be longer than the block was
+    // designed for) would not fit inside the bevel.
+    QFont CaptionFont() const;
     shell::TColor Colour() const { return colour_; }
 
   protected:

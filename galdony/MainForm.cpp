@@ -128,17 +128,26 @@ void TMainForm::DockPanels() {
 }
 
 QString TMainForm::DiagramDescription() const {
-    const QString colours[] = {QString(), tr("yellow"), tr("red"), tr("green")};
+    const QString colours[] = {QString(),
+                               //: Spoken colour of system 1's blocks, put into "System %1 (%2)".
+                               tr("yellow"),
+                               //: Spoken colour of system 2's blocks, put into "System %1 (%2)".
+                               tr("red"),
+                               //: Spoken colour of system 3's blocks, put into "System %1 (%2)".
+                               tr("green")};
     const auto shown = [](double v) { return Format("%.1f", v); };
     const ThreeSystems model = CopyBetweenTicks(Model);
     QStringList parts;
     for (int k = 1; k <= 3; ++k) {
         const SystemType& s = model.Systems[k];
+        //: Spoken description of one system: %1 its number, %2 its colour, then its
+        //: signals' values.
         parts << tr("System %1 (%2): reference %3, perception %4, error %5, output %6, "
                     "disturbance %7.")
                      .arg(QString::number(k), colours[k], shown(s.R), shown(s.P), shown(s.E),
                           shown(s.Qo), shown(s.D));
     }
+    //: Spoken description; EV 1 to EV 3 are the diagram's names of the variables.
     parts << tr("Environmental variables: EV 1 %1, EV 2 %2, EV 3 %3.")
                  .arg(shown(model.EV[1]), shown(model.EV[2]), shown(model.EV[3]));
     return parts.join(' ');
@@ -148,6 +157,7 @@ QStringList TMainForm::OwnKeys() {
     return {tr("Left, Right on a Reference or Disturbance slider: change it by 0.01"),
             tr("Page Up, Page Down on such a slider: change it by 0.10"),
             tr("Home, End on such a slider: -9.99, +9.99"),
+            //: "Change" is the caption of the button in the Weights box.
             tr("Space on Change: new random weights")};
 }
 

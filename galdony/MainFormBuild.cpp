@@ -86,7 +86,8 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     SetSmallestClientSize(this, SmallestClientSize());
     // The dialogs, made at their first use, are drawn at the window's scale.
     UseProgramButtons(
-        {AboutBtn, AboutInfo{"Galdony Three Systems Demonstration", "Galdony", "1.00", "9/15/2008"},
+        {AboutBtn,
+         AboutInfo{tr("Galdony Three Systems Demonstration"), "Galdony", "1.00", "9/15/2008"},
          InstructionBtn, false, ExitBtn});
     setWindowState(Qt::WindowMaximized);
     StartLoop({60, WaitEvents::None, WaitEnd::AtLeast});
@@ -103,12 +104,17 @@ void TMainForm::BuildControlPanel() {
     ControlBox->setObjectName("ControlBox");
     SetTextColour(ControlBox, clBlack);
 
+    //: Group box title: the buttons for the program itself (Instructions, About, Exit).
     ProgramBox = MakeGroupBox(ControlBox, tr("Program"), QRect(10, 25, 126, 136));
     InstructionBtn = Button(ProgramBox, tr("Instructions"), 20, 25);
     AboutBtn = Button(ProgramBox, tr("About..."), 20, 60);
+    //: Button: ends the program.
     ExitBtn = Button(ProgramBox, tr("Exit"), 20, 95);
 
+    //: Group box title: the weights by which the systems sense and affect the
+    //: environmental variables.
     WeightsBox = MakeGroupBox(ControlBox, tr("Weights"), QRect(10, 170, 126, 76));
+    //: Button in the Weights box: gives every system new random weights (a verb).
     NewWeightsBtn = Button(WeightsBox, tr("Change"), 20, 30);
 }
 
@@ -126,35 +132,60 @@ void TMainForm::BuildDiagramControls() {
     for (int k = 1; k <= 3; ++k) {
         const QString n = QString::number(k);
         RefTrackBars[k] = TrackBar(box, Name(k, "RefTrackBar"), 150);
+        //: Caption over system %1's reference slider (also the slider's spoken name).
         RefLabels[k] = Label(box, Name(k, "RefLabel"), tr("Reference %1").arg(n), 73);
         RefLabels[k]->setAlignment(Qt::AlignCenter);
         REdits[k] = Edit(box, Name(k, "REdit"));
+        //: Diagram caption, a symbol to keep or adapt: R, the reference signal of
+        //: system %1. It stands in a narrow place beside a value box.
         RLabels[k] = Label(box, Name(k, "RLabel"), tr("R%1").arg(n), 20);
         PEdits[k] = Edit(box, Name(k, "PEdit"));
+        //: Diagram caption, a symbol to keep or adapt: P, the perceptual signal of
+        //: system %1. It stands in a narrow place beside a value box.
         PLabels[k] = Label(box, Name(k, "PLabel"), tr("P%1").arg(n), 20);
         EEdits[k] = Edit(box, Name(k, "EEdit"));
+        //: Diagram caption, a symbol to keep or adapt: E, the error signal of
+        //: system %1. It stands in a narrow place beside a value box.
         ELabels[k] = Label(box, Name(k, "ELabel"), tr("E%1").arg(n), 20);
         QiEdits[k] = Edit(box, Name(k, "QiEdit"));
+        //: Diagram caption, a symbol to keep or adapt: Qi, a system's input quantity.
+        //: It stands in a narrow place beside a value box.
         QiLabels[k] = Label(box, Name(k, "QiLabel"), tr("Qi"), 17);
         QoEdits[k] = Edit(box, Name(k, "QoEdit"));
+        //: Diagram caption, a symbol to keep or adapt: Qo, a system's output quantity.
+        //: It stands in a narrow place beside a value box.
         QoLabels[k] = Label(box, Name(k, "QoLabel"), tr("Qo"), 21);
         for (int j = 1; j <= 3; ++j) {
             const QString v = QString::number(j);
             InWeightEdits[k][j] = Edit(box, Name(k, "In") + v + "Edit");
             OutWeightEdits[k][j] = Edit(box, Name(k, "Out") + v + "Edit");
         }
+        //: Name painted on a diagram block, a symbol to keep or adapt: a system's
+        //: comparator (reference minus perception gives the error). A short word
+        //: or abbreviation in capitals; the block is small.
         CompPanels[k] = Panel(box, Name(k, "CompPanel"), tr("COMP"), kPanelColours[k], 56, 41);
+        //: Name painted on a diagram block, a symbol to keep or adapt: a system's
+        //: input function (the weighted environmental variables give its
+        //: perception). A short word in capitals; the block is small.
         InPanels[k] = Panel(box, Name(k, "InPanel"), tr("INPUT"), kPanelColours[k], 71, 41);
+        //: Name painted on a diagram block, a symbol to keep or adapt: a system's
+        //: output function (its error gives its output). A short word in
+        //: capitals; the block is small.
         OutPanels[k] = Panel(box, Name(k, "OutPanel"), tr("OUTPUT"), kPanelColours[k], 71, 41);
     }
     for (int j = 1; j <= 3; ++j) {
         const QString n = QString::number(j);
+        //: Name painted on a diagram block, a symbol to keep or adapt: EV, the
+        //: environmental variable %1. The block is very small.
         EVPanels[j] = Panel(box, "EV" + n + "Panel", tr("EV %1").arg(n), clMedGray, 41, 36);
         SetTextColour(EVPanels[j], clBlack);
         EVEdits[j] = Edit(box, "EV" + n + "Edit");
         DTrackBars[j] = TrackBar(box, "D" + n + "TrackBar", 151);
         DEdits[j] = Edit(box, "D" + n + "Edit");
+        //: Diagram caption, a symbol to keep or adapt: D, disturbance %1. It stands
+        //: in a narrow place beside a value box.
         DLabels[j] = Label(box, "D" + n + "Label", tr("D%1").arg(n), 20);
+        //: Caption under the slider of disturbance %1 (also the slider's spoken name).
         DistLabels[j] = Label(box, "Dist" + n + "Label", tr("Disturbance %1").arg(n), 84);
         DistLabels[j]->setAlignment(Qt::AlignCenter);
     }
@@ -172,10 +203,13 @@ void TMainForm::NameDiagramControls() {
         NameControl(QoEdits[k], tr("Output quantity Qo of system %1").arg(n), QoLabels[k]);
         NameControl(DTrackBars[k], tr("Disturbance %1").arg(n), DistLabels[k]);
         NameControl(DEdits[k], tr("Disturbance signal D%1").arg(n), DLabels[k]);
+        //: Spoken name of a value box; EV is the diagram's symbol for the variable.
         NameControl(EVEdits[k], tr("Environmental variable EV %1").arg(n));
         for (int j = 1; j <= 3; ++j) {
             const QString v = QString::number(j);
+            //: Spoken name of a value box: %1 the system, %2 the environmental variable.
             NameControl(InWeightEdits[k][j], tr("Input weight of system %1 for EV %2").arg(n, v));
+            //: Spoken name of a value box: %1 the system, %2 the environmental variable.
             NameControl(OutWeightEdits[k][j], tr("Output weight of system %1 for EV %2").arg(n, v));
         }
     }
@@ -204,6 +238,7 @@ void TMainForm::ConnectHandlers() {
     for (int k = 1; k <= 3; ++k)
         add("disturbance-" + std::to_string(k), DTrackBars[k], DEdits[k], &Inputs::Disturbances, k);
     connect(NewWeightsBtn, &QPushButton::clicked, this, &TMainForm::NewWeightsBtnClick);
+    //: Spoken name of the block diagram's picture.
     DescribePicture(DiagramPaint, tr("Diagram of the three systems"),
                     [this] { return DiagramDescription(); });
     InstallKeysHelp(this, OwnKeys());

@@ -1,5 +1,6 @@
 #include "ErrorGraph.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
@@ -27,12 +28,17 @@ QFont GraphFont(double scale) {
     return shell::PixelFont("MS Sans Serif", shell::Scaled(11, scale));
 }
 
-const QString kKey = "Red ticks indicate reorganizations";
+// The key line under the graph, asked for at each use (in the language
+// installed by then).
+QString Key() {
+    //: The error graph's key: what its red marks mean
+    return QCoreApplication::translate("kelvane::ErrorGraph", "Red ticks indicate reorganizations");
+}
 
 }  // namespace
 
 int ErrorGraph::SmallestWidth(double scale) {
-    return QFontMetrics(GraphFont(scale)).horizontalAdvance(kKey) +
+    return QFontMetrics(GraphFont(scale)).horizontalAdvance(Key()) +
            2 * shell::Scaled(kKeyMargin, scale);
 }
 
@@ -79,11 +85,13 @@ void ErrorGraph::DrawErrorFrame() {
     QPainter p(&Picture);
     p.setFont(GraphFont(Scale));
     p.setPen(Qt::black);
-    const QString title = "Total RMS Error";
+    //: Title of the graph of each cycle's error
+    const QString title = QCoreApplication::translate("kelvane::ErrorGraph", "Total RMS Error");
     shell::TextOut(p, (W - shell::TextWidth(p, title)) / 2, At(3), title);
     p.setPen(shell::Q(shell::clRed));
-    shell::TextOut(p, (W - shell::TextWidth(p, kKey)) / 2,
-                   H - shell::TextHeight(p) - At(kKeyMargin), kKey);
+    const QString key = Key();
+    shell::TextOut(p, (W - shell::TextWidth(p, key)) / 2, H - shell::TextHeight(p) - At(kKeyMargin),
+                   key);
     // The grid ends at the right margin; its numbers stand in the margin,
     // beside their lines.
     const QPen grid(shell::Q(shell::clSilver), At(kLine));

@@ -327,13 +327,14 @@ void TMainForm::ShowCounters(const CycleEndRecord& cycle) {
 }
 
 QString TMainForm::DetRangeText(double detLow) {
+    //: The range of determinants the next input weights are drawn in
     return tr("Determinant = %1 to %2")
         .arg(Format("%.2f", detLow), Format("%.2f", detLow + kDetRangeWidth));
 }
 
 void TMainForm::Restart(std::uint32_t seed) {
     paused_ = false;
-    PauseBtn->setText(tr("Pause"));
+    PauseBtn->setText(tr("Pause", "button: pause the simulation"));
     Mailbox.Restart(seed);
 }
 
@@ -345,7 +346,8 @@ std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
 
 void TMainForm::PauseBtnClick() {
     paused_ = !paused_;
-    PauseBtn->setText(paused_ ? tr("Continue") : tr("Pause"));
+    PauseBtn->setText(paused_ ? tr("Continue", "button: continue the paused simulation")
+                              : tr("Pause", "button: pause the simulation"));
     // The button pauses without a tick: the mark follows at once.
     if (Tools()) Tools()->ShowState();
 }

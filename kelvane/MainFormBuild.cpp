@@ -116,14 +116,17 @@ TMainForm::~TMainForm() {
 void TMainForm::BuildControlPanel() {
     ControlBox = MakeGroupBox(this, tr("Control Panel"), {0, 0, kControlWidth, kDesignHeight});
     ControlBox->setObjectName("ControlBox");
-    ProgramBox = MakeGroupBox(ControlBox, tr("Program"), {16, 28, 174, 134});
+    ProgramBox = MakeGroupBox(ControlBox, tr("Program", "group box: the program's buttons"),
+                              {16, 28, 174, 134});
     InstructionBtn = MakeButton(ProgramBox, tr("Instructions"), {34, 26, 106, 25});
     AboutBtn = MakeButton(ProgramBox, tr("About . . ."), {50, 62, 75, 25});
-    ExitBtn = MakeButton(ProgramBox, tr("Exit"), {50, 98, 75, 25});
+    ExitBtn = MakeButton(ProgramBox, tr("Exit", "button: end the program"), {50, 98, 75, 25});
     SpeedRadio = MakeRadioGroup(ControlBox, tr("Simulation Speed"), {16, 178, 174, 48},
-                                {tr("Fast"), tr("Slow")}, kStart.Fast ? 0 : 1);
+                                {tr("Fast", "simulation speed"), tr("Slow", "simulation speed")},
+                                kStart.Fast ? 0 : 1);
     TwoColumns(SpeedRadio, 174);
-    PauseBtn = MakeButton(ControlBox, tr("Pause"), {57, 242, 91, 25});
+    PauseBtn =
+        MakeButton(ControlBox, tr("Pause", "button: pause the simulation"), {57, 242, 91, 25});
 }
 
 void TMainForm::BuildDisplay() {
@@ -145,6 +148,7 @@ void TMainForm::BuildDisplay() {
                            Position(kStart.View.RotateZ), 10);
     ChangeSize = MakeTrackBar(ViewPanel, Qt::Vertical, {176, 24, 26, 211}, -500, 10000,
                               Position(kStart.View.SizeOffset), 500);
+    //: Caption left of the size slider; the arrow points at it
     SizeLabel = MakeLabel(ViewPanel, tr("Adjust Size --->"), {60, 190, 112, 16}, font(),
                           Qt::AlignRight | Qt::AlignVCenter);
     ResetViewBtn = MakeButton(ViewPanel, tr("Reset View"), {8, 244, 121, 25});
@@ -171,20 +175,25 @@ void TMainForm::BuildDisplay() {
     MouseLabel = MakeLabel(MousePanel, tr("Mouse-Operated Reference Controls"), {8, 6, 171, 36},
                            font(), Qt::AlignCenter);
     MouseLabel->setWordWrap(true);
-    RefXLabel = MakeLabel(MousePanel, tr("X-Axis"), {8, 48, 60, 16});
+    RefXLabel =
+        MakeLabel(MousePanel, tr("X-Axis", "slider: the reference on the X axis"), {8, 48, 60, 16});
     SetRefX =
         MakeTrackBar(MousePanel, Qt::Horizontal, {8, 64, 125, 26}, -125, 125, kStart.Mouse.X, 25);
-    RefYLabel = MakeLabel(MousePanel, tr("Y-Axis"), {8, 94, 60, 16});
+    RefYLabel =
+        MakeLabel(MousePanel, tr("Y-Axis", "slider: the reference on the Y axis"), {8, 94, 60, 16});
     SetRefY =
         MakeTrackBar(MousePanel, Qt::Horizontal, {8, 110, 125, 26}, -125, 125, kStart.Mouse.Y, 25);
-    RefZLabel = MakeLabel(MousePanel, tr("Z-Axis"), {8, 140, 60, 16});
+    RefZLabel = MakeLabel(MousePanel, tr("Z-Axis", "slider: the reference on the Z axis"),
+                          {8, 140, 60, 16});
     SetRefZ =
         MakeTrackBar(MousePanel, Qt::Horizontal, {8, 156, 125, 26}, -125, 125, kStart.Mouse.Z, 25);
 }
 
 void TMainForm::BuildBottom() {
     BottomPanel = Panel(this, {kControlWidth, kDesignHeight - kBottomHeight, 830, kBottomHeight});
-    WeightsBox = MakeGroupBox(BottomPanel, tr("Weights"), {0, 0, kWeightsWidth, kBottomHeight});
+    WeightsBox =
+        MakeGroupBox(BottomPanel, tr("Weights", "group box: the weights table and its controls"),
+                     {0, 0, kWeightsWidth, kBottomHeight});
     RandomWeightsLabel = MakeLabel(WeightsBox, tr("Random Input Weights"), {16, 22, 160, 16});
     WeightsBtn = MakeButton(WeightsBox, tr("Get New Weights"), {16, 40, 131, 25});
     DetLabel = MakeLabel(WeightsBox, tr("Set Determinant Range"), {214, 22, 190, 16});
@@ -199,10 +208,15 @@ void TMainForm::BuildBottom() {
     // The table's numbers end before the choice beside them: each has a
     // place of its own.
     WeightsPaintBox->setGeometry(6, kBottomHeight - 6 - 183, kWeightsTableWidth, 183);
-    WeightRadio = MakeRadioGroup(WeightsBox, tr("Weights"), {340, kBottomHeight - 6 - 170, 72, 62},
-                                 {tr("Input"), tr("Reorg")}, 0, 20, 20);
+    WeightRadio =
+        MakeRadioGroup(WeightsBox, tr("Weights", "radio group: which weights the table shows"),
+                       {340, kBottomHeight - 6 - 170, 72, 62},
+                       {tr("Input", "radio button: show the input weights"),
+                        tr("Reorg", "radio button: show the reorganization weights")},
+                       0, 20, 20);
 
-    ReorgBox = MakeGroupBox(BottomPanel, tr("Reorganization"),
+    ReorgBox = MakeGroupBox(BottomPanel,
+                            tr("Reorganization", "group box: the error graph and the counters"),
                             {kWeightsWidth, 0, 830 - kWeightsWidth, kBottomHeight});
     ReorgPaintBox = new PaintBox(ReorgBox);
     ReorgPaintBox->setObjectName("ReorgPaintBox");
@@ -214,12 +228,15 @@ void TMainForm::BuildBottom() {
     const QFont boxFont = PixelFont("Arial", 13);
     RmsLabel = MakeLabel(CounterPanel, tr("RMS Error"), {16, 18, 100, 24});
     RmsEdit = MakeValueBox(CounterPanel, {120, 18, 56, 24}, "", boxFont);
-    IterationsLabel = MakeLabel(CounterPanel, tr("Iterations"), {16, 52, 100, 24});
+    IterationsLabel =
+        MakeLabel(CounterPanel, tr("Iterations", "counter: cycles finished"), {16, 52, 100, 24});
     IterationsEdit = MakeValueBox(CounterPanel, {120, 52, 56, 24}, "", boxFont);
     ReorgCountLabel = MakeLabel(CounterPanel, tr("Reorganizations"), {16, 86, 100, 24});
     ReorgCountEdit = MakeValueBox(CounterPanel, {120, 86, 56, 24}, "", boxFont);
-    ReorgRadio = MakeRadioGroup(CounterPanel, tr("Reorganization Mode"), {8, 130, 179, 48},
-                                {tr("Local"), tr("Global")}, kStart.GlobalMode ? 1 : 0);
+    ReorgRadio =
+        MakeRadioGroup(CounterPanel, tr("Reorganization Mode"), {8, 130, 179, 48},
+                       {tr("Local", "reorganization mode"), tr("Global", "reorganization mode")},
+                       kStart.GlobalMode ? 1 : 0);
     TwoColumns(ReorgRadio, 179);
 }
 
@@ -237,8 +254,10 @@ void TMainForm::ConnectHandlers() {
 
 void TMainForm::ListControls() {
     ControlTable& table = Controls();
-    table.AddChoice("simulation-speed", &SpeedRadio, kStart.Fast ? 0 : 1);
-    table.AddChoice("reference-pattern", &PatternRadio, static_cast<int>(kStart.Pattern));
+    // Set-ups name the choices by their English captions, in every language.
+    table.AddChoice("simulation-speed", &SpeedRadio, kStart.Fast ? 0 : 1, {"Fast", "Slow"});
+    table.AddChoice("reference-pattern", &PatternRadio, static_cast<int>(kStart.Pattern),
+                    {"Lissajous Pattern", "Cross Axes", "Mouse Control"});
     // The mouse-operated references: one handler reads all three.
     const auto reference = [](const std::string& key, QSlider* track, int start) {
         ControlRow row;
@@ -286,9 +305,10 @@ void TMainForm::ListControls() {
         },
         DetRangeSpoken, DetPositionOf(kStart.DetLow));
     // What the table's upper block shows is the picture's own choice.
-    table.AddChoice("weights", &WeightRadio, 0);
+    table.AddChoice("weights", &WeightRadio, 0, {"Input", "Reorg"});
     weightsRow_ = static_cast<int>(table.Rows().size()) - 1;
-    table.AddChoice("reorganization-mode", &ReorgRadio, kStart.GlobalMode ? 1 : 0);
+    table.AddChoice("reorganization-mode", &ReorgRadio, kStart.GlobalMode ? 1 : 0,
+                    {"Local", "Global"});
 }
 
 // Control panel on the left and the bottom panel below the display, at their

@@ -10,10 +10,6 @@ namespace kelvane {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("kelvane", text);
-}
-
 // Rounded to a whole number, never "-0".
 QString Whole(double v) {
     const double rounded = std::round(v);
@@ -32,8 +28,10 @@ QString Weight(double w) {
 
 QString ThreeDDescription(const ReorgModel& m) {
     const auto& s = m.Systems;
-    return Tr("Cube of the three systems' signals: references white, perceptual signals yellow, "
-              "environmental variables aqua. References %1; perceptual signals %2.")
+    return QCoreApplication::translate(
+               "kelvane",
+               "Cube of the three systems' signals: references white, perceptual signals yellow, "
+               "environmental variables aqua. References %1; perceptual signals %2.")
         .arg(Triple(s[1].R, s[2].R, s[3].R), Triple(s[1].P, s[2].P, s[3].P));
 }
 
@@ -43,45 +41,65 @@ QString WeightsDescription(const ReorgModel& m, bool showInputWeights) {
     const WeightsRecord& w = m.Iterations > 0 ? m.LastCycleEnd.Weights : m.DrawnWeights;
     QStringList systems;
     for (int k = 1; k <= 3; ++k)
-        systems << Tr("system %1: %2, %3, %4")
-                       .arg(k - 1)  // numbered from 0, as in the table
+        //: One system's three output weights in the weights table's description; the
+        //: systems are numbered from 0, as in the table
+        systems << QCoreApplication::translate("kelvane", "system %1: %2, %3, %4")
+                       .arg(k - 1)
                        .arg(Weight(w.Out[k][1]), Weight(w.Out[k][2]), Weight(w.Out[k][3]));
-    return Tr("Weights table with the %1 and the output weights. Determinant %2. Output weights, "
-              "%3.")
-        .arg(showInputWeights ? Tr("input weights") : Tr("reorganization weights"),
-             shell::Format("%.2f", w.Determinant), systems.join("; "));
+    // One whole sentence for each choice of the upper block.
+    const QString text =
+        showInputWeights
+            ? QCoreApplication::translate(
+                  "kelvane",
+                  "Weights table with the input weights and the output weights. Determinant %1. "
+                  "Output weights, %2.")
+            : QCoreApplication::translate("kelvane",
+                                          "Weights table with the reorganization weights and the "
+                                          "output weights. Determinant %1. Output weights, %2.");
+    //: Separates the systems in the weights table's description
+    return text.arg(shell::Format("%.2f", w.Determinant),
+                    systems.join(QCoreApplication::translate("kelvane", "; ", "list separator")));
 }
 
 QString ErrorGraphDescription(const ReorgModel& m) {
     if (m.Iterations == 0)
-        return Tr(
+        return QCoreApplication::translate(
+            "kelvane",
             "Graph of the RMS error of each cycle, red ticks at reorganizations. "
             "No cycle finished yet.");
     const CycleEndRecord& c = m.LastCycleEnd;
-    return Tr("Graph of the RMS error of each cycle, red ticks at reorganizations. "
-              "RMS error %1, iterations %2, reorganizations %3.")
+    return QCoreApplication::translate(
+               "kelvane",
+               "Graph of the RMS error of each cycle, red ticks at reorganizations. "
+               "RMS error %1, iterations %2, reorganizations %3.")
         .arg(shell::Format("%8.2f", std::sqrt(c.CycleMSE)).trimmed())
         .arg(c.Iterations)
         .arg(c.Reorganizations);
 }
 
 QString DegreesText(double degrees) {
-    return Tr("%1 degrees").arg(degrees);
+    //: What a rotation slider says: its angle
+    return QCoreApplication::translate("kelvane", "%1 degrees").arg(degrees);
 }
 
 QString SizeOffsetText(double offset) {
-    return Tr("%1, larger draws smaller").arg(offset);
+    //: What the Adjust Size slider says: its position, and that a larger one draws the cube smaller
+    return QCoreApplication::translate("kelvane", "%1, larger draws smaller").arg(offset);
 }
 
 QString DetRangeSpoken(double detLow) {
-    return Tr("%1 to %2")
+    //: What the determinant range slider says: the lower and upper end of the range
+    return QCoreApplication::translate("kelvane", "%1 to %2", "determinant range")
         .arg(shell::Format("%.2f", detLow), shell::Format("%.2f", detLow + kDetRangeWidth));
 }
 
 namespace {
 
 QString ReorganizationText(int reorganizations, int iterations) {
-    return Tr("Reorganization %1 at iteration %2").arg(reorganizations).arg(iterations);
+    //: Announced when a system reorganizes: the count of reorganizations, and the iteration
+    return QCoreApplication::translate("kelvane", "Reorganization %1 at iteration %2")
+        .arg(reorganizations)
+        .arg(iterations);
 }
 
 }  // namespace

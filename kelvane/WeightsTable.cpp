@@ -1,6 +1,8 @@
 #include "WeightsTable.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "Canvas.h"
 #include "Colors.h"
@@ -35,8 +37,27 @@ int WeightsTable::At(int designed) const {
 }
 
 QString WeightsTable::UpperTitle(bool showInputWeights) {
-    // The spaces make the shorter title cover the longer one.
-    return showInputWeights ? "            Input Weights         " : "Reorganization Weights";
+    if (showInputWeights)
+        //: Title over the weights table's upper block of numbers, when it shows the input weights
+        return QCoreApplication::translate("kelvane::WeightsTable", "Input Weights");
+    //: Title over the weights table's upper block of numbers, when it shows the
+    //: reorganization weights
+    return QCoreApplication::translate("kelvane::WeightsTable", "Reorganization Weights");
+}
+
+QString WeightsTable::RowLabel(int system) {
+    //: Row label in the weights table; the systems are numbered from 0
+    return QCoreApplication::translate("kelvane::WeightsTable", "System %1:").arg(system);
+}
+
+int WeightsTable::NumbersShift() const {
+    // The numbers stand at their designed columns, or as much further right
+    // as puts them a space right of the widest row label, where a language's
+    // label is longer.
+    const QFontMetrics metrics(TableFont(Scale));
+    int widest = 0;
+    for (int i = 0; i < 3; ++i) widest = std::max(widest, metrics.horizontalAdvance(RowLabel(i)));
+    return std::max(0, At(70) + widest + metrics.horizontalAdvance(QLatin1Char(' ')) - At(130));
 }
 
 void WeightsTable::SetSize(QSize logical, qreal ratio) {
@@ -51,13 +72,18 @@ void WeightsTable::WriteWeightsTitles() {
     Begin(p, Picture, Scale);
     p.setPen(Qt::red);
     const int centre = At(kTitleCentre);
+    // The upper title's row is cleared across the table first, so the title
+    // shown covers the other one, whichever is longer.
+    p.fillRect(QRect(0, At(20), shell::LogicalSize(Picture).width(), shell::TextHeight(p)),
+               kBackground);
     const QString upper = UpperTitle(ShowInputWeights);
     shell::TextOut(p, centre - shell::TextWidth(p, upper) / 2, At(20), upper, &kBackground);
-    const QString output = "Output Weights";
+    //: Title over the weights table's lower block of numbers
+    const QString output = QCoreApplication::translate("kelvane::WeightsTable", "Output Weights");
     shell::TextOut(p, centre - shell::TextWidth(p, output) / 2, At(90), output, &kBackground);
     p.setPen(Qt::black);
     for (int i = 0; i < 3; ++i) {
-        const QString label = shell::Format("System %d: ", i);
+        const QString label = RowLabel(i);
         shell::TextOut(p, At(70), At(40 + 15 * i), label, &kBackground);
         shell::TextOut(p, At(70), At(110 + 15 * i), label, &kBackground);
     }
@@ -74,7 +100,11 @@ QRect WeightsTable::WriteWeightsTable(const WeightsRecord& w) {
         changed |= QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
     };
     if (w.Iterations % 20 == 0)
-        write(At(40), 0, "Determinant = " + shell::Format("%.2f", w.Determinant));
+        //: The determinant of the input weights, over the weights table
+        write(At(40), 0,
+              QCoreApplication::translate("kelvane::WeightsTable", "Determinant = %1")
+                  .arg(shell::Format("%.2f", w.Determinant)));
+    const int shift = NumbersShift();
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const double upper = ShowInputWeights ? w.In[i + 1][j + 1] : w.Reorg[i + 1][j + 1];
@@ -84,7 +114,7 @@ QRect WeightsTable::WriteWeightsTable(const WeightsRecord& w) {
                 QString& last = cells_[static_cast<std::size_t>(block * 9 + i * 3 + j)];
                 if (cells[block] == last) continue;
                 last = cells[block];
-                write(At(130 + 70 * j), At((block == 0 ? 40 : 110) + 15 * i), cells[block]);
+                write(At(130 + 70 * j) + shift, At((block == 0 ? 40 : 110) + 15 * i), cells[block]);
             }
         }
     return changed;

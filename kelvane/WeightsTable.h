@@ -22,7 +22,7 @@ class WeightsTable {
 
     // Makes the picture at its paint box's size, filled clMoneyGreen.
     void SetSize(QSize logical, qreal ratio);
-    // Red titles and the black "System %d: " row labels.
+    // Red titles and the black "System 0:" row labels.
     void WriteWeightsTitles();
     // The determinant line (when Iterations is a multiple of 20) and the two
     // blocks of numbers. Returns the part of the picture it changed.
@@ -30,10 +30,15 @@ class WeightsTable {
 
     static QFont TableFont(double scale = 1);
     static QString UpperTitle(bool showInputWeights);
+    // "System 0:" and on: the label of a row of numbers.
+    static QString RowLabel(int system);
 
   private:
     // A designed place in the table at the scale.
     int At(int designed) const;
+    // How far right of their designed columns the numbers stand: 0 unless a
+    // row label is too long for its place.
+    int NumbersShift() const;
     // The last text written in each cell: an unchanged cell is not drawn again
     // (it would give the same pixels).
     std::array<QString, 18> cells_;

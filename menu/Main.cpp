@@ -71,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->addWidget(Panel1);
 
+    //: title of the group box listing the demonstrations
     DemoSelect = new QGroupBox(tr("Selection"), Panel1);
     DemoSelect->setObjectName("DemoSelect");
     DemoSelect->setFont(PixelFont("Arial", 21));
@@ -97,6 +98,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     ExecuteBtn->resize(ExecuteSize);
     connect(ExecuteBtn, &QPushButton::clicked, this, &TMainForm::ExecuteBtnClick);
 
+    //: button: ends the launcher
     ExitBtn = new QPushButton(tr("Exit"), Panel1);
     ExitBtn->setObjectName("ExitBtn");
     ExitBtn->setFont(PixelFont("Arial", 16, true));
@@ -137,6 +139,7 @@ void TMainForm::BuildMenu() {
     QMenu* lettering = menu_->addMenu(tr("Lettering size"));
     letterings_ = new QActionGroup(this);
     for (const int percent : shell::kLetteringSizes) {
+        //: a lettering size in the menu: a percentage of the designed size
         QAction* choice = lettering->addAction(tr("%1 %").arg(percent));
         choice->setCheckable(true);
         choice->setData(percent);

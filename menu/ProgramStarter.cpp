@@ -6,6 +6,15 @@
 
 namespace menu {
 
+namespace {
+// The language the launcher was told to speak with --lang, handed on.
+QString g_languageOption;
+}  // namespace
+
+void PassLanguageOn(const QString& language) {
+    g_languageOption = language;
+}
+
 bool ProgramFileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }
@@ -21,7 +30,9 @@ StartResult StartDetachedWith(const QString& program, const QString& workingDire
     // absolute paths, worked out from the launcher's current directory.
     QProcess process;
     process.setProgram(QFileInfo(program).absoluteFilePath());
-    process.setArguments(arguments);
+    QStringList handedOn = arguments;
+    if (!g_languageOption.isEmpty()) handedOn = QStringList{"--lang", g_languageOption} + arguments;
+    process.setArguments(handedOn);
     process.setWorkingDirectory(QDir(workingDirectory).absolutePath());
     if (process.startDetached()) return {true, {}};
     return {false, process.errorString()};

@@ -6,6 +6,10 @@
 
 namespace menu {
 
+// Every program started from now on is given `language` with --lang (the
+// launcher's own --lang; empty: the programs follow the desktop as it does).
+void PassLanguageOn(const QString& language);
+
 // What became of an attempt to start a program; `Reason` says why it failed.
 struct StartResult {
     bool Started = false;

@@ -10,10 +10,6 @@ namespace menu {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("menu", text);
-}
-
 QByteArray Trimmed(const QByteArray& text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     qsizetype first = 0, end = text.size();
@@ -51,20 +47,27 @@ bool StartSetupProgram(const QString& path, const StartWithArguments& start,
     const QString file = info.fileName();
     if (info.isDir() || (info.exists() && !info.isFile())) {
         // Opening a pipe would wait for a writer for ever.
-        report(Tr("Cannot open %1: %2.")
-                   .arg(path, info.isDir() ? Tr("it is a folder")
-                                           : Tr("it is not a file but a device or a pipe")));
+        report(
+            info.isDir()
+                ? QCoreApplication::translate("menu", "Cannot open %1: it is a folder.").arg(path)
+                : QCoreApplication::translate(
+                      "menu", "Cannot open %1: it is not a file but a device or a pipe.")
+                      .arg(path));
         return false;
     }
     QFile setup(path);
     if (!setup.open(QIODevice::ReadOnly)) {
-        report(Tr("Cannot open %1: %2.").arg(path, setup.errorString()));
+        //: %1 the file, %2 the system's reason
+        report(QCoreApplication::translate("menu", "Cannot open %1: %2.")
+                   .arg(path, setup.errorString()));
         return false;
     }
     const QString name = ProgramNamedIn(setup.read(kSetupScanBytes));
     if (name.isEmpty()) {
-        report(Tr("%1 is not a Corvale set-up: it names no program (a line \"program = "
-                  "<name>\").")
+        report(QCoreApplication::translate(
+                   "menu",
+                   "%1 is not a Corvale set-up: it names no program (a line \"program = "
+                   "<name>\").")
                    .arg(file));
         return false;
     }
@@ -72,7 +75,8 @@ bool StartSetupProgram(const QString& path, const StartWithArguments& start,
     if (!demo) {
         // (However long the line, the message shows its start.)
         const QString shown = name.size() > 64 ? name.left(64) + QStringLiteral("...") : name;
-        report(Tr("%1 is a set-up of \"%2\", which is not one of the demonstrations.")
+        report(QCoreApplication::translate(
+                   "menu", "%1 is a set-up of \"%2\", which is not one of the demonstrations.")
                    .arg(file, shown));
         return false;
     }
@@ -80,12 +84,15 @@ bool StartSetupProgram(const QString& path, const StartWithArguments& start,
     const QString folder = FolderOf(*demo);
     const QString program = folder + FileOf(*demo);
     if (!ProgramFileExists(program)) {
-        report(Tr("%1 is a set-up of %2, but %2 cannot be found.").arg(file, demoName));
+        report(QCoreApplication::translate("menu", "%1 is a set-up of %2, but %2 cannot be found.")
+                   .arg(file, demoName));
         return false;
     }
     const StartResult result = start(program, folder, {info.absoluteFilePath()});
     if (!result.Started) {
-        report(Tr("Cannot start %1 (%2).").arg(demoName, result.Reason));
+        //: %1 the program, %2 the system's reason
+        report(QCoreApplication::translate("menu", "Cannot start %1 (%2).")
+                   .arg(demoName, result.Reason));
         return false;
     }
     return true;
@@ -93,18 +100,31 @@ bool StartSetupProgram(const QString& path, const StartWithArguments& start,
 
 QString SetupOnCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Tr("Lists the Corvale demonstrations and starts the one chosen; with a set-up file, "
-           "starts the demonstration the file was made for and opens it there."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "menu",
+        "Lists the Corvale demonstrations and starts the one chosen; with a set-up file, "
+        "starts the demonstration the file was made for and opens it there."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"),
+                           QCoreApplication::translate(
+                               "shell",
+                               "The language to speak (de, es, fr, pt_BR, zh_CN, en), in place "
+                               "of the desktop's."),
+                           QCoreApplication::translate("shell", "language")));
     parser.addPositionalArgument(
-        Tr("file"), Tr("A set-up (.corvale) or recording (.corvale-recording) to open."),
-        Tr("[file]"));
+        //: --help: the name of the command line's one argument
+        QCoreApplication::translate("menu", "file"),
+        QCoreApplication::translate(
+            "menu", "A set-up (.corvale) or recording (.corvale-recording) to open."),
+        //: --help: the argument on the usage line (the brackets: it may be left out)
+        QCoreApplication::translate("menu", "[file]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s\n", qPrintable(Tr("One set-up file at most.")));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("menu", "One set-up file at most.")));
         parser.showHelp(2);
     }
     return files.isEmpty() ? QString() : files.front();
@@ -114,7 +134,9 @@ int OpenWithItsProgram(const QString& path) {
     const auto report = [](const QString& text) {
         std::fprintf(stderr, "corvale: %s\n", qPrintable(text));
         // Plain text: the message holds words of the file.
-        QMessageBox box(QMessageBox::Warning, Tr("Corvale Demonstrations"), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning,
+                        QCoreApplication::translate("menu", "Corvale Demonstrations"), text,
+                        QMessageBox::Ok);
         box.setObjectName("SetupNotStarted");
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -3,11 +3,14 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include "AppStyle.h"
 #include "DesktopScale.h"
 #include "FirstFrame.h"
+#include "ProgramStarter.h"
 #include "SetupLauncher.h"
+#include "Translations.h"
 #include "WindowFrame.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +18,10 @@ int main(int argc, char** argv) {
     shell::FollowDesktopScale();
     QApplication app(argc, argv);
     menu::InitApplication(app);
+    shell::UseLanguage(shell::ChosenLanguage(app.arguments()));
+    // A language chosen on the command line goes on to the programs started.
+    if (app.arguments().filter(QRegularExpression("^--lang(=|$)")).size() > 0)
+        menu::PassLanguageOn(shell::ChosenLanguage(app.arguments()));
     // The desktop entry the program is started from.
     QApplication::setDesktopFileName("org.corvale.Corvale");
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));

@@ -1,5 +1,6 @@
 #include "LoopGraph.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -13,14 +14,23 @@ namespace morrowfen {
 
 using namespace shell;
 
+// The names stay English here (they make the signals' set-up keys); the
+// legend and the descriptions show them translated in the "morrowfen" context.
 const std::array<SignalStyle, kSignals> kSignalStyles = {{
-    {"Reference Signal", clGreen, clLime},
-    {"Perceptual Signal", clBlue, clBlue},
-    {"Error Signal", clBlack, clBlack},
-    {"Input", clPurple, clPurple},
-    {"Output", clOlive, clOlive},
-    {"Feedback", clAqua, clAqua},
-    {"Disturbance", clRed, clRed},
+    //: The strip chart's legend: a signal the chart can plot.
+    {QT_TRANSLATE_NOOP("morrowfen", "Reference Signal"), clGreen, clLime},
+    //: The strip chart's legend: a signal the chart can plot.
+    {QT_TRANSLATE_NOOP("morrowfen", "Perceptual Signal"), clBlue, clBlue},
+    //: The strip chart's legend: a signal the chart can plot.
+    {QT_TRANSLATE_NOOP("morrowfen", "Error Signal"), clBlack, clBlack},
+    //: The strip chart's legend: the input quantity.
+    {QT_TRANSLATE_NOOP("morrowfen", "Input"), clPurple, clPurple},
+    //: The strip chart's legend: the output quantity.
+    {QT_TRANSLATE_NOOP("morrowfen", "Output"), clOlive, clOlive},
+    //: The strip chart's legend: the feedback quantity.
+    {QT_TRANSLATE_NOOP("morrowfen", "Feedback"), clAqua, clAqua},
+    //: The strip chart's legend: the disturbance.
+    {QT_TRANSLATE_NOOP("morrowfen", "Disturbance"), clRed, clRed},
 }};
 
 void LoopGraph::SetPictureSize(const QSize& size) {

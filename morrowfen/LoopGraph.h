@@ -15,7 +15,7 @@
 namespace morrowfen {
 
 struct SignalStyle {
-    const char* Item;      // text in the list of variables to plot
+    const char* Item;      // its name in the legend, in English (translated where shown)
     shell::TColor Trace;   // colour of the trace
     shell::TColor Swatch;  // colour of its key swatch
 };

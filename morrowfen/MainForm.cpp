@@ -33,7 +33,8 @@ constexpr int kGraphControlsWidth = 258;
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
-    setWindowTitle("Morrowfen Diagram");
+    //: The window's title; Morrowfen is the program's name and stays as it is.
+    setWindowTitle(tr("Morrowfen Diagram"));
     SetBackground(this, clBtnFace);
     setFont(PixelFont("MS Sans Serif", 11));
     resize(800, 482);
@@ -46,7 +47,8 @@ TMainForm::TMainForm(QWidget* parent) : DemoWindow(parent) {
     UseDesignScale(FitScale(ScreenSize(kDesignScreen), kDesignScreen));
     SetSmallestClientSize(this, SmallestClientSize());
     UseProgramButtons({AboutButton,
-                       {"Morrowfen Demonstration", "Morrowfen", "1.10", "10/11/2009"},
+                       //: The About box's title; Morrowfen is the program's name.
+                       {tr("Morrowfen Demonstration"), "Morrowfen", "1.10", "10/11/2009"},
                        nullptr,
                        false,
                        ExitButton});
@@ -237,7 +239,8 @@ void TMainForm::ShowModelState() {
     // finds them in place.
     if (const std::vector<int>* shown = History.ControlsAt(History.Now())) MoveControlsTo(*shown);
     takeOverAsked_ = false;  // the disturbance slider stands where the moment had it
-    PauseButton->setText(Model.OffersResume() ? tr("Resume") : tr("Pause"));
+    PauseButton->setText(Model.OffersResume() ? tr("Resume", "button: let the paused loop go on")
+                                              : tr("Pause", "button: pause the loop"));
     UpdateCounters(Model);
     if (!Model.AutoDisturbance)
         shell::ShowInBox(DisturbanceCounter,
@@ -251,7 +254,7 @@ void TMainForm::ShowModelState() {
 void TMainForm::Restart(std::uint32_t seed) {
     resumePosted_ = true;
     heldBack_ = false;
-    PauseButton->setText(tr("Pause"));
+    PauseButton->setText(tr("Pause", "button: pause the loop"));
     DiagramDrawing = BlockDiagram();
     // The diagram's panel where the first call centred it: with the graph's
     // strip docked, which is then shown only if its button says so.

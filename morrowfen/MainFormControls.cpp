@@ -23,6 +23,7 @@ constexpr int kOffItem = 0, kOnItem = 1;       // Auto Disturbance
 
 // A time as a screen reader says it.
 QString InSeconds(const QString& number) {
+    //: What a screen reader says of a slider that sets a time: its value in seconds.
     return TMainForm::tr("%1 seconds").arg(number);
 }
 
@@ -58,8 +59,10 @@ void TMainForm::AddControls() {
     };
     auto hundredths = [](double v) { return Format("%7.2f", v); };
     auto tenths = [](double v) { return Format("%7.1f", v); };
-    table.AddChoice("loop-speed", &SetSpeed, start.NormalSpeed ? kNormalItem : kSlowItem);
-    table.AddChoice("parameter-sliders", &ShowSliders, kHideItem);
+    // Set-ups name the choices by their English captions, in every language.
+    table.AddChoice("loop-speed", &SetSpeed, start.NormalSpeed ? kNormalItem : kSlowItem,
+                    {"Normal", "Slow (1/10)"});
+    table.AddChoice("parameter-sliders", &ShowSliders, kHideItem, {"Show", "Hide"});
     table.AddToggle(
         "graphs", [this] { return GraphsOn; },
         [this](bool on) {
@@ -104,7 +107,8 @@ void TMainForm::AddControls() {
                     {SetFeedbackGain, FeedbackGainForPosition, post(&Inputs::FeedbackGain),
                      FeedbackGainCounter, [](double v) { return Format("%6.2f", v); }},
                     kFeedbackGainPositions.Start);
-    table.AddChoice("auto-disturbance", &AutoDisturb, start.AutoDisturbance ? kOnItem : kOffItem);
+    table.AddChoice("auto-disturbance", &AutoDisturb, start.AutoDisturbance ? kOnItem : kOffItem,
+                    {"Off", "On"});
     table.AddSlider("disturbance",
                     {SetDisturbance, DisturbanceForPosition, post(&Inputs::ManualDisturbance),
                      DisturbanceCounter, hundredths},
@@ -117,18 +121,20 @@ void TMainForm::AddControls() {
             kPlottedAtStart[s]);
     }
     // The amplitude applies to new columns of the graph only.
-    table.AddSlider(
-        "amplitude",
-        {SetScale,
-         LoopGraph::ScaleForPosition,
-         [this](double) {
-             const int amplitude = SetScale->value();
-             Mailbox.Change([amplitude](Inputs& in) { in.Amplitude = amplitude; });
-         },
-         nullptr,
-         {},
-         [](double scale) { return tr("%1 pixels per unit").arg(Format("%.2f", scale)); }},
-        kAmplitudePositions.Start);
+    table.AddSlider("amplitude",
+                    {SetScale,
+                     LoopGraph::ScaleForPosition,
+                     [this](double) {
+                         const int amplitude = SetScale->value();
+                         Mailbox.Change([amplitude](Inputs& in) { in.Amplitude = amplitude; });
+                     },
+                     nullptr,
+                     {},
+                     [](double scale) {
+                         //: What a screen reader says of the Amplitude slider: the graph's scale.
+                         return tr("%1 pixels per unit").arg(Format("%.2f", scale));
+                     }},
+                    kAmplitudePositions.Start);
 }
 
 void TMainForm::InitializeParameters() {
@@ -175,7 +181,7 @@ void TMainForm::ResetButtonClick() {
     InitializeParameters();
     Controls().Sliders().MoveTo(SetReference, kResetReferencePosition);
     SetSpeed.SetItemIndex(kNormalItem);
-    PauseButton->setText(tr("Pause"));
+    PauseButton->setText(tr("Pause", "button: pause the loop"));
 }
 
 void TMainForm::PauseButtonClick() {
@@ -192,13 +198,15 @@ void TMainForm::PauseButtonClick() {
     const bool resumes = IsPaused();
     Mailbox.Ask([](Requests& r) { ++r.PausePresses; });
     resumePosted_ = true;
-    PauseButton->setText(resumes ? tr("Pause") : tr("Resume"));
+    PauseButton->setText(resumes ? tr("Pause", "button: pause the loop")
+                                 : tr("Resume", "button: let the paused loop go on"));
 }
 
 void TMainForm::SetGraphsClick() {
     GraphsOn = !GraphsOn;
     Panel1->setVisible(GraphsOn);
-    SetGraphs->setText(GraphsOn ? tr("Graphs Off") : tr("Graphs On"));
+    SetGraphs->setText(GraphsOn ? tr("Graphs Off", "button: hide the strip chart")
+                                : tr("Graphs On", "button: show the strip chart"));
     DockPanels();
     CentrePanel2(false);
     if (GraphsOn) GraphSpace->update();

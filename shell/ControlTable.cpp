@@ -100,6 +100,16 @@ void ControlTable::AddChoice(const std::string& key, RadioGroup* group, int star
     Add(std::move(row));
 }
 
+void ControlTable::AddChoice(const std::string& key, RadioGroup* group, int start,
+                             std::vector<std::string> names) {
+    AddChoice(key, group, start);
+    ControlRow& row = rows_.back();
+    row.Text = [group, names = std::move(names)](int index) {
+        const auto i = std::size_t(index);
+        return i < names.size() ? names[i] : CaptionText(group->Items[i]->text());
+    };
+}
+
 void ControlTable::AddSpin(const std::string& key, QSpinBox* box, int start) {
     ControlRow row;
     row.Key = key;

@@ -63,6 +63,10 @@ class ControlTable {
     void AddSlider(const std::string& key, const SliderBinding& binding, int start);
     // A radio group: its items' captions, without '&'.
     void AddChoice(const std::string& key, RadioGroup* group, int start);
+    // A choice whose items a set-up names by `names` (their English captions),
+    // the same in every language the captions are shown in.
+    void AddChoice(const std::string& key, RadioGroup* group, int start,
+                   std::vector<std::string> names);
     // A spin box: its value.
     void AddSpin(const std::string& key, QSpinBox* box, int start);
     // A button that switches something on and off: `isOn` reads the button

@@ -36,10 +36,10 @@ QFont ScaledFont(QFont designed, double scale);
 // menus scale themselves) at `scale` of their design: geometry, font and
 // the gaps of their layouts. A caption whose scaled place is narrower than
 // its text grows to it, about its anchor (rounded glyphs do not grow exactly
-// with the scale, and a translation may be longer than the design's text). The design is what each had the first time
-// this ran, so a later call with another scale is exact too, and a call with the same scale changes
-// nothing. The form's own size is scaled only when `sizeForm` (at creation, before a window manager
-// sized it); its position never is.
+// with the scale, and a translation may be longer than the design's text). The design is what each
+// had the first time this ran, so a later call with another scale is exact too, and a call with the
+// same scale changes nothing. The form's own size is scaled only when `sizeForm` (at creation,
+// before a window manager sized it); its position never is.
 void ScaleDesign(QWidget* form, double scale, bool sizeForm = true);
 
 // The width a widget needs to show its whole text in its font: a label's

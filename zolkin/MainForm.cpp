@@ -2,6 +2,7 @@
 // resizing and the angled caption.
 #include "MainForm.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,10 +127,46 @@ std::string TMainForm::ModelDifference(const shell::DemoWindow& other) const {
 }
 
 void TMainForm::WriteDebugLabels() {
-    static const char* const kTexts[12] = {
-        "Hand Pitch R    = ", "Hand Pitch       = ", "Hand Roll R     = ",  "Hand Roll        = ",
-        "Hand Yaw R      = ", "Hand Yaw         = ", "Wrist Pitch R   = ",  "Wrist Pitch      = ",
-        "Elbow Pitch R   = ", "Elbow Pitch      = ", "Shoulder Pitch R = ", "Shoulder Pitch    = "};
+    // Each name is padded with spaces to the column of its "=" in English.
+    // The padding is not part of the translated text: a longer name in
+    // another language only moves its own "=" along.
+    struct Row {
+        struct {
+            const char* Source;
+            const char* Comment;
+        } Name;
+        int Width;
+    };
+    static constexpr Row kRows[12] = {
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Pitch R",
+                            "diagnostic label: reference angle"),
+         15},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Pitch", "diagnostic label: actual angle"),
+         16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Roll R",
+                            "diagnostic label: reference angle"),
+         15},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Roll", "diagnostic label: actual angle"),
+         16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Yaw R", "diagnostic label: reference angle"),
+         15},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Hand Yaw", "diagnostic label: actual angle"), 16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Wrist Pitch R",
+                            "diagnostic label: reference angle"),
+         15},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Wrist Pitch", "diagnostic label: actual angle"),
+         16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Elbow Pitch R",
+                            "diagnostic label: reference angle"),
+         15},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Elbow Pitch", "diagnostic label: actual angle"),
+         16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Shoulder Pitch R",
+                            "diagnostic label: reference angle"),
+         16},
+        {QT_TRANSLATE_NOOP3("zolkin::TMainForm", "Shoulder Pitch",
+                            "diagnostic label: actual angle"),
+         17}};
     const ArmControl& c = Model.Control;
     const double values[12] = {c.HandPitchR,
                                c.HandPitchP,
@@ -143,8 +180,13 @@ void TMainForm::WriteDebugLabels() {
                                c.Joints[3].Angle,
                                c.Joints[1].Reference,
                                c.Joints[1].Angle};
-    for (int i = 0; i < 12; ++i)
-        DebugLabels[i]->setText(kTexts[i] + Format("%4.2f", values[i] * kRadToDeg));
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QCoreApplication::translate("zolkin::TMainForm", kRows[i].Name.Source,
+                                                         kRows[i].Name.Comment);
+        //: A diagnostic label: an angle's name (padded by the program) and its value in degrees.
+        DebugLabels[i]->setText(tr("%1 = %2").arg(name.leftJustified(kRows[i].Width),
+                                                  Format("%4.2f", values[i] * kRadToDeg)));
+    }
 }
 
 // ---- Resizing -------------------------------------------------------------------
@@ -160,6 +202,7 @@ void TMainForm::DesignScaleChanged() {
 }
 
 QString TMainForm::RotateVertCaption() {
+    //: Caption drawn turned upwards beside the slider that tilts the view.
     return tr("Rotate View About Horizontal Axis");
 }
 

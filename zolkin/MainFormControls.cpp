@@ -1,5 +1,6 @@
 // Zolkin's controls: the table every control is in, and the handlers, which
 // only post what the controls say to the input mailbox.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,11 +44,6 @@ QString Whole(double units) {
 
 QString Gain(double k) {
     return Format("%4.2f", k).trimmed();
-}
-
-// A gain's caption: the name and the value with two decimals.
-QString GainCaption(const char* name, double value) {
-    return name + Format("%4.2f", value);
 }
 
 }  // namespace
@@ -103,19 +99,27 @@ void TMainForm::AddControls() {
     angle("shoulder-roll", ShoulderTrack, RollForPosition, &Inputs::ShoulderRoll, false,
           kShoulderRollPositions.Start);
 
-    // The gains' captions are labels above their sliders.
+    // The gains' captions are labels above their sliders: the name and the
+    // value with two decimals, `caption` translated when it is written.
     const auto gain = [&](const char* key, QSlider* track, double (*scale)(int),
-                          double Inputs::*field, QLabel* label, const char* name, int start) {
+                          double Inputs::*field, QLabel* label, const char* caption, int start) {
         const auto posted = post(field, false);
-        const auto set = [posted, label, name](double k) {
+        const auto set = [posted, label, caption](double k) {
             posted(k);
-            label->setText(GainCaption(name, k));
+            label->setText(
+                QCoreApplication::translate("zolkin::TMainForm", caption).arg(Format("%4.2f", k)));
         };
         table.AddSlider(key, Binding(track, scale, set, Gain, Gain), start);
     };
-    gain("ko", KoTrack, KoForPosition, &Inputs::Ko, KoLabel, "Ko = ", kKoPositions.Start);
-    gain("kv", KvTrack, KvForPosition, &Inputs::Kv, KvLabel, "Kv = ", kKvPositions.Start);
-    gain("kd", KdTrack, KdForPosition, &Inputs::Kd, KdLabel, "Kd = ", kKdPositions.Start);
+    //: Gain caption: Ko, the joints' gain from angle error to wanted velocity, and its value.
+    const char* const koCaption = QT_TRANSLATE_NOOP("zolkin::TMainForm", "Ko = %1");
+    //: Gain caption: Kv, the joints' gain from velocity error to force, and its value.
+    const char* const kvCaption = QT_TRANSLATE_NOOP("zolkin::TMainForm", "Kv = %1");
+    //: Gain caption: the gain Kd and its value.
+    const char* const kdCaption = QT_TRANSLATE_NOOP("zolkin::TMainForm", "Kd = %1");
+    gain("ko", KoTrack, KoForPosition, &Inputs::Ko, KoLabel, koCaption, kKoPositions.Start);
+    gain("kv", KvTrack, KvForPosition, &Inputs::Kv, KvLabel, kvCaption, kKvPositions.Start);
+    gain("kd", KdTrack, KdForPosition, &Inputs::Kd, KdLabel, kdCaption, kKdPositions.Start);
     // The gains' captions from the start.
     table.Sliders().ApplyAll();
 }

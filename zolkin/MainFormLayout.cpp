@@ -81,7 +81,7 @@ int TMainForm::Scaled(int v) const {
 }
 
 void TMainForm::BuildLayout() {
-    setWindowTitle("Zolkin Demo");
+    setWindowTitle(tr("Zolkin Demo", "window title"));
     shell::SetBackground(this, shell::clBtnFace);
     setFont(shell::PixelFont("Arial", 13));
     resize(995, 659);
@@ -91,36 +91,43 @@ void TMainForm::BuildLayout() {
 }
 
 void TMainForm::BuildControlPanel() {
-    ControlPanel = shell::MakeGroupBox(this, "Control Panel", {0, 0, kControlPanelWidth, 659});
+    ControlPanel = shell::MakeGroupBox(this, tr("Control Panel", "group box: the left column"),
+                                       {0, 0, kControlPanelWidth, 659});
 
-    GroupBox1 = shell::MakeGroupBox(ControlPanel, "Program", {8, 20, 249, 90});
+    GroupBox1 = shell::MakeGroupBox(ControlPanel, tr("Program", "group box: About and Exit"),
+                                    {8, 20, 249, 90});
     shell::SetTextColour(GroupBox1, shell::clRed);
-    AboutBtn = shell::MakeButton(GroupBox1, "About . . .", {16, 24, 217, 25});
-    ExitBtn = shell::MakeButton(GroupBox1, "Exit", {16, 56, 217, 25});
+    AboutBtn = shell::MakeButton(GroupBox1, tr("About . . ."), {16, 24, 217, 25});
+    ExitBtn = shell::MakeButton(GroupBox1, tr("Exit"), {16, 56, 217, 25});
     for (QPushButton* b : {AboutBtn, ExitBtn}) shell::SetTextColour(b, shell::clBlack);
 
     // Built and wired, never shown.
-    GainBox = shell::MakeGroupBox(ControlPanel, "Gain Settings", {8, kTargetBoxTop, 249, 204});
+    GainBox = shell::MakeGroupBox(ControlPanel, tr("Gain Settings"), {8, kTargetBoxTop, 249, 204});
     KoLabel = MakeLabel(GainBox, "", {16, 20, 160, 16});
     KoTrack = Track(GainBox, Qt::Horizontal, {8, 36, 233, 30}, kKoPositions, 150);
     KvLabel = MakeLabel(GainBox, "", {16, 70, 160, 16});
     KvTrack = Track(GainBox, Qt::Horizontal, {8, 86, 233, 30}, kKvPositions, 300);
     KdLabel = MakeLabel(GainBox, "", {16, 120, 160, 16});
     KdTrack = Track(GainBox, Qt::Horizontal, {8, 136, 233, 30}, kKdPositions, 20);
-    GainResetBtn = shell::MakeButton(GainBox, "Reset to Defaults", {16, 172, 217, 25});
+    GainResetBtn = shell::MakeButton(
+        GainBox, tr("Reset to Defaults", "button: the gains back to their defaults"),
+        {16, 172, 217, 25});
     GainBox->hide();
 
-    TargetBox = shell::MakeGroupBox(ControlPanel, "Target Position Controls",
+    TargetBox = shell::MakeGroupBox(ControlPanel, tr("Target Position Controls"),
                                     {8, kTargetBoxTop, 249, 659 - kTargetBoxTop - 8});
-    TargetPanel = new DragPanel("Target X and Y (Drag)", TargetBox);
+    TargetPanel = new DragPanel(
+        tr("Target X and Y (Drag)", "caption of the area dragged to move the target"), TargetBox);
     shell::SetBackground(TargetPanel, shell::clTeal);
     Panel2 = Panel(TargetBox, QFrame::Raised);
-    Label1 = MakeLabel(Panel2, "Target Z", {8, 2, 120, 16});
+    Label1 = MakeLabel(Panel2, tr("Target Z", "slider caption: the target's distance along Z"),
+                       {8, 2, 120, 16});
     TargetZTrack = Track(Panel2, Qt::Horizontal, {4, 18, 225, 33}, kTargetZPositions, 15);
 }
 
 void TMainForm::BuildDisplayPanel() {
-    DisplayPanel = shell::MakeGroupBox(this, "Display Panel", {kControlPanelWidth, 0, 513, 659});
+    DisplayPanel =
+        shell::MakeGroupBox(this, tr("Display Panel"), {kControlPanelWidth, 0, 513, 659});
     DisplayMainPanel = shell::MakeLoweredPanel(DisplayPanel, {}, shell::clBtnFace);
     ArmPaintBox = new shell::PaintBox(DisplayMainPanel);
     ArmPaintBox->Beyond = shell::Q(shell::clGray);
@@ -128,8 +135,10 @@ void TMainForm::BuildDisplayPanel() {
     DisplayBotPanel = Panel(DisplayPanel, QFrame::Plain);
     RotateHorizTrack = Track(DisplayBotPanel, Qt::Horizontal, {0, 4, kViewSliderLength, 33},
                              kViewYawPositions, 100);
-    RotateViewHorizLabel =
-        MakeLabel(DisplayBotPanel, "Rotate View About Vertical Axis", {0, 42, 0, 16});
+    RotateViewHorizLabel = MakeLabel(
+        DisplayBotPanel,
+        tr("Rotate View About Vertical Axis", "caption under the slider that turns the view"),
+        {0, 42, 0, 16});
     RotateViewHorizLabel->adjustSize();
 
     DisplayRtPanel = Panel(DisplayPanel, QFrame::Plain);
@@ -143,18 +152,23 @@ void TMainForm::BuildDisplayPanel() {
 }
 
 void TMainForm::BuildArmControls() {
-    ArmControls = shell::MakeGroupBox(this, "Arm Controls", {778, 0, kArmControlsWidth, 659});
+    ArmControls = shell::MakeGroupBox(this, tr("Arm Controls"), {778, 0, kArmControlsWidth, 659});
 
-    HandPanel = shell::MakeGroupBox(ArmControls, "Hand", {8, 20, 201, 190});
-    PitchLabel = MakeLabel(HandPanel, "Pitch", {12, 20, 120, 16});
+    HandPanel = shell::MakeGroupBox(ArmControls, tr("Hand", "group box: the hand's three sliders"),
+                                    {8, 20, 201, 190});
+    PitchLabel =
+        MakeLabel(HandPanel, tr("Pitch", "slider caption: the hand's pitch"), {12, 20, 120, 16});
     PitchTrack = Track(HandPanel, Qt::Horizontal, {6, 36, 189, 33}, kHandPitchPositions, 200);
-    YawLabel = MakeLabel(HandPanel, "Yaw", {12, 76, 120, 16});
+    YawLabel = MakeLabel(HandPanel, tr("Yaw", "slider caption: the hand's yaw"), {12, 76, 120, 16});
     YawTrack = Track(HandPanel, Qt::Horizontal, {6, 92, 189, 33}, kHandYawPositions, 200);
-    RollLabel = MakeLabel(HandPanel, "Roll", {12, 132, 120, 16});
+    RollLabel =
+        MakeLabel(HandPanel, tr("Roll", "slider caption: the hand's roll"), {12, 132, 120, 16});
     RollTrack = Track(HandPanel, Qt::Horizontal, {6, 148, 189, 33}, kHandRollPositions, 200);
 
-    ReachPanel = shell::MakeGroupBox(ArmControls, "Arm", {8, 218, 201, 80});
-    ShoulderLabel = MakeLabel(ReachPanel, "Shoulder Roll", {12, 20, 120, 16});
+    ReachPanel = shell::MakeGroupBox(ArmControls, tr("Arm", "group box: the shoulder slider"),
+                                     {8, 218, 201, 80});
+    ShoulderLabel = MakeLabel(
+        ReachPanel, tr("Shoulder Roll", "slider caption: the shoulder's roll"), {12, 20, 120, 16});
     ShoulderTrack =
         Track(ReachPanel, Qt::Horizontal, {6, 36, 189, 33}, kShoulderRollPositions, 200);
 

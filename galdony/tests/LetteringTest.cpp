@@ -67,6 +67,11 @@ TEST_F(GaldonyFramed, EveryLetteringSizeFitsOnTheScreenAndBelowTheSmallestSize) 
         EXPECT_EQ(scale, 1.25 * percent / 100);
         EXPECT_EQ(form->font().pixelSize(), shell::Scaled(13, scale));
         EXPECT_EQ(form->CompPanels[2]->font().pixelSize(), shell::Scaled(13, scale));
+        // The English block names fit their blocks: painted in the block's own font.
+        for (int k = 1; k <= 3; ++k)
+            for (const galdony::BlockPanel* block :
+                 {form->CompPanels[k], form->InPanels[k], form->OutPanels[k], form->EVPanels[k]})
+                EXPECT_EQ(block->CaptionFont(), block->font()) << block->Caption().toStdString();
         EXPECT_EQ(form->ControlBox->width(), shell::Scaled(146, scale));
         EXPECT_EQ(form->REdits[1]->size(),
                   QSize(shell::Scaled(41, scale), shell::Scaled(24, scale)));
@@ -151,6 +156,33 @@ TEST_F(GaldonyFramed, BelowTheSmallestSizeTheDiagramRunsPastTheBoxWithoutOverlap
                 EXPECT_EQ(spacing(), narrowSpacing);
             }
             EXPECT_EQ(rows(), smallestRows);
+        }
+    }
+}
+
+// A block name longer than its block was designed for (another language's
+// word) is painted smaller until it fits inside the border and the bevel;
+// one that fits keeps the block's font, and one that cannot fit stops at 6 px.
+TEST(GaldonyBlockPanel, ACaptionTooLongForItsBlockShrinksToFit) {
+    struct Case {
+        const char* caption;
+        int pixels;  // 13 the block's own, 0 smaller, 6 the smallest
+    };
+    for (const Case& c :
+         {Case{"COMP", 13}, Case{"KOMPARATOR", 0}, Case{"VERGLEICHSGLIED-EINGANG", 6}}) {
+        SCOPED_TRACE(c.caption);
+        galdony::BlockPanel block(c.caption, shell::clYellow, nullptr);
+        block.setFont(shell::PixelFont("Arial", 13));
+        block.resize(56, 41);
+        const QFont shown = block.CaptionFont();
+        if (c.pixels == 0) {
+            EXPECT_LT(shown.pixelSize(), 13);
+            EXPECT_GT(shown.pixelSize(), 6);
+        } else {
+            EXPECT_EQ(shown.pixelSize(), c.pixels);
+        }
+        if (c.pixels != 6) {
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(c.caption), 56 - 6);
         }
     }
 }

@@ -402,3 +402,22 @@ TEST_F(GaldonyWindow, F1ListsTheWindowsOwnKeys) {
     EXPECT_TRUE(keys.startsWith("Tab")) << keys.toStdString();
     for (const QString& line : TMainForm::OwnKeys()) EXPECT_TRUE(keys.contains(line));
 }
+
+// The names painted on the diagram's blocks are the translated ones: under a
+// test language that marks every translated text, every block paints its
+// name marked.
+TEST(GaldonyTranslation, BlocksPaintTheirNamesInTheUsersLanguage) {
+    testsupport::PseudoTranslationScope pseudo;
+    testsupport::FakeLoopScope scope;
+    TMainForm w;
+    const auto marked = [](const QString& text) {
+        return QStringLiteral("\u27e6") + text + QStringLiteral("\u27e7");
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const QString n = QString::number(k);
+        EXPECT_EQ(w.CompPanels[k]->Caption(), marked("COMP"));
+        EXPECT_EQ(w.InPanels[k]->Caption(), marked("INPUT"));
+        EXPECT_EQ(w.OutPanels[k]->Caption(), marked("OUTPUT"));
+        EXPECT_EQ(w.EVPanels[k]->Caption(), marked("EV " + n));
+    }
+}

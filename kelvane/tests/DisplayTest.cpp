@@ -1,9 +1,13 @@
 // Kelvane's pictures without the window: the dots written straight into the
 // pixels against the painter's dot, the cube, the error graph's mapping,
-// points, red ticks and wrap, and the weights table.
+// points, red ticks and wrap, and the weights table, and the words they
+// paint asked of the translation functions.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -242,4 +246,71 @@ TEST(WeightsTable, TitlesRowsAndTheDeterminantLine) {
     w.Reorg[2][2] = -0.75;
     t.WriteWeightsTable(w);
     EXPECT_FALSE(t.Picture.copy(QRect(130, 40, 210, 45)) == numbers);
+}
+
+// The words painted into the table and the graph are looked up in the
+// catalogue when they are drawn, each in its own context.
+TEST(PaintedText, AskedOfTheTranslationFunctionsWhenDrawn) {
+    testsupport::PseudoTranslationScope pseudo;
+    WeightsTable t;
+    t.SetSize(QSize(408, 183), 1.0);
+    t.WriteWeightsTitles();
+    t.ShowInputWeights = false;
+    t.WriteWeightsTitles();
+    t.WriteWeightsTable(WeightsRecord{});
+    ErrorGraph g;
+    g.SetSize(QSize(300, 256), 1.0);
+    g.ClearErrorGraph();
+    const std::vector<testsupport::PseudoTranslationScope::Asked> asked = pseudo.AskedTexts();
+    const struct {
+        const char *context, *source;
+    } painted[] = {{"kelvane::WeightsTable", "Input Weights"},
+                   {"kelvane::WeightsTable", "Reorganization Weights"},
+                   {"kelvane::WeightsTable", "Output Weights"},
+                   {"kelvane::WeightsTable", "System %1:"},
+                   {"kelvane::WeightsTable", "Determinant = %1"},
+                   {"kelvane::ErrorGraph", "Total RMS Error"},
+                   {"kelvane::ErrorGraph", "Red ticks indicate reorganizations"}};
+    for (const auto& text : painted) {
+        const bool found = std::any_of(asked.begin(), asked.end(), [&](const auto& a) {
+            return a.Context == text.context && a.Source == text.source;
+        });
+        EXPECT_TRUE(found) << text.context << ": " << text.source;
+    }
+}
+
+namespace {
+
+// A language whose row label is much longer than the English one.
+class LongRowLabel : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) == "kelvane::WeightsTable" && QByteArray(source) == "System %1:")
+            return "Regelsystem Nummer %1:";
+        return {};
+    }
+};
+
+}  // namespace
+
+// A row label longer than its designed place keeps its words: the numbers
+// stand right of it instead of being written over it.
+TEST(WeightsTable, NumbersMakeRoomForALongerRowLabel) {
+    LongRowLabel language;
+    QCoreApplication::installTranslator(&language);
+    WeightsTable t;
+    t.SetSize(QSize(600, 183), 1.0);
+    t.WriteWeightsTitles();
+    const int labelWidth =
+        QFontMetrics(WeightsTable::TableFont()).horizontalAdvance(WeightsTable::RowLabel(0));
+    ASSERT_GT(70 + labelWidth, 130);
+    const QRect labels(70, 40, labelWidth, 105);
+    const QImage before = t.Picture.copy(labels);
+    WeightsRecord w;
+    for (int k = 1; k <= 3; ++k) w.In[k][1] = w.Out[k][1] = -0.5;
+    t.WriteWeightsTable(w);
+    QCoreApplication::removeTranslator(&language);
+    EXPECT_TRUE(t.Picture.copy(labels) == before);
+    EXPECT_GT(CountPixels(t.Picture, QRect(70 + labelWidth, 40, 210, 45), kBlack), 0);
 }

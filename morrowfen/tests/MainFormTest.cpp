@@ -526,3 +526,35 @@ TEST_F(MorrowfenFixture, F1ListsTheWindowsOwnKeys) {
     EXPECT_TRUE(keys.startsWith("Tab")) << keys.toStdString();
     for (const QString& line : TMainForm::OwnKeys()) EXPECT_TRUE(keys.contains(line));
 }
+
+// What the shared translation test cannot see: the legend's items and the
+// words painted into the diagram go through the translation functions, in
+// contexts the translation tools find, while the set-up keys made from the
+// legend's names stay English whatever the language.
+TEST(MorrowfenTranslation, LegendAndPaintedWordsAreTranslatedAndSetupKeysAreNot) {
+    testsupport::PseudoTranslationScope pseudo;
+    FakeLoopScope scope;
+    TMainForm form;
+    form.showMaximized();
+    QApplication::processEvents();
+    RunIdleCalls(form.Loop(), scope.clock, 1);
+    form.DrawBlockDiagram();
+
+    for (int s = 0; s < morrowfen::kSignals; ++s) {
+        const QString english = morrowfen::kSignalStyles[s].Item;
+        EXPECT_EQ(form.SetVariablesToGraph->item(s)->text().toStdString(),
+                  QString::fromUtf8("\u27e6%1\u27e7").arg(english).toStdString());
+        const std::string key = "plot-" + english.toLower().replace(' ', '-').toStdString();
+        EXPECT_NE(form.Controls().Find(key), nullptr) << key;
+    }
+
+    using Asked = testsupport::PseudoTranslationScope::Asked;
+    const std::vector<Asked> asked = pseudo.AskedTexts();
+    const auto wasAsked = [&asked](const std::string& source) {
+        return std::any_of(asked.begin(), asked.end(), [&source](const Asked& a) {
+            return a.Context == "morrowfen" && a.Source == source;
+        });
+    };
+    for (const char* painted : {"System-Environment Boundary", "+", "_"})
+        EXPECT_TRUE(wasAsked(painted)) << painted;
+}

@@ -276,3 +276,23 @@ TEST(ControlTableRange, HalfTheStepAtEachEndIsTheLastPosition) {
         }
     }
 }
+
+// A choice a set-up names by its English captions is read and written alike
+// whatever language its radio buttons speak.
+TEST(ControlTableChoice, NamedByItsEnglishCaptionsInEveryLanguage) {
+    QWidget parent;
+    shell::RadioGroup speed = shell::MakeRadioGroup(&parent, "Geschwindigkeit", {0, 0, 100, 60},
+                                                    {"Schnell", "Langsam"}, 0);
+    shell::ControlTable table;
+    table.AddChoice("speed-choice", &speed, 0, {"Fast", "Slow"});
+    speed.SetItemIndex(1);
+    EXPECT_EQ(table.Values(), (std::vector<shell::SetupEntry>{{"speed-choice", "Slow", 0}}));
+    shell::Setup setup;
+    setup.Controls = {{"speed-choice", "Fast", 3}};
+    setup.EndLine = 4;
+    shell::ControlFault fault;
+    EXPECT_EQ(table.PositionsFor(setup, fault), std::vector<int>{0});
+    setup.Controls = {{"speed-choice", "Schnell", 3}};
+    table.PositionsFor(setup, fault);
+    EXPECT_NE(fault.Problem, shell::ControlProblem::None) << "a caption is not a set-up's name";
+}

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -348,6 +349,33 @@ TEST_F(ZolkinWindow, DiagnosticLabelsFollowTheStepsOnlyWhileShown) {
     w->RollTrack->setValue(0);
     Idle(2);
     EXPECT_EQ(w->DebugLabels[2]->text(), "Hand Roll R     = 90.00");
+}
+
+// The texts the translation test cannot see on a started window: the hidden
+// diagnostic labels, a gain caption written when its slider moves, and the
+// caption painted beside the vertical view slider. Each is looked up when it
+// is written, so a language installed after the window was made reaches it.
+TEST_F(ZolkinWindow, TextsWrittenLaterAreTranslatedWhenWritten) {
+    testsupport::PseudoTranslationScope pseudo;
+    w->DebugPanel->show();
+    w->KoTrack->setValue(450);
+    Idle(2);
+    for (const QLabel* label : w->DebugLabels) {
+        // The caption and the angle's name inside it, each marked.
+        EXPECT_TRUE(label->text().startsWith(QStringLiteral("\u27e6\u27e6")) &&
+                    label->text().endsWith(QStringLiteral("\u27e7")))
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(w->KoLabel->text(), QStringLiteral("\u27e6Ko = 4.50\u27e7"));
+    w->RtDisplayPaint->repaint();
+    const auto asked = pseudo.AskedTexts();
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(),
+                           [](const auto& a) {
+                               return a.Context == "zolkin::TMainForm" &&
+                                      a.Source == "Rotate View About Horizontal Axis";
+                           }),
+              asked.end());
+    w->DebugPanel->hide();
 }
 
 TEST_F(ZolkinWindow, CaptionBesideTheVerticalSliderReadsUpwards) {
