@@ -131,6 +131,8 @@ TEST(SetupFileOnTheDesktop, CorvaleFileStartsItsProgramShowingTheSetup) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // The texts read below are the English ones, whatever the test's locale.
+    environment.insert("LANGUAGE", "en");
     launcher.setProcessEnvironment(environment);
     launcher.setWorkingDirectory(suite.path());
     launcher.setProcessChannelMode(QProcess::ForwardedChannels);
