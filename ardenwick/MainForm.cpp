@@ -61,9 +61,9 @@ void TMainForm::DrawObject() {
 void TMainForm::ShowRecordStep(StepEvent event) {
     shell::ShowInBox(ETcounter, Format("%3d", static_cast<int>(Run->ElapsedSeconds)));
     if (event == StepEvent::RecordingBegan) {
-        SetStatus(tr("Recording"), clLime);
+        SetStatus(tr("Recording", "run status"), clLime);
     } else if (event == StepEvent::RunComplete) {
-        StatusBox->setText(tr("Plotting"));
+        StatusBox->setText(tr("Plotting", "run status"));
     }
 }
 
@@ -90,11 +90,11 @@ void TMainForm::ShowModelState() {
     // The status follows the run state, in the colour the object takes:
     // red until recording begins, lime from then to the analysis (a run
     // started right after the last sample keeps the lime of the one before).
-    QString status = tr("Practice");
+    QString status = tr("Practice", "run status");
     if (run.RunState == rsRunning)
-        status = run.RunCounter < 0 ? tr("Started") : tr("Recording");
+        status = run.RunCounter < 0 ? tr("Started", "run status") : tr("Recording", "run status");
     else if (run.RunState == rsPlotting)
-        status = tr("Plotting");
+        status = tr("Plotting", "run status");
     SetStatus(status, run.ObjectColor);
     ETcounter->setText(run.Counted ? Format("%3d", static_cast<int>(run.ElapsedSeconds))
                                    : QString("0"));
@@ -140,9 +140,9 @@ void TMainForm::ModelBtnClick() {
 
 void TMainForm::ShowAnswers() {
     const RequestAnswers& answered = Run->Answered;
-    if (answered.Aborted) SetStatus(tr("Practice"), clRed);
+    if (answered.Aborted) SetStatus(tr("Practice", "run status"), clRed);
     if (answered.Started) {
-        StatusBox->setText(tr("Started"));
+        StatusBox->setText(tr("Started", "run status"));
         SetHighlight(-1);
         GraphsShowRun = false;
         ClearGraphs();
@@ -162,7 +162,7 @@ void TMainForm::ShowAnswers() {
 void TMainForm::Restart(std::uint32_t seed) {
     if (ModelingForm->isVisible()) ModelingForm->reject();
     ModelingForm->ResetToStart();
-    SetStatus(tr("Practice"), clRed);
+    SetStatus(tr("Practice", "run status"), clRed);
     ETcounter->setText("0");
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup})
         for (QLineEdit* box : g->Edits) box->clear();

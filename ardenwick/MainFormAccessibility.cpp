@@ -31,13 +31,16 @@ void TMainForm::MakeAccessible() {
     for (GraphGroup* g : {&PositionGroup, &AxisGroup, &ShapeGroup})
         for (int r = 0; r < 3; ++r) {
             const QString label = g->Labels[r]->text();
-            NameControl(g->Edits[r], r == 1 ? tr("%1: %2").arg(g->Box->title(), label) : label,
-                        g->Labels[r]);
+            //: Name of a correlation box: its group (a characteristic), then its row's label.
+            const QString middle = tr("%1: %2", "group: correlation").arg(g->Box->title(), label);
+            NameControl(g->Edits[r], r == 1 ? middle : label, g->Labels[r]);
         }
 
-    shell::DescribePicture(ObjectPaint, tr("Object"), [this] { return ObjectDescription(); });
+    shell::DescribePicture(ObjectPaint, tr("Object", "screen-reader name of the object picture"),
+                           [this] { return ObjectDescription(); });
     const GraphGroup* groups[] = {&PositionGroup, &AxisGroup, &ShapeGroup};
     for (int k = 0; k < 3; ++k)
+        //: Name of a graph picture; %1 is its characteristic.
         shell::DescribePicture(groups[k]->Graph, tr("%1 graph").arg(groups[k]->Box->title()),
                                [this, k] { return GraphDescription(k); });
     Announcements = std::make_unique<shell::Announcer>(this);
@@ -49,7 +52,7 @@ QString TMainForm::ObjectDescription() const {
     QString state;
     switch (r.RunState) {
         case rsPractice:
-            state = tr("Practice");
+            state = tr("Practice", "run status");
             break;
         case rsRunning:
             // The delay counts down in whole seconds; then the recorded seconds count up.
@@ -58,7 +61,7 @@ QString TMainForm::ObjectDescription() const {
                         : tr("Recording, %1 of 60 s").arg(r.ElapsedSeconds);
             break;
         case rsPlotting:
-            state = tr("Plotting");
+            state = tr("Plotting", "run status");
             break;
         case rsAnalysed:
             state = r.AnalysisChoice >= 0
@@ -88,14 +91,22 @@ QString TMainForm::GraphDescription(int characteristic) const {
                                  {c.CorrAxisDist, c.CorrDist2Mouse, c.CorrAxisMouse},
                                  {c.CorrShapeDist, c.CorrDist3Mouse, c.CorrShapeMouse}};
     QStringList rows;
-    for (int r = 0; r < 3; ++r)
-        rows << tr("%1 %2").arg(g.Labels[r]->text(), Shown(values[characteristic][r]));
-    QString text = tr("%1 graph of the last run: the characteristic in black, its disturbance "
-                      "in green, the Control Pad in red. %2.")
-                       .arg(name, rows.join(", "));
-    if (Run->AnalysisChoice == characteristic)
-        text += tr(" Highlighted yellow: the controlled characteristic.");
-    return text;
+    for (int r = 0; r < 3; ++r) {
+        //: One correlation of a graph description: its label, then its value.
+        rows << tr("%1 %2", "correlation and value")
+                    .arg(g.Labels[r]->text(), Shown(values[characteristic][r]));
+    }
+    //: Between the correlations of a graph description.
+    const QString correlations = rows.join(tr(", ", "list separator"));
+    if (Run->AnalysisChoice == characteristic) {
+        return tr("%1 graph of the last run: the characteristic in black, its disturbance "
+                  "in green, the Control Pad in red. %2. Highlighted yellow: the controlled "
+                  "characteristic.")
+            .arg(name, correlations);
+    }
+    return tr("%1 graph of the last run: the characteristic in black, its disturbance "
+              "in green, the Control Pad in red. %2.")
+        .arg(name, correlations);
 }
 
 QString TMainForm::AnalysisAnnouncement() const {
@@ -109,7 +120,9 @@ QString TMainForm::AnalysisAnnouncement() const {
 }
 
 QString TMainForm::CharacteristicName(int characteristic) {
-    const QString names[] = {tr("Position"), tr("Axis Orientation"), tr("Shape")};
+    const QString names[] = {tr("Position", "characteristic of the object"),
+                             tr("Axis Orientation", "characteristic of the object"),
+                             tr("Shape", "characteristic of the object")};
     return names[characteristic];
 }
 

@@ -19,7 +19,7 @@ using namespace shell;
 void TMainForm::ShowAnalysis() {
     PlotGraphs();
     GraphsShowRun = true;
-    SetStatus(tr("Practice"), clRed);
+    SetStatus(tr("Practice", "run status"), clRed);
     ShowCorrelations();
     if (Run->AnalysisChoice >= 0) SetHighlight(Run->AnalysisChoice);
     ModelingForm->InitModelFit();

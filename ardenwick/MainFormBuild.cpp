@@ -69,7 +69,7 @@ TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
       Run(std::make_unique<ObjectRun>(Start(seed))),
       Graphics(std::make_unique<GrUtils5>()) {
     SetProgram("Ardenwick", seed);
-    setWindowTitle("Ardenwick Demo");
+    setWindowTitle(tr("Ardenwick Demo"));
     setFont(PixelFont("Arial", 16));
     resize(1024, 700);
     BuildControlPanel();
@@ -82,7 +82,7 @@ TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
     DockPanels();
     Graphics->SetUpForTheObject();
     UseProgramButtons({AboutBtn,
-                       AboutInfo{"Ardenwick Demonstration", "Ardenwick", "1.00", "9/15/2008"},
+                       AboutInfo{tr("Ardenwick Demonstration"), "Ardenwick", "1.00", "9/15/2008"},
                        InstructionBtn, false, ExitBtn});
     ModelingForm = new TModelingForm(*Run, Mailbox, this);
     ConnectHandlers();
@@ -101,23 +101,28 @@ TMainForm::TMainForm(std::uint32_t seed, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildControlPanel() {
-    ControlPanel = Group(this, "Control Panel", QRect(0, 0, kControlWidth, height()));
-    ProgramBox = Group(ControlPanel, "Program", QRect(8, 24, 177, 132));
-    InstructionBtn = MakeButton(ProgramBox, "Instructions", QRect(20, 24, 137, 28));
-    AboutBtn = MakeButton(ProgramBox, "About. . .", QRect(20, 60, 137, 28));
-    ExitBtn = MakeButton(ProgramBox, "Exit", QRect(20, 96, 137, 28));
+    ControlPanel = Group(this, tr("Control Panel"), QRect(0, 0, kControlWidth, height()));
+    ProgramBox =
+        Group(ControlPanel, tr("Program", "group box of the Instructions, About and Exit buttons"),
+              QRect(8, 24, 177, 132));
+    InstructionBtn = MakeButton(ProgramBox, tr("Instructions"), QRect(20, 24, 137, 28));
+    AboutBtn = MakeButton(ProgramBox, tr("About. . ."), QRect(20, 60, 137, 28));
+    ExitBtn = MakeButton(ProgramBox, tr("Exit"), QRect(20, 96, 137, 28));
 
-    GraphKeyBox = Group(ControlPanel, "Graph Key", QRect(8, 350, 177, 236));
-    KeyText(GraphKeyBox, "Line Colors", 22, clBlue);
+    GraphKeyBox = Group(ControlPanel, tr("Graph Key"), QRect(8, 350, 177, 236));
+    KeyText(GraphKeyBox, tr("Line Colors", "heading of the graph key"), 22, clBlue);
     Swatch(GraphKeyBox, 44, clBlack);
-    KeyText(GraphKeyBox, "Object Aspect", 44, clBlack, 46);
+    KeyText(GraphKeyBox, tr("Object Aspect", "graph key: the black line"), 44, clBlack, 46);
     Swatch(GraphKeyBox, 66, clGreen);
-    KeyText(GraphKeyBox, "Disturbance", 66, clBlack, 46);
+    KeyText(GraphKeyBox, tr("Disturbance", "graph key: the green line"), 66, clBlack, 46);
     Swatch(GraphKeyBox, 88, clRed);
-    KeyText(GraphKeyBox, "Mouse Position", 88, clBlack, 46);
-    KeyText(GraphKeyBox, "Analysis Result", 122, clBlue);
-    KeyText(GraphKeyBox, "Controlled Variable", 144, clBlack);
-    KeyText(GraphKeyBox, "highlighted yellow", 164, clBlack);
+    KeyText(GraphKeyBox, tr("Mouse Position", "graph key: the red line"), 88, clBlack, 46);
+    KeyText(GraphKeyBox, tr("Analysis Result", "heading of the graph key"), 122, clBlue);
+    // One caption on two lines of the key, each a label of its own.
+    //: Graph key, first of two lines read together: "Controlled Variable highlighted yellow".
+    KeyText(GraphKeyBox, tr("Controlled Variable", "graph key, first line"), 144, clBlack);
+    //: Graph key, second of two lines read together: "Controlled Variable highlighted yellow".
+    KeyText(GraphKeyBox, tr("highlighted yellow", "graph key, second line"), 164, clBlack);
     auto* yellow = new QFrame(GraphKeyBox);
     yellow->setGeometry(14, 190, 150, 20);
     SetBackground(yellow, clYellow);
@@ -134,7 +139,7 @@ void TMainForm::BuildUpperHalf() {
     RightPanel = new QWidget(ObjectPanel);
     RightPanel->setAutoFillBackground(true);
     RightPanel->setFont(GroupFont());
-    ControlPadBox = Group(RightPanel, "Control Pad", QRect(8, kPadTop, 112, 300));
+    ControlPadBox = Group(RightPanel, tr("Control Pad"), QRect(8, kPadTop, 112, 300));
     PadPanel = MakeLoweredPanel(ControlPadBox, QRect(8, 22, 96, 270), clMedGray);
     MouseTrack = MakeTrackBar(PadPanel, Qt::Vertical, QRect(24, kSliderTop, 48, 258),
                               -ObjectRun::kMouseLimit, ObjectRun::kMouseLimit, Inputs{}.Mouse);
@@ -143,17 +148,20 @@ void TMainForm::BuildUpperHalf() {
     MouseTrack->setTickPosition(QSlider::TicksBothSides);
     MouseTrack->setTickInterval(100);
 
-    RecordRunBox = Group(RightPanel, "Record Run", QRect(128, kPadTop, 135, 118));
-    StartBtn = MakeButton(RecordRunBox, "Start", QRect(14, 22, 107, 26));
-    ResetBtn = MakeButton(RecordRunBox, "Abort", QRect(14, 54, 107, 26));
+    RecordRunBox = Group(RightPanel, tr("Record Run"), QRect(128, kPadTop, 135, 118));
+    StartBtn = MakeButton(RecordRunBox, tr("Start", "button: begin a recorded run"),
+                          QRect(14, 22, 107, 26));
+    ResetBtn = MakeButton(RecordRunBox, tr("Abort", "button: stop the recorded run"),
+                          QRect(14, 54, 107, 26));
     ETcounter =
         MakeValueBox(RecordRunBox, QRect(14, 86, 107, 24), "0", GroupFont(), Qt::AlignRight);
 
-    StatusGroup = Group(RightPanel, "Status", QRect(128, 134, 135, 60));
-    StatusBox =
-        MakeValueBox(StatusGroup, QRect(14, 24, 107, 24), "Practice", GroupFont(), Qt::AlignCenter);
+    StatusGroup =
+        Group(RightPanel, tr("Status", "group box of the run status"), QRect(128, 134, 135, 60));
+    StatusBox = MakeValueBox(StatusGroup, QRect(14, 24, 107, 24), tr("Practice", "run status"),
+                             GroupFont(), Qt::AlignCenter);
     SetBackground(StatusBox, clRed);
-    ModelBtn = MakeButton(RightPanel, "Fit Model", QRect(128, 204, 135, 30));
+    ModelBtn = MakeButton(RightPanel, tr("Fit Model"), QRect(128, 204, 135, 30));
 }
 
 GraphGroup TMainForm::BuildGraphGroup(const QString& caption,
@@ -174,13 +182,15 @@ GraphGroup TMainForm::BuildGraphGroup(const QString& caption,
 
 void TMainForm::BuildLowerHalf() {
     LowerPanel = new QWidget(MainPanel);
+    // The rows name the correlations beside each graph.
+    const QString opposed =
+        tr("Disturbance vs Mouse", "correlation of a disturbance and the mouse");
     PositionGroup = BuildGraphGroup(
-        "Position", {"Position vs Disturbance", "Disturbance vs Mouse", "Position vs Mouse"});
-    AxisGroup = BuildGraphGroup(
-        "Axis Orientation",
-        {"Orientation vs Disturbance", "Disturbance vs Mouse", "Orientation vs Mouse"});
-    ShapeGroup = BuildGraphGroup(
-        "Shape", {"Shape vs Disturbance", "Disturbance vs Mouse", "Shape vs Mouse"});
+        CharacteristicName(0), {tr("Position vs Disturbance"), opposed, tr("Position vs Mouse")});
+    AxisGroup = BuildGraphGroup(CharacteristicName(1), {tr("Orientation vs Disturbance"), opposed,
+                                                        tr("Orientation vs Mouse")});
+    ShapeGroup = BuildGraphGroup(CharacteristicName(2),
+                                 {tr("Shape vs Disturbance"), opposed, tr("Shape vs Mouse")});
     HCorrHD = PositionGroup.Edits[0];
     HDCorrM = PositionGroup.Edits[1];
     HCorrM = PositionGroup.Edits[2];

@@ -1,5 +1,6 @@
 #include "ModelingForm.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,17 @@ namespace {
 
 constexpr int kDesignWidth = 752, kDesignHeight = 272, kDesignScreenHeight = 768;
 
+// The Characteristic items: a set-up names each by its English caption, so a
+// set-up saved in one language opens in every other.
+constexpr struct {
+    const char* Text;
+    const char* Comment;
+} kCharacteristicItems[] = {
+    QT_TRANSLATE_NOOP3("ardenwick::TModelingForm", "Position", "radio button: model the position"),
+    QT_TRANSLATE_NOOP3("ardenwick::TModelingForm", "Axis Orientation",
+                       "radio button: model the axis orientation"),
+    QT_TRANSLATE_NOOP3("ardenwick::TModelingForm", "Shape", "radio button: model the shape")};
+
 QSpinBox* UpDown(QWidget* parent, const QRect& geometry, int minimum, int maximum, int position) {
     auto* box = new QSpinBox(parent);
     box->setRange(minimum, maximum);
@@ -49,7 +61,7 @@ void LegendItem(QWidget* parent, int x, int y, TColor colour, const QString& cap
 
 TModelingForm::TModelingForm(const ObjectRun& run, RunMailbox& mailbox, QWidget* parent)
     : QDialog(parent), run_(run), mailbox_(mailbox) {
-    setWindowTitle("Model Fitting");
+    setWindowTitle(tr("Model Fitting"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(PixelFont("Arial", 13));
@@ -105,9 +117,8 @@ void TModelingForm::AddControls(shell::ControlTable& controls) {
     choice.Position = [this] { return Characteristic.ItemIndex() + 1; };
     choice.MoveTo = [this](int position) { Characteristic.SetItemIndex(position - 1); };
     choice.Text = [this](int position) {
-        return position == 0
-                   ? std::string("none")
-                   : Characteristic.Items[std::size_t(position - 1)]->text().toStdString();
+        return position == 0 ? std::string("none")
+                             : std::string(kCharacteristicItems[std::size_t(position - 1)].Text);
     };
     controls.Add(std::move(choice));
 }
@@ -152,27 +163,36 @@ void TModelingForm::CharacteristicClick(int index) {
 }
 
 void TModelingForm::Build() {
-    auto* display = MakeGroupBox(this, "Model Display", QRect(4, 4, 566, 264));
+    auto* display = MakeGroupBox(this, tr("Model Display"), QRect(4, 4, 566, 264));
     DisplayGroup = display;
     ModelPaint = new PaintBox(display);
     ModelPaint->setObjectName("ModelPaint");
     ModelPaint->setGeometry(6, 20, 554, 188);
-    LegendItem(display, 40, 228, clRed, "Actual Mouse");
-    LegendItem(display, 220, 228, clLime, "Model Mouse");
-    LegendItem(display, 400, 228, clBlack, "Error");
+    LegendItem(display, 40, 228, clRed, tr("Actual Mouse", "legend: the red line"));
+    LegendItem(display, 220, 228, clLime, tr("Model Mouse", "legend: the lime line"));
+    LegendItem(display, 400, 228, clBlack,
+               tr("Error", "legend: the black line, actual less model mouse"));
 
-    auto* params = MakeGroupBox(this, "Model Parameters", QRect(574, 4, 175, 264));
+    auto* params = MakeGroupBox(this, tr("Model Parameters"), QRect(574, 4, 175, 264));
     ParamsGroup = params;
     const QFont font = PixelFont("Arial", 13);
-    QLabel* gainCaption = MakeLabel(params, "Gain X 10", QRect(12, 20, 150, 16), font);
+    QLabel* gainCaption =
+        MakeLabel(params, tr("Gain X 10", "caption of the gain up-down: ten times the gain"),
+                  QRect(12, 20, 150, 16), font);
     GainUpDown = UpDown(params, QRect(12, 38, 90, 24), kGainUpDownMin, kGainUpDownMax, kGainStart);
-    QLabel* refCaption = MakeLabel(params, "Reference", QRect(12, 68, 150, 16), font);
+    QLabel* refCaption =
+        MakeLabel(params, tr("Reference", "caption of the model's reference up-down"),
+                  QRect(12, 68, 150, 16), font);
     RefUpDown = UpDown(params, QRect(12, 86, 90, 24), kRefMin, kRefMax, kRefStart);
-    QLabel* rmsCaption =
-        MakeLabel(params, "RMS Error, % of Range", QRect(4, 116, 167, 16), font, Qt::AlignCenter);
+    QLabel* rmsCaption = MakeLabel(params, tr("RMS Error, % of Range"), QRect(4, 116, 167, 16),
+                                   font, Qt::AlignCenter);
     RmsBox = MakeValueBox(params, QRect(30, 134, 115, 24), "", font, Qt::AlignRight);
-    Characteristic = MakeRadioGroup(params, "Characteristic", QRect(12, 166, 151, 90),
-                                    {"Position", "Axis Orientation", "Shape"}, -1, 20, 22);
+    QStringList items;
+    for (const auto& item : kCharacteristicItems)
+        items << QCoreApplication::translate("ardenwick::TModelingForm", item.Text, item.Comment);
+    Characteristic =
+        MakeRadioGroup(params, tr("Characteristic", "group box: which characteristic to model"),
+                       QRect(12, 166, 151, 90), items, -1, 20, 22);
 
     NameControl(GainUpDown, gainCaption->text(), gainCaption);
     NameControl(RefUpDown, refCaption->text(), refCaption);
@@ -189,15 +209,23 @@ void TModelingForm::SpeakGain() {
 
 QString TModelingForm::ModelDescription() const {
     const int k = run_.ChosenCharacteristic;
-    const QString disturbance = k >= 0
-                                    ? tr("the %1 disturbance").arg(Characteristic.Items[k]->text())
-                                    : tr("no characteristic chosen, the last curve");
+    const QString rms = Format("%.2f", run_.RmsError);
+    if (k < 0) {
+        return tr("Actual mouse in red, model mouse in lime, their error in black, over the run; "
+                  "model of no characteristic chosen, the last curve, gain %1 per second, "
+                  "reference %2; RMS error %3 % of range.")
+            .arg(run_.Params.ModelGain)
+            .arg(run_.Params.ModelRef)
+            .arg(rms);
+    }
+    //: %1 is the chosen characteristic, as its radio button reads.
     return tr("Actual mouse in red, model mouse in lime, their error in black, over the run; "
-              "model of %1, gain %2 per second, reference %3; RMS error %4 % of range.")
-        .arg(disturbance)
+              "model of the %1 disturbance, gain %2 per second, reference %3; RMS error %4 % "
+              "of range.")
+        .arg(Characteristic.Items[std::size_t(k)]->text())
         .arg(run_.Params.ModelGain)
         .arg(run_.Params.ModelRef)
-        .arg(Format("%.2f", run_.RmsError));
+        .arg(rms);
 }
 
 QStringList TModelingForm::OwnKeys() {

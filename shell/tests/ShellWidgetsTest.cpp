@@ -22,6 +22,7 @@
 #include "InstructForm.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
+#include "Translations.h"
 #include "Widgets.h"
 
 using namespace shell;
@@ -222,4 +223,43 @@ TEST(ValueBox, ShowInBoxRepaintsOnlyForANewText) {
     EXPECT_GT(counter.paints, before);
     EXPECT_EQ(box->text(), "-2500.00");
     EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// The language: --lang first, then the environment as the C library reads
+// it; and the catalogue that serves it.
+TEST(Translations, TheLanguageChosenAndTheCatalogueThatServesIt) {
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<QByteArray> saved;
+    for (const char* name : names) saved.push_back(qgetenv(name));
+    struct Case {
+        QStringList arguments;
+        const char *language, *all, *messages, *lang;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {{"x", "--lang", "de"}, "", "", "", "fr_FR.UTF-8", "de"},
+        {{"x", "--lang=pt_BR"}, "", "", "", "", "pt_BR"},
+        {{"x"}, "", "", "", "de_DE.UTF-8", "de_DE"},
+        {{"x"}, "", "", "fr_FR@euro", "de_DE.UTF-8", "fr_FR"},
+        {{"x"}, "", "zh_CN.UTF-8", "fr_FR", "de_DE", "zh_CN"},
+        {{"x"}, "es:de", "", "", "de_DE.UTF-8", "es"},
+        {{"x"}, "en", "de_DE.UTF-8", "", "", "en"},
+        {{"x"}, "es", "", "", "C", "en"},
+        {{"x"}, "", "", "", "", "en"},
+    };
+    for (const Case& c : cases) {
+        qputenv("LANGUAGE", c.language);
+        qputenv("LC_ALL", c.all);
+        qputenv("LC_MESSAGES", c.messages);
+        qputenv("LANG", c.lang);
+        EXPECT_EQ(ChosenLanguage(c.arguments), c.chosen) << c.arguments.join(' ').toStdString();
+    }
+    for (std::size_t i = 0; i < std::size(names); ++i) qputenv(names[i], saved[i]);
+
+    const std::pair<const char*, const char*> catalogues[] = {
+        {"de", "de"},    {"de_AT", "de"},    {"pt", "pt_BR"}, {"pt_PT", "pt_BR"},
+        {"zh", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_TW", ""},   {"en", ""},
+        {"en_GB", ""},   {"xx", ""},         {"fr_CA", "fr"}, {"es_MX", "es"}};
+    for (const auto& [language, catalogue] : catalogues)
+        EXPECT_EQ(CatalogueFor(language), catalogue) << language;
 }
