@@ -1,5 +1,6 @@
 #include "BodePlots.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,21 @@ void DrawBodeAxes(QImage& picture, int fontPixels, double scale) {
         if (i % 2 == 0) shell::TextOut(p, g.XRight + at(5), y - h, degrees[i]);
     }
     // Axis titles turned to read upwards, each centred on the plot's height.
+    //: Bode plot: title of the left scale, the amplitude ratio (red), read upwards
+    const QString decibelsTitle = QCoreApplication::translate("fenwold", "Decibels");
+    //: Bode plot: title of the right scale, the phase (blue), read upwards
+    const QString degreesTitle = QCoreApplication::translate("fenwold", "Degrees");
+    //: Bode plot: title of the frequency axis under the plot
+    const QString axis = QCoreApplication::translate("fenwold", "Radians/Second");
     p.setPen(shell::Q(shell::clRed));
-    shell::AngleTextOut(p, at(5), shell::TextWidth(p, "Decibels") / 2 + (g.YBottom - g.PlotH / 2),
-                        900, "Decibels");
+    shell::AngleTextOut(p, at(5),
+                        shell::TextWidth(p, decibelsTitle) / 2 + (g.YBottom - g.PlotH / 2), 900,
+                        decibelsTitle);
     p.setPen(shell::Q(shell::clBlue));
     shell::AngleTextOut(p, g.XRight + at(20),
-                        shell::TextWidth(p, "Degrees") / 2 + g.PlotH / 2 + g.Top, 900, "Degrees");
+                        shell::TextWidth(p, degreesTitle) / 2 + g.PlotH / 2 + g.Top, 900,
+                        degreesTitle);
     p.setPen(shell::Q(shell::clBlack));
-    const QString axis = "Radians/Second";
     shell::TextOut(p, g.PlotW / 2 + g.Margin - shell::TextWidth(p, axis) / 2, g.YBottom + at(20),
                    axis);
     // Three decades, 0.1 to 100 rad/s, with lines at 1..9 times each power of ten.

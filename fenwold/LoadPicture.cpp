@@ -1,12 +1,17 @@
 #include "LoadPicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPainter>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+
+#include "Canvas.h"
+#include "Widgets.h"
 
 namespace fenwold {
 
@@ -69,7 +74,47 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out) {
     return clean;
 }
 
+// One word of the drawing: the place tools/MakeLoadPicture leaves for it, in
+// the drawing's pixels, and its designed lettering.
+struct LoadWord {
+    QRect Place;
+    int Alignment;
+    int Pixels;
+    bool Bold;
+    QString Text;
+};
+
+void DrawWord(QPainter& p, const LoadWord& word) {
+    int pixels = word.Pixels;
+    p.setFont(shell::PixelFont("Arial", pixels, word.Bold));
+    while (pixels > 6 && shell::TextWidth(p, word.Text) > word.Place.width())
+        p.setFont(shell::PixelFont("Arial", --pixels, word.Bold));
+    p.drawText(word.Place, word.Alignment | Qt::TextDontClip, word.Text);
+}
+
 }  // namespace
+
+void DrawLoadWords(QPainter& p) {
+    constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+    // The block is 68 pixels wide (a word keeps 2 clear of each side); the
+    // damper's word ends at the drawing's right edge, the target's before
+    // the hatched ground.
+    const LoadWord words[] = {
+        //: word on the block in the picture of the load (short: about 8 letters fit)
+        {QRect(80, 78, 64, 40), Qt::AlignCenter, 14, true,
+         QCoreApplication::translate("fenwold", "mass")},
+        //: word beside the damper in the picture of the load (short: about 9 letters fit)
+        {QRect(132, 144, 59, 18), kLeftMiddle, 12, false,
+         QCoreApplication::translate("fenwold", "damping")},
+        //: word under the target pointer's arrow in the picture of the load (about 9 letters fit)
+        {QRect(4, 172, 56, 18), kLeftMiddle, 12, false,
+         QCoreApplication::translate("fenwold", "target")},
+    };
+    p.save();
+    p.setPen(Qt::black);
+    for (const LoadWord& word : words) DrawWord(p, word);
+    p.restore();
+}
 
 QImage DecodeJpeg(const QByteArray& data) {
     if (data.isEmpty()) return {};

@@ -36,9 +36,14 @@ void ProportionalImage::paintEvent(QPaintEvent*) {
     const QSize shown = size.width() < designed.width() ? size : designed;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(
-        QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown),
-        Picture);
+    const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                       shown);
+    painter.drawImage(target, Picture);
+    if (!DrawOver) return;
+    painter.translate(target.topLeft());
+    painter.scale(double(shown.width()) / Picture.width(),
+                  double(shown.height()) / Picture.height());
+    DrawOver(painter);
 }
 
 TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
@@ -57,13 +62,14 @@ TMainForm::TMainForm(QWidget* parent) : shell::DemoWindow(parent) {
     BuildTimePlotBox();
     BuildBodePlotsBox();
     DiagramImage->Picture = LoadDiagramPicture();
+    DiagramImage->DrawOver = DrawLoadWords;
 
     BindSliders();
     UseTimeline(History);
     DescribeForScreenReaders();
     connect(BodeUpDateBtn, &QPushButton::clicked, this, &TMainForm::BodeUpDateBtnClick);
     UseProgramButtons({AboutBtn,
-                       {"Fenwold Demonstration", "Fenwold", "1.00", "7/13/2008"},
+                       {tr("Fenwold Demonstration"), "Fenwold", "1.00", "7/13/2008"},
                        InstructionBtn,
                        false,
                        ExitBtn});
@@ -161,7 +167,10 @@ void TMainForm::BindSliders() {
     Controls().AddSlider("target-position",
                          {TargetTrack, TargetSettingAt, post(&Inputs::TargetSetting), TargetPosEdit,
                           [](double v) { return shell::Format("%5.0f", v); },
-                          [](double v) { return tr("Target %1").arg(shell::Format("%.0f", v)); }},
+                          [](double v) {
+                              //: what a screen reader says for the target slider; %1 is its value
+                              return tr("Target %1").arg(shell::Format("%.0f", v));
+                          }},
                          kTargetStart);
 }
 

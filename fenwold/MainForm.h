@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "DemoWindow.h"
@@ -15,6 +16,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QSlider;
 
@@ -30,6 +32,9 @@ class ProportionalImage : public QWidget {
   public:
     explicit ProportionalImage(QWidget* parent) : QWidget(parent) {}
     QImage Picture;
+    // Drawn over the picture at each paint, in the picture's own pixels and
+    // scaled with it (the words of the load's drawing); none if empty.
+    std::function<void(QPainter&)> DrawOver;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

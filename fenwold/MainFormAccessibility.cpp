@@ -1,5 +1,6 @@
 // What Fenwold tells a screen reader: the pictures described from the model,
 // and the keys F1 lists.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
@@ -27,9 +28,12 @@ void TMainForm::DescribeForScreenReaders() {
                            [this] { return LoadDescription(); });
     shell::DescribePicture(TimePlotPaint, tr("Time plot of the step response"),
                            [this] { return TimePlotDescription(); });
-    for (int k = 0; k < 3; ++k)
-        shell::DescribePicture(BodePaint[k], tr("Bode plot, %1").arg(kBodeCases[k].Title),
+    for (int k = 0; k < 3; ++k) {
+        const QString title = QCoreApplication::translate("fenwold", kBodeTitles[k]);
+        //: screen-reader name of a Bode plot; %1 is the load's title, as above the plot
+        shell::DescribePicture(BodePaint[k], tr("Bode plot, %1").arg(title),
                                [this, k] { return BodeDescription(k); });
+    }
     shell::InstallKeysHelp(this, OwnKeys());
 }
 
@@ -58,12 +62,14 @@ QString TMainForm::TimePlotDescription() const {
 QString TMainForm::BodeDescription(int loadCase) const {
     const BodeCurve& curve = model_.Bode[static_cast<size_t>(loadCase)];
     if (curve.front().Frequency == 0) return tr("Empty axes: not measured yet.");
-    QStringList marked;
-    for (const BodePoint& point : {curve.front(), curve.back()})
-        marked << tr("at %1 radians per second, ratio %2 and phase %3 degrees")
-                      .arg(OneDecimal(2 * std::numbers::pi * point.Frequency),
-                           RatioLabel(point.Ratio), QString::number(point.Phase));
-    return tr("Force over position error: %1.").arg(marked.join("; "));
+    const auto at = [](const BodePoint& point) {
+        //: one marked point of a Bode plot, for a screen reader (two fill the sentence below)
+        return tr("at %1 radians per second, ratio %2 and phase %3 degrees")
+            .arg(OneDecimal(2 * std::numbers::pi * point.Frequency), RatioLabel(point.Ratio),
+                 QString::number(point.Phase));
+    };
+    //: a Bode plot for a screen reader: %1 its lowest frequency's point, %2 its highest's
+    return tr("Force over position error: %1; %2.").arg(at(curve.front()), at(curve.back()));
 }
 
 QStringList TMainForm::OwnKeys() {

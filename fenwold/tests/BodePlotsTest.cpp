@@ -10,6 +10,7 @@
 #include "BodePlots.h"
 #include "FenwoldModel.h"
 #include "TestSupport.h"
+#include "WordsTranslation.h"
 
 namespace fenwold {
 namespace {
@@ -59,6 +60,50 @@ TEST(DrawBodeAxes, ShowsGridScalesAndTurnedTitlesOnly) {
         EXPECT_GT(title.height(), 3 * title.width());
         EXPECT_NEAR(title.center().y(), g.YBottom - g.PlotH / 2, 4);
     }
+}
+
+// The axis titles are asked for in the user's language and placed by their
+// own length: longer words are still centred on the plot's height (the
+// turned titles) and width (the frequency axis).
+TEST(DrawBodeAxes, TitlesInAnotherLanguageAreCentredByTheirOwnLength) {
+    const BodeGeometry g(234, 234);
+    struct Titles {
+        QRect decibels, degrees, frequency;
+    };
+    const auto draw = [&] {
+        QImage image = Picture();
+        DrawBodeAxes(image, 13);
+        const auto bounds = [&](auto wanted, QRect area) {
+            QRect r;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (wanted(QColor(image.pixel(x, y)))) r |= QRect(x, y, 1, 1);
+            return r;
+        };
+        const auto reddish = [](QColor c) {
+            return c.red() > 180 && c.green() < 120 && c.blue() < 120;
+        };
+        const auto bluish = [](QColor c) {
+            return c.blue() > 180 && c.green() < 120 && c.red() < 120;
+        };
+        const auto blackish = [](QColor c) { return qGray(c.rgb()) < 100; };
+        const int below = g.YBottom + 18;  // under the scale's numbers
+        return Titles{bounds(reddish, QRect(0, 0, 30, image.height())),
+                      bounds(bluish, QRect(g.XRight + 15, 0, 25, image.height())),
+                      bounds(blackish, QRect(0, below, image.width(), image.height() - below))};
+    };
+    const Titles english = draw();
+    const WordsTranslation longer({{"Decibels", "Verst\u00e4rkung in dB"},
+                                   {"Degrees", "Phasenwinkel in Grad"},
+                                   {"Radians/Second", "Kreisfrequenz in rad/s"}});
+    const Titles other = draw();
+    EXPECT_GT(other.decibels.height(), english.decibels.height() + 20);
+    EXPECT_GT(other.degrees.height(), english.degrees.height() + 20);
+    EXPECT_GT(other.frequency.width(), english.frequency.width() + 20);
+    for (const QRect& turned : {english.decibels, english.degrees, other.decibels, other.degrees})
+        EXPECT_NEAR(turned.center().y(), g.YBottom - g.PlotH / 2, 4);
+    for (const QRect& axis : {english.frequency, other.frequency})
+        EXPECT_NEAR(axis.center().x(), g.Margin + g.PlotW / 2, 4);
 }
 
 // A picture twice the size at twice the scale (a lettering size of 200 %):

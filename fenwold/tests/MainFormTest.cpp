@@ -30,6 +30,7 @@
 #include "TestSupport.h"
 #include "Widgets.h"
 #include "WindowFrame.h"
+#include "WordsTranslation.h"
 
 namespace fenwold {
 namespace {
@@ -304,6 +305,22 @@ TEST_F(MainFormTest, LetteringSizeScalesThePicturesAndComesBackExactly) {
     EXPECT_NEAR(drawing().height(), load.height() * grown, 3);
     form->SetLetteringPercent(100);
     EXPECT_EQ(form->grab().toImage(), before);
+}
+
+// The words of the picture of the load are written over it at each paint, in
+// the language installed then, at the picture's scale (the drawing has none).
+TEST_F(MainFormTest, ThePictureOfTheLoadWritesItsWordsInTheLanguageOfThePaint) {
+    Idle(1);
+    const QImage english = form->DiagramImage->grab().toImage();
+    QImage other;
+    {
+        const WordsTranslation german({{"mass", "Masse"}, {"damping", "D\u00e4mpfung"}});
+        other = form->DiagramImage->grab().toImage();
+    }
+    EXPECT_NE(other, english);
+    EXPECT_EQ(form->DiagramImage->grab().toImage(), english);
+    form->DiagramImage->DrawOver = nullptr;
+    EXPECT_NE(form->DiagramImage->grab().toImage(), english);
 }
 
 // The model takes a reset at the next call; a resize before it redraws the

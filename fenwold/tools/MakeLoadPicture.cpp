@@ -1,6 +1,9 @@
 // Draws the picture of the load shown in the control panel (a mass hung from
 // a spring under a fixed bar, resting on a damper, with the target pointer on
-// a double arrow at its left) and writes it as a 191 x 190 JPEG.
+// a double arrow at its left) and writes it as a 191 x 190 JPEG. The drawing
+// holds no words: the window writes "mass", "damping" and "target" over it in
+// the user's language (DrawLoadWords in LoadPicture.cpp, at the places left
+// for them here).
 //
 // Usage: MakeLoadPicture <output.jpg>   (the committed copy lives in resources/fenwold)
 
@@ -55,17 +58,13 @@ QImage DrawLoad() {
     // The mass block.
     const QRect block(cx - 34, 78, 68, 40);
     p.fillRect(block, QColor(200, 200, 200));
-    p.drawRect(block);
-    p.setFont(shell::PixelFont("Arial", 14, true));
-    p.drawText(block, Qt::AlignCenter, "mass");
+    p.drawRect(block);  // "mass" is written on it
 
     // Damper (dashpot): a rod from the block to a piston in an open cylinder on the ground.
     p.drawLine(cx, 118, cx, 146);
     p.drawLine(cx - 12, 146, cx + 12, 146);
     p.drawLine(cx - 16, 136, cx - 16, 178);
-    p.drawLine(cx + 16, 136, cx + 16, 178);
-    p.setFont(shell::PixelFont("Arial", 12));
-    p.drawText(QRect(cx + 20, 144, 60, 18), Qt::AlignLeft | Qt::AlignVCenter, "damping");
+    p.drawLine(cx + 16, 136, cx + 16, 178);  // "damping" right of it, from x = cx + 20
 
     // Target: a pointer on a vertical double arrow left of the load.
     const int ax = 26;
@@ -80,9 +79,7 @@ QImage DrawLoad() {
     p.fillPath(pointer, QColor(200, 0, 0));
     p.setPen(QPen(QColor(200, 0, 0), 2, Qt::DashLine));
     p.drawLine(ax + 22, 98, cx - 36, 98);
-    p.setPen(Qt::black);
-    p.setFont(shell::PixelFont("Arial", 12));
-    p.drawText(QRect(4, 172, 60, 18), Qt::AlignLeft | Qt::AlignVCenter, "target");
+    // "target" goes under the arrow, from x = 4 between y = 172 and 190.
     return image;
 }
 
