@@ -49,6 +49,8 @@ TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
     frame->setGeometry(48, 48, 297, 145);
+    // The captions and values lie over the frame.
+    frame->setProperty(kOverlayProperty, true);
 
     const QFont caption = PixelFont("MS Serif", 16);
     const QFont value = PixelFont("MS Serif", 13);

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +25,7 @@
 #include "DesktopScale.h"
 #include "DesktopWaits.h"
 #include "FinalSize.h"
+#include "LectureTools.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Translations.h"
@@ -124,6 +127,41 @@ int SmallestLettering(const QWidget& window) {
     return smallest;
 }
 
+// Shows `what` of `window`: "about", "instructions", "menu" (the tools) or
+// "save" (the dialog a save asks in), then reports its faults and saves it.
+void ShowAlso(QWidget& window, const QString& what, const QString& shot) {
+    auto* demo = qobject_cast<shell::DemoWindow*>(&window);
+    QWidget* shown = nullptr;
+    std::unique_ptr<QFileDialog> dialog;
+    if (demo && what == "about" && demo->AboutBox.CanMake()) shown = demo->AboutBox.get();
+    if (demo && what == "instructions" && demo->InstructForm.CanMake())
+        shown = demo->InstructForm.get();
+    if (demo && what == "menu" && demo->Tools()) {
+        demo->Tools()->Menu()->popup(window.mapToGlobal(window.rect().center()));
+        shown = demo->Tools()->Menu();
+    }
+    if (what == "save") {
+        dialog = std::make_unique<QFileDialog>(&window,
+                                               QApplication::translate("shell", "Save picture"));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        shown = dialog.get();
+    }
+    if (!shown) {
+        Print("no " + what);
+        return;
+    }
+    if (what != "menu") shown->show();
+    QEventLoop settle;
+    QTimer::singleShot(800, &settle, &QEventLoop::quit);
+    settle.exec();
+    for (const std::string& cut : testsupport::ControlsCutOff(*shown))
+        Print(what + " cut-off " + QString::fromStdString(cut));
+    QString path = shot;
+    path.replace(QStringLiteral(".png"), "-" + what + ".png");
+    shown->grab().save(path);
+}
+
 }  // namespace
 
 int ShowOneWindow(int argc, char** argv) {
@@ -179,6 +217,10 @@ int ShowOneWindow(int argc, char** argv) {
     for (const std::string& cut : testsupport::ControlsCutOff(*window))
         Print("cut-off " + QString::fromStdString(cut));
     top->grab().save(QString::fromLocal8Bit(argv[3]));
+    // Optional last: a window of the program shown over it, reported and
+    // saved the same way ("<shot>-<what>.png").
+    if (argc > 7)
+        ShowAlso(*window, QString::fromLocal8Bit(argv[7]), QString::fromLocal8Bit(argv[3]));
     return ready ? 0 : 4;
 }
 
