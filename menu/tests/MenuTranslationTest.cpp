@@ -1,7 +1,8 @@
 // Every text of the launcher goes through the translation functions: in a
 // test language that marks each translated text, its window, its menu, its
 // F1 list and every message it gives (from the window and for a set-up it
-// cannot open) show no text without the marks.
+// cannot open) show no text without the marks, and every text so asked for
+// is translated in each of the suite's catalogues.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -59,7 +60,13 @@ class MenuTranslation : public ::testing::Test {
         previous_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(suite_.path()));
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void TearDown() override {
+        QDir::setCurrent(previous_);
+        // Every text the test asked for is in every catalogue, translated.
+        for (const char* language : {"de", "es", "fr", "pt_BR", "zh_CN"})
+            EXPECT_EQ(testsupport::MissingTranslations(pseudo_.AskedTexts(), language),
+                      std::vector<std::string>{});
+    }
 
     QString WriteFile(const QString& relativePath, const QByteArray& contents) {
         const QString path = suite_.filePath(relativePath);
