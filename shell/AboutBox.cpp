@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
+#include <utility>
 
 #include "Colors.h"
 #include "Modal.h"
@@ -54,12 +56,17 @@ TAboutBox::TAboutBox(const AboutInfo& info, QWidget* parent) : QDialog(parent) {
 
     const QFont caption = PixelFont("MS Serif", 16);
     const QFont value = PixelFont("MS Serif", 13);
-    AddLabel(this, tr("Program:"), caption, clRed, 56, 56);
-    AddLabel(this, tr("Version:"), caption, clRed, 56, 80);
-    AddLabel(this, tr("Date:"), caption, clRed, 56, 104);
-    ProgramValue = AddLabel(this, info.Program, value, clBlack, 136, 58);
-    VersionValue = AddLabel(this, info.Version, value, clBlack, 136, 82);
-    DateValue = AddLabel(this, info.Date, value, clBlack, 136, 106);
+    int captionsEnd = 0;
+    for (const auto& [text, y] :
+         {std::pair{tr("Program:"), 56}, {tr("Version:"), 80}, {tr("Date:"), 104}})
+        captionsEnd =
+            std::max(captionsEnd, AddLabel(this, text, caption, clRed, 56, y)->geometry().right());
+    // The values stand at their designed column, or right of a longer
+    // caption of another language.
+    const int values = std::max(136, captionsEnd + 8);
+    ProgramValue = AddLabel(this, info.Program, value, clBlack, values, 58);
+    VersionValue = AddLabel(this, info.Version, value, clBlack, values, 82);
+    DateValue = AddLabel(this, info.Date, value, clBlack, values, 106);
     AddLabel(this, CreditsText(), value, clBlack, 56, 130);
 }
 
