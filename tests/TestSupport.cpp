@@ -156,7 +156,7 @@ std::vector<std::string> ControlsCutOff(const QWidget& window) {
     }
     // Overlaps between siblings that both show.
     auto overlays = [](const QWidget* w) {
-        return qobject_cast<const QFocusFrame*>(w) ||
+        return qobject_cast<const QFocusFrame*>(w) || qobject_cast<const QSizeGrip*>(w) ||
                w->property(shell::kOwnScaleProperty).toBool() ||
                w->property(shell::kOverlayProperty).toBool() || w->size() == QSize(1, 1);
     };
