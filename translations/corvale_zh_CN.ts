@@ -606,7 +606,7 @@
     <message>
         <source>at %1 radians per second, ratio %2 and phase %3 degrees</source>
         <extracomment>one marked point of a Bode plot, for a screen reader (two fill the sentence below)</extracomment>
-        <translation>在 %1 弧度/秒处，比值 %2，相位 %3 度</translation>
+        <translation>在 %1 弧度/秒处，幅值比 %2，相位 %3 度</translation>
     </message>
     <message>
         <source>Left, Right on a gain or load slider: one step down, up</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>Left, Right on a Reference or Disturbance slider: change it by 0.01</source>
-        <translation>参考或扰动滑块上的左、右方向键：改变 0.01</translation>
+        <translation>参考值或扰动滑块上的左、右方向键：改变 0.01</translation>
     </message>
     <message>
         <source>Page Up, Page Down on such a slider: change it by 0.10</source>
@@ -830,7 +830,7 @@
     <message>
         <source>Reference %1</source>
         <extracomment>Caption over system %1&apos;s reference slider (also the slider&apos;s spoken name).</extracomment>
-        <translation>参考 %1</translation>
+        <translation>参考值 %1</translation>
     </message>
     <message>
         <source>R%1</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Mouse-Operated Reference Controls</source>
-        <translation>鼠标操作参考控制</translation>
+        <translation>鼠标操作的参考值控制</translation>
     </message>
     <message>
         <source>Random Input Weights</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, 200 %)</source>
-        <translation>Ctrl+加号、Ctrl+减号、Ctrl+0：放大、缩小文字，恢复设计文字大小（100、125、150、200 %）</translation>
+        <translation>Ctrl+加号、Ctrl+减号、Ctrl+0：放大、缩小文字，恢复原始文字大小（100、125、150、200 %）</translation>
     </message>
     <message>
         <source>F11: full screen (F11 or Escape leaves it)</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Designed lettering</source>
-        <translation>设计文字大小</translation>
+        <translation>原始文字大小</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Input Delay, Sec</source>
-        <translation>输入延迟，秒</translation>
+        <translation>输入延迟（秒）</translation>
     </message>
     <message>
         <source>Input Delay value</source>
@@ -1577,7 +1577,7 @@
     </message>
     <message>
         <source>Time Constant, Sec</source>
-        <translation>时间常数，秒</translation>
+        <translation>时间常数（秒）</translation>
     </message>
     <message>
         <source>Time Constant value</source>
@@ -1684,7 +1684,7 @@
     <message>
         <source>Slow (1/10)</source>
         <comment>radio button: the loop at a tenth of its speed</comment>
-        <translation>慢速 (1/10)</translation>
+        <translation>慢速（1/10）</translation>
     </message>
     <message>
         <source>Parameter Slides</source>
@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>Designed lettering</source>
-        <translation>设计文字大小</translation>
+        <translation>原始文字大小</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, 200 %)</source>
-        <translation>Ctrl+加号、Ctrl+减号、Ctrl+0：放大、缩小文字，恢复设计文字大小（100、125、150、200 %）</translation>
+        <translation>Ctrl+加号、Ctrl+减号、Ctrl+0：放大、缩小文字，恢复原始文字大小（100、125、150、200 %）</translation>
     </message>
     <message>
         <source>F11: full screen (F11 or Escape leaves it)</source>
@@ -2231,7 +2231,7 @@ A file already there was left as it was.</source>
     </message>
     <message>
         <source>Go back in time...</source>
-        <translation>回到过去…</translation>
+        <translation>时间回溯…</translation>
     </message>
     <message>
         <source>Start recording</source>
@@ -2239,7 +2239,7 @@ A file already there was left as it was.</source>
     </message>
     <message>
         <source>Save recording...</source>
-        <translation>保存录制…</translation>
+        <translation>保存录制文件…</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -2267,7 +2267,7 @@ A file already there was left as it was.</source>
     </message>
     <message>
         <source>Ctrl+Alt+R: save the recording</source>
-        <translation>Ctrl+Alt+R：保存录制</translation>
+        <translation>Ctrl+Alt+R：保存录制文件</translation>
     </message>
     <message>
         <source>T: take over from a replay and go on live</source>
@@ -2283,7 +2283,7 @@ A file already there was left as it was.</source>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation>保存录制</translation>
+        <translation>保存录制文件</translation>
     </message>
     <message>
         <source>Replay stopped: going on live from here</source>
