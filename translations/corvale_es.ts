@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Shift+Left, Shift+Right on the pendulum picture: move it 50 cm</source>
-        <translation>Shift+Izquierda, Shift+Derecha en la imagen del péndulo: moverla 50 cm</translation>
+        <translation>Mayús+Izquierda, Mayús+Derecha en la imagen del péndulo: moverla 50 cm</translation>
     </message>
     <message>
         <source>Home on the pendulum picture: the reference line to the middle</source>
@@ -1214,7 +1214,7 @@
     <message>
         <source>Input</source>
         <comment>radio button: show the input weights</comment>
-        <translation>Entrada</translation>
+        <translation>Entr.</translation>
     </message>
     <message>
         <source>Reorg</source>
@@ -1754,7 +1754,7 @@
     <message>
         <source>Auto Disturbance</source>
         <comment>radio group: the disturbance runs by itself</comment>
-        <translation>Perturbación automática</translation>
+        <translation>Perturb. autom.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1781,7 +1781,7 @@
     <name>shell</name>
     <message>
         <source>Tab, Shift+Tab: next, previous control</source>
-        <translation>Tab, Shift+Tab: control siguiente, anterior</translation>
+        <translation>Tab, Mayús+Tab: control siguiente, anterior</translation>
     </message>
     <message>
         <source>Arrow keys: move a slider or choose in a group</source>
@@ -1913,11 +1913,11 @@
     </message>
     <message>
         <source>Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window</source>
-        <translation>Ctrl+C, Ctrl+Shift+C: copiar la imagen, la ventana entera</translation>
+        <translation>Ctrl+C, Ctrl+Mayús+C: copiar la imagen, la ventana entera</translation>
     </message>
     <message>
         <source>Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG</source>
-        <translation>Ctrl+S, Ctrl+Shift+S: guardar la imagen, la ventana entera como PNG</translation>
+        <translation>Ctrl+S, Ctrl+Mayús+S: guardar la imagen, la ventana entera como PNG</translation>
     </message>
     <message>
         <source>Ctrl+E: export the data as CSV</source>
@@ -2263,7 +2263,7 @@ El archivo que ya existía se dejó como estaba.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R: start recording from a fresh start, or stop</source>
-        <translation>Ctrl+Shift+R: empezar a grabar desde un inicio nuevo, o detener la grabación</translation>
+        <translation>Ctrl+Mayús+R: empezar a grabar desde un inicio nuevo, o detener la grabación</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R: save the recording</source>
@@ -2370,7 +2370,7 @@ escritas para acompañar al libro de texto.</translation>
     </message>
     <message>
         <source>Target X %1, Y %2. Arrow keys move it as a drag does, Shift in larger steps.</source>
-        <translation>Objetivo X %1, Y %2. Las teclas de flecha lo mueven como al arrastrarlo; con Shift, en pasos más grandes.</translation>
+        <translation>Objetivo X %1, Y %2. Las teclas de flecha lo mueven como al arrastrarlo; con Mayús, en pasos más grandes.</translation>
     </message>
     <message>
         <source>%1 degrees</source>
@@ -2400,7 +2400,7 @@ escritas para acompañar al libro de texto.</translation>
     </message>
     <message>
         <source>Shift+arrow keys on the target area: move the target in larger steps</source>
-        <translation>Shift+teclas de flecha en el área del objetivo: mover el objetivo en pasos más grandes</translation>
+        <translation>Mayús+teclas de flecha en el área del objetivo: mover el objetivo en pasos más grandes</translation>
     </message>
     <message>
         <source>Hand Pitch R</source>
