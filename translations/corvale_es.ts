@@ -728,7 +728,7 @@
     <message>
         <source>Reference Position</source>
         <comment>time plot key: the black trace, the target</comment>
-        <translation>Posición de referencia</translation>
+        <translation>Posición ref.</translation>
     </message>
     <message>
         <source>Adjust Target</source>
