@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Up, Down on the Control Pad: move it %1 units; hold to keep it moving</source>
-        <translation>Seta acima, Seta abaixo no Bloco de Controle: movê-lo %1 unidades; mantenha pressionada para continuar movendo</translation>
+        <translation>Seta para cima, Seta para baixo no Bloco de Controle: movê-lo %1 unidades; mantenha pressionada para continuar movendo</translation>
     </message>
     <message>
         <source>Page Up, Page Down on the Control Pad: move it %1 units</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Up, Down in Gain X 10 or Reference: one step more, less</source>
-        <translation>Seta acima, Seta abaixo em Ganho X 10 ou Referência: um passo a mais, a menos</translation>
+        <translation>Seta para cima, Seta para baixo em Ganho X 10 ou Referência: um passo a mais, a menos</translation>
     </message>
     <message>
         <source>Page Up, Page Down in Gain X 10 or Reference: ten steps</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>Left, Right on the pendulum picture: move the reference line 5 cm</source>
-        <translation>Seta esquerda, Seta direita na figura do pêndulo: mover a linha de referência 5 cm</translation>
+        <translation>Seta para a esquerda, Seta para a direita na figura do pêndulo: mover a linha de referência 5 cm</translation>
     </message>
     <message>
         <source>Shift+Left, Shift+Right on the pendulum picture: move it 50 cm</source>
-        <translation>Shift+Seta esquerda, Shift+Seta direita na figura do pêndulo: movê-la 50 cm</translation>
+        <translation>Shift+Seta para a esquerda, Shift+Seta para a direita na figura do pêndulo: movê-la 50 cm</translation>
     </message>
     <message>
         <source>Home on the pendulum picture: the reference line to the middle</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Up, Down in Impulse Length: 100 steps longer, shorter</source>
-        <translation>Seta acima, Seta abaixo em Duração do Impulso: 100 passos a mais, a menos</translation>
+        <translation>Seta para cima, Seta para baixo em Duração do Impulso: 100 passos a mais, a menos</translation>
     </message>
     <message>
         <source>Alt+C, Alt+F, Alt+I: control, steady force, impulse</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>The target steps to %1 at %2 seconds; %3 seconds shown. Position (red) peaks at %4; at the end position %5, velocity %6, force %7.</source>
-        <translation>O alvo salta para %1 em %2 segundos; %3 segundos mostrados. A posição (vermelho) atinge o pico em %4; no final, posição %5, velocidade %6, força %7.</translation>
+        <translation>O alvo salta para %1 em %2 segundos; %3 segundos mostrados. A posição (vermelho) atinge o pico de %4; no final, posição %5, velocidade %6, força %7.</translation>
     </message>
     <message>
         <source>Empty axes: not measured yet.</source>
@@ -610,15 +610,15 @@
     </message>
     <message>
         <source>Left, Right on a gain or load slider: one step down, up</source>
-        <translation>Seta esquerda, Seta direita em um controle deslizante de ganho ou de carga: um passo abaixo, acima</translation>
+        <translation>Seta para a esquerda, Seta para a direita em um controle deslizante de ganho ou de carga: um passo abaixo, acima</translation>
     </message>
     <message>
         <source>Up, Down on Adjust Ref. Pos.: target 5 higher, lower</source>
-        <translation>Seta acima, Seta abaixo em Ajustar Pos. Ref.: alvo 5 acima, abaixo</translation>
+        <translation>Seta para cima, Seta para baixo em Ajuste Pos. Ref.: alvo 5 acima, abaixo</translation>
     </message>
     <message>
         <source>Page Up, Page Down on Adjust Ref. Pos.: target 50 higher, lower</source>
-        <translation>Page Up, Page Down em Ajustar Pos. Ref.: alvo 50 acima, abaixo</translation>
+        <translation>Page Up, Page Down em Ajuste Pos. Ref.: alvo 50 acima, abaixo</translation>
     </message>
     <message>
         <source>Space on Update Bode Plots: measure the three loads (the window waits)</source>
@@ -657,7 +657,7 @@
     <message>
         <source>Adjust Ref. Pos.</source>
         <extracomment>caption of the target slider, in two lines beside it (&quot;Ref. Pos.&quot;: reference position)</extracomment>
-        <translation>Ajustar Pos. Ref.</translation>
+        <translation>Ajuste Pos. Ref.</translation>
     </message>
     <message>
         <source>Target position value</source>
@@ -728,7 +728,7 @@
     <message>
         <source>Reference Position</source>
         <comment>time plot key: the black trace, the target</comment>
-        <translation>Posição de Referência</translation>
+        <translation>Posição Ref.</translation>
     </message>
     <message>
         <source>Adjust Target</source>
@@ -772,15 +772,15 @@
     </message>
     <message>
         <source>Left, Right on a Reference or Disturbance slider: change it by 0.01</source>
-        <translation>Seta esquerda, Seta direita em um controle deslizante de Referência ou de Perturbação: alterá-lo em 0,01</translation>
+        <translation>Seta para a esquerda, Seta para a direita em um controle deslizante de Referência ou de Perturbação: alterá-lo em 0.01</translation>
     </message>
     <message>
         <source>Page Up, Page Down on such a slider: change it by 0.10</source>
-        <translation>Page Up, Page Down nesse controle deslizante: alterá-lo em 0,10</translation>
+        <translation>Page Up, Page Down nesse controle deslizante: alterá-lo em 0.10</translation>
     </message>
     <message>
         <source>Home, End on such a slider: -9.99, +9.99</source>
-        <translation>Home, End nesse controle deslizante: -9,99 e +9,99</translation>
+        <translation>Home, End nesse controle deslizante: -9.99, +9.99</translation>
     </message>
     <message>
         <source>Space on Change: new random weights</source>
@@ -1214,7 +1214,7 @@
     <message>
         <source>Input</source>
         <comment>radio button: show the input weights</comment>
-        <translation>Entrada</translation>
+        <translation>Entr.</translation>
     </message>
     <message>
         <source>Reorg</source>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>Up, Down in the list: choose a demonstration</source>
-        <translation>Seta acima, Seta abaixo na lista: escolher uma demonstração</translation>
+        <translation>Seta para cima, Seta para baixo na lista: escolher uma demonstração</translation>
     </message>
     <message>
         <source>Enter in the list: run the selected demonstration</source>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Up, Down in Variables to Plot: previous, next signal</source>
-        <translation>Seta acima, Seta abaixo em Variáveis a Traçar: sinal anterior, seguinte</translation>
+        <translation>Seta para cima, Seta para baixo em Variáveis a Traçar: sinal anterior, seguinte</translation>
     </message>
     <message>
         <source>Space in Variables to Plot: plot the signal or stop plotting it</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>Up, Down on Amplitude: larger, smaller traces</source>
-        <translation>Seta acima, Seta abaixo em Amplitude: traços maiores, menores</translation>
+        <translation>Seta para cima, Seta para baixo em Amplitude: traços maiores, menores</translation>
     </message>
     <message>
         <source>%1 seconds</source>
