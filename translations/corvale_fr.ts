@@ -30,51 +30,51 @@
     </message>
     <message>
         <source>Practice; the last run&apos;s controlled characteristic: %1</source>
-        <translation>Exercice ; caractéristique contrôlée lors du dernier essai : %1</translation>
+        <translation>Exercice&#xa0;; caractéristique contrôlée lors du dernier essai&#xa0;: %1</translation>
     </message>
     <message>
         <source>Practice; the last run showed no controlled characteristic</source>
-        <translation>Exercice ; le dernier essai n&apos;a montré aucune caractéristique contrôlée</translation>
+        <translation>Exercice&#xa0;; le dernier essai n&apos;a montré aucune caractéristique contrôlée</translation>
     </message>
     <message>
         <source>%1. Position %2 (-1000 to 1000), axis orientation %3 (-1000 to 1000), shape %4 (-800 to 800); Control Pad %5 (-600 to 600).</source>
-        <translation>%1. Position %2 (-1000 à 1000), orientation de l&apos;axe %3 (-1000 à 1000), forme %4 (-800 à 800) ; Commande %5 (-600 à 600).</translation>
+        <translation>%1. Position %2 (-1000 à 1000), orientation de l&apos;axe %3 (-1000 à 1000), forme %4 (-800 à 800)&#xa0;; Commande %5 (-600 à 600).</translation>
     </message>
     <message>
         <source>%1 graph: empty while a run records.</source>
-        <translation>Graphique %1 : vide pendant l&apos;enregistrement d&apos;un essai.</translation>
+        <translation>Graphique %1&#xa0;: vide pendant l&apos;enregistrement d&apos;un essai.</translation>
     </message>
     <message>
         <source>%1 graph: empty until a run is recorded.</source>
-        <translation>Graphique %1 : vide tant qu&apos;aucun essai n&apos;est enregistré.</translation>
+        <translation>Graphique %1&#xa0;: vide tant qu&apos;aucun essai n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>%1 graph of the last run: the characteristic in black, its disturbance in green, the Control Pad in red. %2.</source>
-        <translation>Graphique %1 du dernier essai : la caractéristique en noir, sa perturbation en vert, la Commande en rouge. %2.</translation>
+        <translation>Graphique %1 du dernier essai&#xa0;: la caractéristique en noir, sa perturbation en vert, la Commande en rouge. %2.</translation>
     </message>
     <message>
         <source>Analysis result: no characteristic was controlled; none is highlighted.</source>
-        <translation>Résultat de l&apos;analyse : aucune caractéristique n&apos;était contrôlée ; aucune n&apos;est surlignée.</translation>
+        <translation>Résultat de l&apos;analyse&#xa0;: aucune caractéristique n&apos;était contrôlée&#xa0;; aucune n&apos;est surlignée.</translation>
     </message>
     <message>
         <source>Analysis result: the controlled characteristic is %1, highlighted yellow (Disturbance vs Mouse %2).</source>
-        <translation>Résultat de l&apos;analyse : la caractéristique contrôlée est « %1 », surlignée en jaune (Perturbation vs souris %2).</translation>
+        <translation>Résultat de l&apos;analyse&#xa0;: la caractéristique contrôlée est «&#xa0;%1&#xa0;», surlignée en jaune (Perturbation vs souris %2).</translation>
     </message>
     <message>
         <source>Up, Down on the Control Pad: move it %1 units; hold to keep it moving</source>
-        <translation>Up, Down sur la Commande : la déplacer de %1 unités ; maintenir pour continuer</translation>
+        <translation>Haut, Bas sur la Commande&#xa0;: déplacer de %1 unités&#xa0;; maintenir pour continuer</translation>
     </message>
     <message>
         <source>Page Up, Page Down on the Control Pad: move it %1 units</source>
-        <translation>Page Up, Page Down sur la Commande : la déplacer de %1 unités</translation>
+        <translation>Pg préc, Pg suiv sur la Commande&#xa0;: la déplacer de %1 unités</translation>
     </message>
     <message>
         <source>Home, End on the Control Pad: to its top (-600), its bottom (600)</source>
-        <translation>Home, End sur la Commande : tout en haut (-600), tout en bas (600)</translation>
+        <translation>Début, Fin sur la Commande&#xa0;: en haut (-600), en bas (600)</translation>
     </message>
     <message>
         <source>Start: a run begins and the focus goes to the Control Pad</source>
-        <translation>Démarrer : un essai commence et le focus passe à la Commande</translation>
+        <translation>Démarrer&#xa0;: un essai commence et le focus passe à la Commande</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -100,7 +100,7 @@
         <source>%1: %2</source>
         <comment>group: correlation</comment>
         <extracomment>Name of a correlation box: its group (a characteristic), then its row&apos;s label.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Object</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>%1 graph of the last run: the characteristic in black, its disturbance in green, the Control Pad in red. %2. Highlighted yellow: the controlled characteristic.</source>
-        <translation>Graphique %1 du dernier essai : la caractéristique en noir, sa perturbation en vert, la Commande en rouge. %2. Surlignée en jaune : la caractéristique contrôlée.</translation>
+        <translation>Graphique %1 du dernier essai&#xa0;: la caractéristique en noir, sa perturbation en vert, la Commande en rouge. %2. Surlignée en jaune&#xa0;: la caractéristique contrôlée.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -277,19 +277,19 @@
     </message>
     <message>
         <source>Up, Down in Gain X 10 or Reference: one step more, less</source>
-        <translation>Up, Down dans Gain X 10 ou Référence : un pas de plus, de moins</translation>
+        <translation>Haut, Bas sur Gain X 10 ou Référence&#xa0;: un pas de plus, de moins</translation>
     </message>
     <message>
         <source>Page Up, Page Down in Gain X 10 or Reference: ten steps</source>
-        <translation>Page Up, Page Down dans Gain X 10 ou Référence : dix pas</translation>
+        <translation>Pg préc, Pg suiv sur Gain X 10 ou Référence&#xa0;: dix pas</translation>
     </message>
     <message>
         <source>Arrow keys in Characteristic: another characteristic</source>
-        <translation>Flèches dans Caractéristique : une autre caractéristique</translation>
+        <translation>Flèches dans Caractéristique&#xa0;: une autre caractéristique</translation>
     </message>
     <message>
         <source>Escape: close the window</source>
-        <translation>Escape : fermer la fenêtre</translation>
+        <translation>Échap&#xa0;: fermer la fenêtre</translation>
     </message>
     <message>
         <source>Position</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>RMS Error, % of Range</source>
-        <translation>Erreur RMS, % de la plage</translation>
+        <translation>Erreur RMS,&#xa0;% de la plage</translation>
     </message>
     <message>
         <source>Characteristic</source>
@@ -354,12 +354,12 @@
     </message>
     <message>
         <source>Actual mouse in red, model mouse in lime, their error in black, over the run; model of no characteristic chosen, the last curve, gain %1 per second, reference %2; RMS error %3 % of range.</source>
-        <translation>Souris réelle en rouge, souris du modèle en vert clair, leur erreur en noir, sur tout l&apos;essai ; modèle d&apos;aucune caractéristique choisie, la dernière courbe, gain %1 par seconde, référence %2 ; erreur RMS %3 % de la plage.</translation>
+        <translation>Souris réelle en rouge, souris du modèle en vert clair, leur erreur en noir, sur tout l&apos;essai&#xa0;; modèle d&apos;aucune caractéristique choisie, la dernière courbe, gain %1 par seconde, référence %2&#xa0;; erreur RMS %3&#xa0;% de la plage.</translation>
     </message>
     <message>
         <source>Actual mouse in red, model mouse in lime, their error in black, over the run; model of the %1 disturbance, gain %2 per second, reference %3; RMS error %4 % of range.</source>
         <extracomment>%1 is the chosen characteristic, as its radio button reads.</extracomment>
-        <translation>Souris réelle en rouge, souris du modèle en vert clair, leur erreur en noir, sur tout l&apos;essai ; modèle de la perturbation « %1 », gain %2 par seconde, référence %3 ; erreur RMS %4 % de la plage.</translation>
+        <translation>Souris réelle en rouge, souris du modèle en vert clair, leur erreur en noir, sur tout l&apos;essai&#xa0;; modèle de la perturbation «&#xa0;%1&#xa0;», gain %2 par seconde, référence %3&#xa0;; erreur RMS %4&#xa0;% de la plage.</translation>
     </message>
 </context>
 <context>
@@ -404,35 +404,35 @@
     </message>
     <message>
         <source>Cart at %1 m, pendulum %2, bob at %3 m; reference %4 m.</source>
-        <translation>Chariot à %1 m, pendule %2, masse à %3 m ; référence %4 m.</translation>
+        <translation>Chariot à %1 m, pendule %2, masse à %3 m&#xa0;; référence %4 m.</translation>
     </message>
     <message>
         <source>Positions over time, drawn up to column %1 of %2: bob position reference %3 m in red, bob position %4 m in green, cart position %5 m in blue.</source>
-        <translation>Positions au cours du temps, tracées jusqu&apos;à la colonne %1 sur %2 : référence de position de la masse %3 m en rouge, position de la masse %4 m en vert, position du chariot %5 m en bleu.</translation>
+        <translation>Positions au cours du temps, tracées jusqu&apos;à la colonne %1 sur %2&#xa0;: référence de position de la masse %3 m en rouge, position de la masse %4 m en vert, position du chariot %5 m en bleu.</translation>
     </message>
     <message>
         <source>Left, Right on the pendulum picture: move the reference line 5 cm</source>
-        <translation>Left, Right sur l&apos;image du pendule : déplacer la ligne de référence de 5 cm</translation>
+        <translation>Gauche, Droite sur l&apos;image du pendule&#xa0;: décaler la ligne de référence de 5 cm</translation>
     </message>
     <message>
         <source>Shift+Left, Shift+Right on the pendulum picture: move it 50 cm</source>
-        <translation>Shift+Left, Shift+Right sur l&apos;image du pendule : la déplacer de 50 cm</translation>
+        <translation>Maj+Gauche, Maj+Droite sur l&apos;image du pendule&#xa0;: la décaler de 50 cm</translation>
     </message>
     <message>
         <source>Home on the pendulum picture: the reference line to the middle</source>
-        <translation>Home sur l&apos;image du pendule : la ligne de référence au milieu</translation>
+        <translation>Début sur l&apos;image du pendule&#xa0;: la ligne de référence au milieu</translation>
     </message>
     <message>
         <source>Up, Down in Impulse Length: 100 steps longer, shorter</source>
-        <translation>Up, Down dans Durée de l&apos;impulsion : 100 pas de plus, de moins</translation>
+        <translation>Haut, Bas dans Durée de l&apos;impulsion&#xa0;: 100 pas de plus, de moins</translation>
     </message>
     <message>
         <source>Alt+C, Alt+F, Alt+I: control, steady force, impulse</source>
-        <translation>Alt+C, Alt+F, Alt+I : commande, force constante, impulsion</translation>
+        <translation>Alt+C, Alt+F, Alt+I&#xa0;: commande, force constante, impulsion</translation>
     </message>
     <message>
         <source>Alt+R, Alt+X: reset, exit</source>
-        <translation>Alt+R, Alt+Q : réinitialiser, quitter</translation>
+        <translation>Alt+R, Alt+Q&#xa0;: réinitialiser, quitter</translation>
     </message>
     <message>
         <source>Dravik Demonstration</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Control off: nothing balances the pendulum, and the red reference line stays at %1 m.</source>
-        <translation>Commande coupée : rien ne maintient le pendule en équilibre, et la ligne de référence rouge reste à %1 m.</translation>
+        <translation>Commande coupée&#xa0;: rien ne maintient le pendule en équilibre, et la ligne de référence rouge reste à %1 m.</translation>
     </message>
     <message>
         <source>A steady push of 1 N to the right on the bob.</source>
@@ -593,15 +593,15 @@
     </message>
     <message>
         <source>Empty: no run yet.</source>
-        <translation>Vide : pas encore d&apos;essai.</translation>
+        <translation>Vide&#xa0;: pas encore d&apos;essai.</translation>
     </message>
     <message>
         <source>The target steps to %1 at %2 seconds; %3 seconds shown. Position (red) peaks at %4; at the end position %5, velocity %6, force %7.</source>
-        <translation>La cible passe par un échelon à %1 à %2 secondes ; %3 secondes affichées. La position (rouge) culmine à %4 ; à la fin, position %5, vitesse %6, force %7.</translation>
+        <translation>À %2 secondes, la cible passe en échelon à %1&#xa0;; %3 secondes affichées. La position (rouge) culmine à %4&#xa0;; à la fin, position %5, vitesse %6, force %7.</translation>
     </message>
     <message>
         <source>Empty axes: not measured yet.</source>
-        <translation>Axes vides : pas encore mesuré.</translation>
+        <translation>Axes vides&#xa0;: pas encore mesuré.</translation>
     </message>
     <message>
         <source>at %1 radians per second, ratio %2 and phase %3 degrees</source>
@@ -610,19 +610,19 @@
     </message>
     <message>
         <source>Left, Right on a gain or load slider: one step down, up</source>
-        <translation>Left, Right sur un curseur de gain ou de charge : un pas vers le bas, vers le haut</translation>
+        <translation>Gauche, Droite sur un curseur de gain ou de charge&#xa0;: un pas de moins, de plus</translation>
     </message>
     <message>
         <source>Up, Down on Adjust Ref. Pos.: target 5 higher, lower</source>
-        <translation>Up, Down sur Régler pos. réf. : cible 5 plus haut, plus bas</translation>
+        <translation>Haut, Bas sur Régler pos. réf.&#xa0;: cible 5 plus haut, plus bas</translation>
     </message>
     <message>
         <source>Page Up, Page Down on Adjust Ref. Pos.: target 50 higher, lower</source>
-        <translation>Page Up, Page Down sur Régler pos. réf. : cible 50 plus haut, plus bas</translation>
+        <translation>Pg préc, Pg suiv sur Régler pos. réf.&#xa0;: cible 50 plus haut, plus bas</translation>
     </message>
     <message>
         <source>Space on Update Bode Plots: measure the three loads (the window waits)</source>
-        <translation>Space sur Actualiser les tracés : mesurer les trois charges (la fenêtre attend)</translation>
+        <translation>Espace sur Actualiser les tracés&#xa0;: mesurer les trois charges (la fenêtre attend)</translation>
     </message>
     <message>
         <source>Position Gain</source>
@@ -670,7 +670,7 @@
     <message>
         <source>Force over position error: %1; %2.</source>
         <extracomment>a Bode plot for a screen reader: %1 its lowest frequency&apos;s point, %2 its highest&apos;s</extracomment>
-        <translation>Force sur erreur de position : %1 ; %2.</translation>
+        <translation>Force sur erreur de position&#xa0;: %1&#xa0;; %2.</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -763,29 +763,29 @@
     <message>
         <source>System %1 (%2): reference %3, perception %4, error %5, output %6, disturbance %7.</source>
         <extracomment>Spoken description of one system: %1 its number, %2 its colour, then its signals&apos; values.</extracomment>
-        <translation>Système %1 (%2) : référence %3, perception %4, erreur %5, sortie %6, perturbation %7.</translation>
+        <translation>Système %1 (%2)&#xa0;: référence %3, perception %4, erreur %5, sortie %6, perturbation %7.</translation>
     </message>
     <message>
         <source>Environmental variables: EV 1 %1, EV 2 %2, EV 3 %3.</source>
         <extracomment>Spoken description; EV 1 to EV 3 are the diagram&apos;s names of the variables.</extracomment>
-        <translation>Variables d&apos;environnement : EV 1 %1, EV 2 %2, EV 3 %3.</translation>
+        <translation>Variables d&apos;environnement&#xa0;: EV 1 %1, EV 2 %2, EV 3 %3.</translation>
     </message>
     <message>
         <source>Left, Right on a Reference or Disturbance slider: change it by 0.01</source>
-        <translation>Left, Right sur un curseur Référence ou Perturbation : le modifier de 0,01</translation>
+        <translation>Gauche, Droite sur un curseur Référence ou Perturbation&#xa0;: le changer de 0.01</translation>
     </message>
     <message>
         <source>Page Up, Page Down on such a slider: change it by 0.10</source>
-        <translation>Page Up, Page Down sur un tel curseur : le modifier de 0,10</translation>
+        <translation>Pg préc, Pg suiv sur un tel curseur&#xa0;: le changer de 0.10</translation>
     </message>
     <message>
         <source>Home, End on such a slider: -9.99, +9.99</source>
-        <translation>Home, End sur un tel curseur : -9,99, +9,99</translation>
+        <translation>Début, Fin sur un tel curseur&#xa0;: -9.99, +9.99</translation>
     </message>
     <message>
         <source>Space on Change: new random weights</source>
         <extracomment>&quot;Change&quot; is the caption of the button in the Weights box.</extracomment>
-        <translation>Space sur Changer : nouveaux poids aléatoires</translation>
+        <translation>Espace sur Changer&#xa0;: nouveaux poids aléatoires</translation>
     </message>
     <message>
         <source>Galdony Demonstration</source>
@@ -940,12 +940,12 @@
     <name>kelvane</name>
     <message>
         <source>Cube of the three systems&apos; signals: references white, perceptual signals yellow, environmental variables aqua. References %1; perceptual signals %2.</source>
-        <translation>Cube des signaux des trois systèmes : références en blanc, signaux perçus en jaune, variables d&apos;environnement en turquoise. Références %1 ; signaux perçus %2.</translation>
+        <translation>Cube des signaux des trois systèmes&#xa0;: références en blanc, signaux perçus en jaune, variables d&apos;environnement en turquoise. Références %1&#xa0;; signaux perçus %2.</translation>
     </message>
     <message>
         <source>system %1: %2, %3, %4</source>
         <extracomment>One system&apos;s three output weights in the weights table&apos;s description; the systems are numbered from 0, as in the table</extracomment>
-        <translation>système %1 : %2, %3, %4</translation>
+        <translation>système %1&#xa0;: %2, %3, %4</translation>
     </message>
     <message>
         <source>Weights table with the input weights and the output weights. Determinant %1. Output weights, %2.</source>
@@ -959,7 +959,7 @@
         <source>; </source>
         <comment>list separator</comment>
         <extracomment>Separates the systems in the weights table&apos;s description</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Graph of the RMS error of each cycle, red ticks at reorganizations. No cycle finished yet.</source>
@@ -1041,15 +1041,15 @@
     </message>
     <message>
         <source>Arrow keys on a Rotate slider: turn the view one degree, Page Up, Page Down ten</source>
-        <translation>Flèches sur un curseur Rotation : tourner la vue d&apos;un degré, Page Up, Page Down de dix</translation>
+        <translation>Flèches sur un curseur Rotation&#xa0;: tourner la vue d&apos;un degré, Pg préc, Pg suiv de dix</translation>
     </message>
     <message>
         <source>Arrow keys on the X-, Y-, Z-Axis sliders: move the reference (Mouse Control)</source>
-        <translation>Flèches sur les curseurs Axe X, Y, Z : déplacer la référence (À la souris)</translation>
+        <translation>Flèches sur les curseurs Axe X, Y, Z&#xa0;: déplacer la référence (À la souris)</translation>
     </message>
     <message>
         <source>Space or Enter on Pause: pause or continue</source>
-        <translation>Space ou Enter sur Pause : mettre en pause ou reprendre</translation>
+        <translation>Espace ou Entrée sur Pause&#xa0;: mettre en pause ou reprendre</translation>
     </message>
     <message>
         <source>Kelvane Demonstration</source>
@@ -1257,7 +1257,7 @@
     <message>
         <source>System %1:</source>
         <extracomment>Row label in the weights table; the systems are numbered from 0</extracomment>
-        <translation>Système %1 :</translation>
+        <translation>Système %1&#xa0;:</translation>
     </message>
     <message>
         <source>Output Weights</source>
@@ -1279,24 +1279,24 @@
     </message>
     <message>
         <source>Cannot open %1: it is a folder.</source>
-        <translation>Impossible d&apos;ouvrir %1 : c&apos;est un dossier.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot open %1: it is not a file but a device or a pipe.</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier mais un périphérique ou un tube.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier mais un périphérique ou un tube.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
         <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a Corvale set-up: it names no program (a line &quot;program = &lt;name&gt;&quot;).</source>
-        <translation>%1 n&apos;est pas une configuration Corvale : elle ne nomme aucun programme (une ligne « program = &lt;name&gt; »).</translation>
+        <translation>%1 n&apos;est pas une configuration Corvale&#xa0;: elle ne nomme aucun programme (une ligne «&#xa0;program = &lt;name&gt;&#xa0;»).</translation>
     </message>
     <message>
         <source>%1 is a set-up of &quot;%2&quot;, which is not one of the demonstrations.</source>
-        <translation>%1 est une configuration de « %2 », qui n&apos;est pas l&apos;une des démonstrations.</translation>
+        <translation>%1 est une configuration de «&#xa0;%2&#xa0;», qui n&apos;est pas l&apos;une des démonstrations.</translation>
     </message>
     <message>
         <source>%1 is a set-up of %2, but %2 cannot be found.</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Lists the Corvale demonstrations and starts the one chosen; with a set-up file, starts the demonstration the file was made for and opens it there.</source>
-        <translation>Liste les démonstrations Corvale et lance celle choisie ; avec un fichier de configuration, lance la démonstration pour laquelle le fichier a été créé et l&apos;y ouvre.</translation>
+        <translation>Liste les démonstrations Corvale et lance celle choisie&#xa0;; avec un fichier de configuration, lance la démonstration pour laquelle le fichier a été créé et l&apos;y ouvre.</translation>
     </message>
     <message>
         <source>file</source>
@@ -1356,27 +1356,27 @@
     </message>
     <message>
         <source>Up, Down in the list: choose a demonstration</source>
-        <translation>Up, Down dans la liste : choisir une démonstration</translation>
+        <translation>Haut, Bas dans la liste&#xa0;: choisir une démonstration</translation>
     </message>
     <message>
         <source>Enter in the list: run the selected demonstration</source>
-        <translation>Enter dans la liste : lancer la démonstration choisie</translation>
+        <translation>Entrée dans la liste&#xa0;: lancer la démonstration choisie</translation>
     </message>
     <message>
         <source>Enter on Run Selected Demo or Exit: press it</source>
-        <translation>Enter sur Lancer la démo choisie ou Quitter : appuyer sur ce bouton</translation>
+        <translation>Entrée sur Lancer la démo choisie ou Quitter&#xa0;: appuyer sur ce bouton</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, 200 %)</source>
-        <translation>Ctrl+Plus, Ctrl+Minus, Ctrl+0 : caractères plus grands, plus petits, taille d&apos;origine (100, 125, 150, 200 %)</translation>
+        <translation>Ctrl+Plus, Ctrl+Moins, Ctrl+0&#xa0;: caractères plus grands, plus petits, taille d&apos;origine (100, 125, 150, 200&#xa0;%)</translation>
     </message>
     <message>
         <source>F11: full screen (F11 or Escape leaves it)</source>
-        <translation>F11 : plein écran (F11 ou Escape pour en sortir)</translation>
+        <translation>F11&#xa0;: plein écran (F11 ou Échap pour en sortir)</translation>
     </message>
     <message>
         <source>Menu key or right click: these in a menu</source>
-        <translation>Touche Menu ou clic droit : ces commandes dans un menu</translation>
+        <translation>Touche Menu ou clic droit&#xa0;: ces commandes dans un menu</translation>
     </message>
     <message>
         <source>Lettering size</source>
@@ -1385,7 +1385,7 @@
     <message>
         <source>%1 %</source>
         <extracomment>a lettering size in the menu: a percentage of the designed size</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Larger lettering</source>
@@ -1511,19 +1511,19 @@
     <message>
         <source>Signals over time, newest on the right, %1 pixels per unit: %2.</source>
         <extracomment>A screen reader&apos;s description of the strip chart: %1 its scale, %2 the plotted signals with their values.</extracomment>
-        <translation>Signaux au cours du temps, les plus récents à droite, %1 pixels par unité : %2.</translation>
+        <translation>Signaux au cours du temps, les plus récents à droite, %1 pixels par unité&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Up, Down in Variables to Plot: previous, next signal</source>
-        <translation>Up, Down dans Variables à tracer : signal précédent, suivant</translation>
+        <translation>Haut, Bas dans Variables à tracer&#xa0;: signal précédent, suivant</translation>
     </message>
     <message>
         <source>Space in Variables to Plot: plot the signal or stop plotting it</source>
-        <translation>Space dans Variables à tracer : tracer le signal ou cesser de le tracer</translation>
+        <translation>Espace dans Variables à tracer&#xa0;: tracer le signal ou cesser de le tracer</translation>
     </message>
     <message>
         <source>Up, Down on Amplitude: larger, smaller traces</source>
-        <translation>Up, Down sur Amplitude : courbes plus grandes, plus petites</translation>
+        <translation>Haut, Bas sur Amplitude&#xa0;: courbes plus grandes, plus petites</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -1781,27 +1781,27 @@
     <name>shell</name>
     <message>
         <source>Tab, Shift+Tab: next, previous control</source>
-        <translation>Tab, Shift+Tab : commande suivante, précédente</translation>
+        <translation>Tab, Maj+Tab&#xa0;: commande suivante, précédente</translation>
     </message>
     <message>
         <source>Arrow keys: move a slider or choose in a group</source>
-        <translation>Flèches : déplacer un curseur ou choisir dans un groupe</translation>
+        <translation>Flèches&#xa0;: déplacer un curseur ou choisir dans un groupe</translation>
     </message>
     <message>
         <source>Page Up, Page Down: move a slider in larger steps</source>
-        <translation>Page Up, Page Down : déplacer un curseur par grands pas</translation>
+        <translation>Pg préc, Pg suiv&#xa0;: déplacer un curseur par grands pas</translation>
     </message>
     <message>
         <source>Space, Enter: press the focused button</source>
-        <translation>Space, Enter : appuyer sur le bouton qui a le focus</translation>
+        <translation>Espace, Entrée&#xa0;: appuyer sur le bouton qui a le focus</translation>
     </message>
     <message>
         <source>Alt+underlined letter: go to that control</source>
-        <translation>Alt+lettre soulignée : aller à cette commande</translation>
+        <translation>Alt+lettre soulignée&#xa0;: aller à cette commande</translation>
     </message>
     <message>
         <source>F1: this list</source>
-        <translation>F1 : cette liste</translation>
+        <translation>F1&#xa0;: cette liste</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Larger lettering</source>
@@ -1893,51 +1893,51 @@
     </message>
     <message>
         <source>Lettering %1 %</source>
-        <translation>Caractères %1 %</translation>
+        <translation>Caractères %1&#xa0;%</translation>
     </message>
     <message>
         <source>P or Pause: pause or resume the simulation</source>
-        <translation>P ou Pause : mettre en pause ou reprendre la simulation</translation>
+        <translation>P ou Pause&#xa0;: mettre en pause ou reprendre la simulation</translation>
     </message>
     <message>
         <source>N: one tick forward while paused</source>
-        <translation>N : un pas en avant pendant la pause</translation>
+        <translation>N&#xa0;: un pas en avant pendant la pause</translation>
     </message>
     <message>
         <source>Minus, Plus: slower, faster (real time, 1/2, 1/4, 1/10 speed)</source>
-        <translation>Minus, Plus : plus lent, plus rapide (temps réel, vitesse 1/2, 1/4, 1/10)</translation>
+        <translation>Moins, Plus&#xa0;: plus lent, plus rapide (temps réel, vitesse 1/2, 1/4, 1/10)</translation>
     </message>
     <message>
         <source>Ctrl+R: reset everything to the start</source>
-        <translation>Ctrl+R : tout réinitialiser au départ</translation>
+        <translation>Ctrl+R&#xa0;: tout réinitialiser au départ</translation>
     </message>
     <message>
         <source>Ctrl+C, Ctrl+Shift+C: copy the picture, the whole window</source>
-        <translation>Ctrl+C, Ctrl+Shift+C : copier l&apos;image, toute la fenêtre</translation>
+        <translation>Ctrl+C, Ctrl+Maj+C&#xa0;: copier l&apos;image, toute la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+S, Ctrl+Shift+S: save the picture, the whole window as PNG</source>
-        <translation>Ctrl+S, Ctrl+Shift+S : enregistrer l&apos;image, toute la fenêtre en PNG</translation>
+        <translation>Ctrl+S, Ctrl+Maj+S&#xa0;: enregistrer l&apos;image, toute la fenêtre en PNG</translation>
     </message>
     <message>
         <source>Ctrl+E: export the data as CSV</source>
-        <translation>Ctrl+E : exporter les données en CSV</translation>
+        <translation>Ctrl+E&#xa0;: exporter les données en CSV</translation>
     </message>
     <message>
         <source>Ctrl+O, Ctrl+Alt+S: open a set-up, save this one (every control, seed, speed)</source>
-        <translation>Ctrl+O, Ctrl+Alt+S : ouvrir une configuration, enregistrer celle-ci (toutes les commandes, graine, vitesse)</translation>
+        <translation>Ctrl+O, Ctrl+Alt+S&#xa0;: ouvrir une configuration, enregistrer celle-ci (toutes les commandes, graine, vitesse)</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus, Ctrl+0: larger, smaller, designed lettering (100, 125, 150, 200 %)</source>
-        <translation>Ctrl+Plus, Ctrl+Minus, Ctrl+0 : caractères plus grands, plus petits, taille d&apos;origine (100, 125, 150, 200 %)</translation>
+        <translation>Ctrl+Plus, Ctrl+Moins, Ctrl+0&#xa0;: caractères plus grands, plus petits, taille d&apos;origine (100, 125, 150, 200&#xa0;%)</translation>
     </message>
     <message>
         <source>F11: full screen (F11 or Escape leaves it)</source>
-        <translation>F11 : plein écran (F11 ou Escape pour en sortir)</translation>
+        <translation>F11&#xa0;: plein écran (F11 ou Échap pour en sortir)</translation>
     </message>
     <message>
         <source>Menu key or right click: all of these in a menu</source>
-        <translation>Touche Menu ou clic droit : toutes ces commandes dans un menu</translation>
+        <translation>Touche Menu ou clic droit&#xa0;: toutes ces commandes dans un menu</translation>
     </message>
     <message>
         <source>Paused, %1</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a set-up %2 can open. Nothing was changed.</source>
-        <translation>« %1 » n&apos;est pas une configuration que %2 peut ouvrir. Rien n&apos;a été modifié.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une configuration que %2 peut ouvrir. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 cannot replay recordings.</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Replay finished: the model ended as recorded</source>
-        <translation>Relecture terminée : le modèle a fini comme lors de l&apos;enregistrement</translation>
+        <translation>Relecture terminée&#xa0;: le modèle a fini comme lors de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Replay differs</source>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
         <source>%1: one set-up at most.</source>
-        <translation>%1 : une seule configuration au plus.</translation>
+        <translation>%1&#xa0;: une seule configuration au plus.</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -2058,7 +2058,7 @@
     <message>
         <source>&quot;%1&quot; could not be saved: %2.
 A file already there was left as it was.</source>
-        <translation>« %1 » n&apos;a pas pu être enregistré : %2.
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.
 Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
@@ -2079,131 +2079,131 @@ Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The file is larger than %1 kB; a set-up is a few hundred bytes.</source>
-        <translation>Le fichier dépasse %1 ko ; une configuration ne fait que quelques centaines d&apos;octets.</translation>
+        <translation>Le fichier dépasse %1 ko&#xa0;; une configuration ne fait que quelques centaines d&apos;octets.</translation>
     </message>
     <message>
         <source>Line %1 is not text: the file holds bytes no set-up has.</source>
-        <translation>La ligne %1 n&apos;est pas du texte : le fichier contient des octets qu&apos;aucune configuration ne contient.</translation>
+        <translation>La ligne %1 n&apos;est pas du texte&#xa0;: le fichier contient des octets qu&apos;aucune configuration ne contient.</translation>
     </message>
     <message>
         <source>Line %1: a set-up starts with &quot;corvale-setup = %2&quot;.</source>
-        <translation>Ligne %1 : une configuration commence par « corvale-setup = %2 ».</translation>
+        <translation>Ligne %1&#xa0;: une configuration commence par «&#xa0;corvale-setup = %2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: the set-up has format version %2, and this program reads version %3. A newer Corvale wrote it.</source>
-        <translation>Ligne %1 : la configuration est au format version %2, et ce programme lit la version %3. Une version plus récente de Corvale l&apos;a écrite.</translation>
+        <translation>Ligne %1&#xa0;: la configuration est au format version %2, et ce programme lit la version %3. Une version plus récente de Corvale l&apos;a écrite.</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; is not a format version.</source>
-        <translation>Ligne %1 : « %2 » n&apos;est pas une version de format.</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une version de format.</translation>
     </message>
     <message>
         <source>Line %1: expected &quot;key = value&quot; or &quot;end&quot;.</source>
-        <translation>Ligne %1 : « key = value » ou « end » attendu.</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;key = value&#xa0;» ou «&#xa0;end&#xa0;» attendu.</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; is not a key (letters, digits and &apos;-&apos; only).</source>
-        <translation>Ligne %1 : « %2 » n&apos;est pas une clé (lettres, chiffres et &apos;-&apos; seulement).</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une clé (lettres, chiffres et &apos;-&apos; seulement).</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; has no value.</source>
-        <translation>Ligne %1 : « %2 » n&apos;a pas de valeur.</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;a pas de valeur.</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; is given twice.</source>
-        <translation>Ligne %1 : « %2 » est donné deux fois.</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» est donné deux fois.</translation>
     </message>
     <message>
         <source>Line %1: this is a set-up of %2, not of %3.</source>
-        <translation>Ligne %1 : ceci est une configuration de %2, pas de %3.</translation>
+        <translation>Ligne %1&#xa0;: ceci est une configuration de %2, pas de %3.</translation>
     </message>
     <message>
         <source>Line %1: the seed must be a whole number from 0 to 4294967295, not &quot;%2&quot;.</source>
-        <translation>Ligne %1 : la graine doit être un nombre entier de 0 à 4294967295, pas « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: la graine doit être un nombre entier de 0 à 4294967295, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: the speed must be 1, 1/2, 1/4 or 1/10, not &quot;%2&quot;.</source>
-        <translation>Ligne %1 : la vitesse doit être 1, 1/2, 1/4 ou 1/10, pas « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: la vitesse doit être 1, 1/2, 1/4 ou 1/10, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: paused must be yes or no, not &quot;%2&quot;.</source>
-        <translation>Ligne %1 : paused doit valoir yes ou no, pas « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: paused doit valoir yes ou no, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: the set-up ends without giving &quot;%2&quot;.</source>
-        <translation>Ligne %1 : la configuration se termine sans donner « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: la configuration se termine sans donner «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The file stops at line %1 without its &quot;end&quot; line: it was cut short.</source>
-        <translation>Le fichier s&apos;arrête à la ligne %1 sans sa ligne « end » : il a été tronqué.</translation>
+        <translation>Le fichier s&apos;arrête à la ligne %1 sans sa ligne «&#xa0;end&#xa0;»&#xa0;: il a été tronqué.</translation>
     </message>
     <message>
         <source>Line %1: nothing may follow &quot;end&quot;.</source>
-        <translation>Ligne %1 : rien ne peut suivre « end ».</translation>
+        <translation>Ligne %1&#xa0;: rien ne peut suivre «&#xa0;end&#xa0;».</translation>
     </message>
     <message>
         <source>The file is larger than %1 MB; no recording is that long.</source>
-        <translation>Le fichier dépasse %1 Mo ; aucun enregistrement n&apos;est aussi long.</translation>
+        <translation>Le fichier dépasse %1 Mo&#xa0;; aucun enregistrement n&apos;est aussi long.</translation>
     </message>
     <message>
         <source>Line %1: after its set-up a recording goes on with &quot;recording = %2&quot;.</source>
-        <translation>Ligne %1 : après sa configuration, un enregistrement se poursuit par « recording = %2 ».</translation>
+        <translation>Ligne %1&#xa0;: après sa configuration, un enregistrement se poursuit par «&#xa0;recording = %2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; comes before any &quot;at = TICK&quot; line.</source>
-        <translation>Ligne %1 : « %2 » vient avant toute ligne « at = TICK ».</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» vient avant toute ligne «&#xa0;at = TICK&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: a tick must be a whole number from 0 on, not &quot;%2&quot;.</source>
-        <translation>Ligne %1 : un pas doit être un nombre entier à partir de 0, pas « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: un pas doit être un nombre entier à partir de 0, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: tick %2 is past the longest recording, %3 ticks.</source>
-        <translation>Ligne %1 : le pas %2 dépasse l&apos;enregistrement le plus long, %3 pas.</translation>
+        <translation>Ligne %1&#xa0;: le pas %2 dépasse l&apos;enregistrement le plus long, %3 pas.</translation>
     </message>
     <message>
         <source>Line %1: tick %2 comes before the tick of the line above it: the recording is out of order.</source>
-        <translation>Ligne %1 : le pas %2 vient avant le pas de la ligne précédente : l&apos;enregistrement n&apos;est pas dans l&apos;ordre.</translation>
+        <translation>Ligne %1&#xa0;: le pas %2 vient avant le pas de la ligne précédente&#xa0;: l&apos;enregistrement n&apos;est pas dans l&apos;ordre.</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; is not a recorded input (restart, input.NAME, ask.NAME or control.NAME).</source>
-        <translation>Ligne %1 : « %2 » n&apos;est pas une entrée enregistrée (restart, input.NAME, ask.NAME ou control.NAME).</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une entrée enregistrée (restart, input.NAME, ask.NAME ou control.NAME).</translation>
     </message>
     <message>
         <source>Line %1: a recording begins with &quot;at = 0&quot; and its &quot;restart&quot;.</source>
-        <translation>Ligne %1 : un enregistrement commence par « at = 0 » et son « restart ».</translation>
+        <translation>Ligne %1&#xa0;: un enregistrement commence par «&#xa0;at = 0&#xa0;» et son «&#xa0;restart&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: the check value must be 16 hexadecimal digits, not &quot;%2&quot;.</source>
-        <translation>Ligne %1 : la valeur de contrôle doit compter 16 chiffres hexadécimaux, pas « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: la valeur de contrôle doit compter 16 chiffres hexadécimaux, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: a recording ends with &quot;ticks&quot;, &quot;check&quot; and &quot;end&quot;, in that order.</source>
-        <translation>Ligne %1 : un enregistrement se termine par « ticks », « check » et « end », dans cet ordre.</translation>
+        <translation>Ligne %1&#xa0;: un enregistrement se termine par «&#xa0;ticks&#xa0;», «&#xa0;check&#xa0;» et «&#xa0;end&#xa0;», dans cet ordre.</translation>
     </message>
     <message>
         <source>Line %1: %2 has no input &quot;%3&quot; that takes &quot;%4&quot;.</source>
-        <translation>Ligne %1 : %2 n&apos;a pas d&apos;entrée « %3 » qui accepte « %4 ».</translation>
+        <translation>Ligne %1&#xa0;: %2 n&apos;a pas d&apos;entrée «&#xa0;%3&#xa0;» qui accepte «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: %2 has no control &quot;%3&quot;.</source>
-        <translation>Ligne %1 : %2 n&apos;a pas de commande « %3 ».</translation>
+        <translation>Ligne %1&#xa0;: %2 n&apos;a pas de commande «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: the set-up ends without a value for the control &quot;%2&quot;.</source>
-        <translation>Ligne %1 : la configuration se termine sans valeur pour la commande « %2 ».</translation>
+        <translation>Ligne %1&#xa0;: la configuration se termine sans valeur pour la commande «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; must be a number (with a point), not &quot;%3&quot;.</source>
-        <translation>Ligne %1 : « %2 » doit être un nombre (avec un point décimal), pas « %3 ».</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» doit être un nombre (avec un point décimal), pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Line %1: %2 is outside the range of &quot;%3&quot;, %4.</source>
-        <translation>Ligne %1 : %2 est hors de la plage de « %3 », %4.</translation>
+        <translation>Ligne %1&#xa0;: %2 est hors de la plage de «&#xa0;%3&#xa0;», %4.</translation>
     </message>
     <message>
         <source>Line %1: &quot;%2&quot; must be one of %3, not &quot;%4&quot;.</source>
-        <translation>Ligne %1 : « %2 » doit être l&apos;une des valeurs %3, pas « %4 ».</translation>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» doit être l&apos;une des valeurs %3, pas «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>It is a folder, not a set-up file.</source>
@@ -2215,7 +2215,7 @@ Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
         <source>It cannot be read: %1.</source>
-        <translation>Il ne peut pas être lu : %1.</translation>
+        <translation>Il ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2251,27 +2251,27 @@ Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Goes back and forth over the recent past while paused; resuming goes on from the moment shown</source>
-        <translation>Parcourt le passé récent pendant la pause ; la reprise repart de l&apos;instant affiché</translation>
+        <translation>Parcourt le passé récent pendant la pause&#xa0;; la reprise repart de l&apos;instant affiché</translation>
     </message>
     <message>
         <source>B: one tick back while paused</source>
-        <translation>B : un pas en arrière pendant la pause</translation>
+        <translation>B&#xa0;: un pas en arrière pendant la pause</translation>
     </message>
     <message>
         <source>H: the history bar (arrows, Page Up, Page Down, Home, End go back and forth)</source>
-        <translation>H : la barre d&apos;historique (flèches, Page Up, Page Down, Home, End pour la parcourir)</translation>
+        <translation>H&#xa0;: la barre d&apos;historique (flèches, Pg préc, Pg suiv, Début, Fin pour la parcourir)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R: start recording from a fresh start, or stop</source>
-        <translation>Ctrl+Shift+R : démarrer l&apos;enregistrement depuis un nouveau départ, ou l&apos;arrêter</translation>
+        <translation>Ctrl+Maj+R&#xa0;: démarrer l&apos;enregistrement depuis un nouveau départ, ou l&apos;arrêter</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R: save the recording</source>
-        <translation>Ctrl+Alt+R : sauvegarder l&apos;enregistrement</translation>
+        <translation>Ctrl+Alt+R&#xa0;: sauvegarder l&apos;enregistrement</translation>
     </message>
     <message>
         <source>T: take over from a replay and go on live</source>
-        <translation>T : reprendre la main sur une relecture et continuer en direct</translation>
+        <translation>T&#xa0;: reprendre la main sur une relecture et continuer en direct</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -2287,7 +2287,7 @@ Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Replay stopped: going on live from here</source>
-        <translation>Relecture arrêtée : suite en direct à partir d&apos;ici</translation>
+        <translation>Relecture arrêtée&#xa0;: suite en direct à partir d&apos;ici</translation>
     </message>
     <message>
         <source>Replay %1 of %2 s</source>
@@ -2299,7 +2299,7 @@ Un fichier déjà présent a été laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 s back: resuming drops what came after</source>
-        <translation>%1 s en arrière : la reprise abandonne ce qui a suivi</translation>
+        <translation>%1 s en arrière&#xa0;: la reprise abandonne ce qui a suivi</translation>
     </message>
     <message>
         <source>%1 s back of %2 s kept</source>
@@ -2325,7 +2325,7 @@ Un fichier déjà présent a été laissé tel quel.</translation>
 negative-feedback control, written to
 accompany the textbook.</source>
         <extracomment>The About box&apos;s credits, three lines of about 40 characters.</extracomment>
-        <translation>Corvale : démonstrations interactives
+        <translation>Corvale&#xa0;: démonstrations interactives
 de la régulation par rétroaction
 négative, conçues pour le manuel.</translation>
     </message>
@@ -2335,15 +2335,15 @@ négative, conçues pour le manuel.</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation>Programme :</translation>
+        <translation>Programme&#xa0;:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2362,7 @@ négative, conçues pour le manuel.</translation>
     </message>
     <message>
         <source>The arm reaching for the target. Hand at %1; target at %2; %3 apart.</source>
-        <translation>Le bras tendu vers la cible. Main en %1 ; cible en %2 ; distance %3.</translation>
+        <translation>Le bras tendu vers la cible. Main en %1&#xa0;; cible en %2&#xa0;; distance %3.</translation>
     </message>
     <message>
         <source>View turned %1 about the vertical axis and %2 about the horizontal axis.</source>
@@ -2370,7 +2370,7 @@ négative, conçues pour le manuel.</translation>
     </message>
     <message>
         <source>Target X %1, Y %2. Arrow keys move it as a drag does, Shift in larger steps.</source>
-        <translation>Cible X %1, Y %2. Les flèches la déplacent comme un glissement, Shift par grands pas.</translation>
+        <translation>Cible X %1, Y %2. Les flèches la déplacent comme un glissement, Maj par grands pas.</translation>
     </message>
     <message>
         <source>%1 degrees</source>
@@ -2396,11 +2396,11 @@ négative, conçues pour le manuel.</translation>
     </message>
     <message>
         <source>Arrow keys on the target area: move the target as a drag does</source>
-        <translation>Flèches sur la zone de la cible : déplacer la cible comme un glissement</translation>
+        <translation>Flèches sur la zone de la cible&#xa0;: déplacer la cible comme un glissement</translation>
     </message>
     <message>
         <source>Shift+arrow keys on the target area: move the target in larger steps</source>
-        <translation>Shift+flèches sur la zone de la cible : déplacer la cible par grands pas</translation>
+        <translation>Maj+flèches sur la zone de la cible&#xa0;: déplacer la cible par grands pas</translation>
     </message>
     <message>
         <source>Hand Pitch R</source>
