@@ -188,9 +188,7 @@ QSize TMainForm::SmallestClientSize() const {
 }
 
 void TMainForm::SetLetteringPercent(int percent) {
-    int nearest = shell::kLetteringSizes[0];
-    for (const int size : shell::kLetteringSizes)
-        if (std::abs(size - percent) < std::abs(nearest - percent)) nearest = size;
+    const int nearest = shell::NearestLetteringSize(percent);
     if (nearest == lettering_) return;
     lettering_ = nearest;
     // Before the window is first shown its own size is the design's too.
@@ -203,15 +201,13 @@ void TMainForm::ChooseLettering(int percent) {
 }
 
 void TMainForm::LargerLettering() {
-    for (const int percent : shell::kLetteringSizes)
-        if (percent > lettering_) return ChooseLettering(percent);
+    if (shell::LargerLetteringSize(lettering_) != lettering_)
+        ChooseLettering(shell::LargerLetteringSize(lettering_));
 }
 
 void TMainForm::SmallerLettering() {
-    int smaller = 0;
-    for (const int percent : shell::kLetteringSizes)
-        if (percent < lettering_) smaller = percent;
-    if (smaller > 0) ChooseLettering(smaller);
+    if (shell::SmallerLetteringSize(lettering_) != lettering_)
+        ChooseLettering(shell::SmallerLetteringSize(lettering_));
 }
 
 void TMainForm::ToggleFullScreen() {

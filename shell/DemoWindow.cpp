@@ -215,9 +215,7 @@ void DemoWindow::UseDesignScaleFor(QWidget* dialog, bool sizeDialog) {
 }
 
 void DemoWindow::SetLetteringPercent(int percent) {
-    int nearest = kLetteringSizes[0];
-    for (const int size : kLetteringSizes)
-        if (std::abs(size - percent) < std::abs(nearest - percent)) nearest = size;
+    const int nearest = NearestLetteringSize(percent);
     if (nearest == lettering_) return;
     lettering_ = nearest;
     const double scale = DesignScale();

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "Translations.h"
@@ -114,6 +115,26 @@ int TextRoom(const QWidget* w) {
     return 0;
 }
 
+int NearestLetteringSize(int percent) {
+    int nearest = kLetteringSizes[0];
+    for (const int size : kLetteringSizes)
+        if (std::abs(size - percent) < std::abs(nearest - percent)) nearest = size;
+    return nearest;
+}
+
+int LargerLetteringSize(int percent) {
+    for (const int size : kLetteringSizes)
+        if (size > percent) return size;
+    return percent;
+}
+
+int SmallerLetteringSize(int percent) {
+    int smaller = percent;
+    for (const int size : kLetteringSizes)
+        if (size < percent) smaller = size;
+    return smaller;
+}
+
 double FitScale(int screen, int designed) {
     if (screen <= 0 || designed <= 0) return 1.0;
     return std::max(1.0, double(screen) / designed);
@@ -168,6 +189,8 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
             w->setProperty(kDesignedFontProperty, ScaledFont(valueFont.value<QFont>(), scale));
         w->setFont(ScaledFont(w->property(kFont).value<QFont>(), scale));
     }
+    // The design's English texts fit their places at scale 1.
+    const bool growToText = scale != 1.0 || !SpokenLanguage().isEmpty();
     for (QWidget* w : widgets) {
         const QRect g = w->property(kGeometry).toRect();
         // Edges are scaled, not sizes: two widgets that meet in the design
@@ -196,8 +219,7 @@ void ScaleDesign(QWidget* form, double scale, bool sizeForm) {
             w->setGeometry(QRect(QPoint(left, top), size));
         }
         if (QLayout* layout = w->layout()) ScaleLayout(layout, scale);
-        // The design's English texts fit their places at scale 1.
-        if ((scale != 1.0 || !SpokenLanguage().isEmpty()) && w != form) GrowToText(w);
+        if (growToText && w != form) GrowToText(w);
     }
 
     for (QLayout* layout : form->findChildren<QLayout*>())

@@ -16,6 +16,11 @@ namespace shell {
 
 // The lettering sizes offered, in percent of the designed lettering.
 inline constexpr int kLetteringSizes[] = {100, 125, 150, 200};
+// The lettering size offered nearest to `percent`; the next larger and the
+// next smaller size than `percent` (`percent` itself at either end).
+int NearestLetteringSize(int percent);
+int LargerLetteringSize(int percent);
+int SmallerLetteringSize(int percent);
 
 // The fit of a design made for a screen of `designed` pixels (its width or
 // its height) on a screen of `screen` pixels: their ratio, but never below 1,

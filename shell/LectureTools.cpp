@@ -171,15 +171,13 @@ void LectureTools::SetLettering(int percent) {
 }
 
 void LectureTools::LargerLettering() {
-    for (const int percent : kLetteringSizes)
-        if (percent > window_->LetteringPercent()) return SetLettering(percent);
+    const int now = window_->LetteringPercent();
+    if (LargerLetteringSize(now) != now) SetLettering(LargerLetteringSize(now));
 }
 
 void LectureTools::SmallerLettering() {
-    int smaller = 0;
-    for (const int percent : kLetteringSizes)
-        if (percent < window_->LetteringPercent()) smaller = percent;
-    if (smaller > 0) SetLettering(smaller);
+    const int now = window_->LetteringPercent();
+    if (SmallerLetteringSize(now) != now) SetLettering(SmallerLetteringSize(now));
 }
 
 void LectureTools::DesignedLettering() {

@@ -37,15 +37,15 @@ QString ChosenLanguage(const QStringList& arguments) {
         }
         return QString();
     }();
-    if (!LanguageOfLocaleName(locale).isEmpty()) {
-        for (const QString& preferred : qEnvironmentVariable("LANGUAGE").split(':'))
-            if (!CatalogueFor(LanguageOfLocaleName(preferred)).isEmpty() ||
-                LanguageOfLocaleName(preferred).startsWith(QLatin1String("en")))
-                return LanguageOfLocaleName(preferred).isEmpty() ? QStringLiteral("en")
-                                                                 : LanguageOfLocaleName(preferred);
-    }
     const QString language = LanguageOfLocaleName(locale);
-    return language.isEmpty() ? QStringLiteral("en") : language;
+    if (language.isEmpty()) return QStringLiteral("en");
+    // The first preference spoken: one with a catalogue, or English.
+    for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(':')) {
+        const QString preferred = LanguageOfLocaleName(entry);
+        if (preferred.startsWith(QLatin1String("en")) || !CatalogueFor(preferred).isEmpty())
+            return preferred;
+    }
+    return language;
 }
 
 QString CatalogueFor(const QString& language) {
